@@ -1,0 +1,5 @@
+// The game executable: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N]
+//                            [--log-file FILE] [--script FILE] [--exit-after SECONDS]
+#include "app/application.h"
+
+int main(int argc, char** argv) { return game::RunApplication(argc, argv); }

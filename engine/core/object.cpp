@@ -1,0 +1,181 @@
+#include "engine/core/object.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+ObjectRef::ObjectRef(GameObject* obj) {
+    if (obj) obj_ = obj->weak_from_this();
+}
+
+GameObject* ObjectRef::get() const {
+    auto sp = obj_.lock();
+    if (!sp || sp->IsDestroyed()) return nullptr;
+    return sp.get();
+}
+
+std::shared_ptr<GameObject> ObjectRef::lock() const {
+    auto sp = obj_.lock();
+    if (!sp || sp->IsDestroyed()) return nullptr;
+    return sp;
+}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed_ && owner_ && !owner_->IsDestroyed() && owner_->activeInHierarchy();
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
+    World& w = World::Current();
+    std::shared_ptr<GameObject> obj(new GameObject(std::move(name)));
+    obj->id_ = w.NextObjectId();
+    obj->world_ = &w;
+    if (parent) {
+        obj->parent_ = parent;
+        parent->children_.push_back(obj);
+    } else {
+        w.AddRoot(obj);
+    }
+    return obj;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+Vector3 GameObject::WorldPosition() const {
+    Vector3 p = transform_.position;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->transform_.position;
+    return p;
+}
+
+void GameObject::SetWorldPosition(Vector3 p) {
+    Vector3 base;
+    for (const GameObject* o = parent_; o; o = o->parent_) base = base + o->transform_.position;
+    transform_.position = p - base;
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_) return;
+    for (GameObject* o = parent; o; o = o->parent_)
+        if (o == this) {
+            Log::Error("SetParent: " + name_ + " cannot become its own descendant");
+            return;
+        }
+    std::shared_ptr<GameObject> self;
+    if (parent_) {
+        auto& sib = parent_->children_;
+        auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == this; });
+        if (it != sib.end()) {
+            self = *it;
+            sib.erase(it);
+        }
+    } else if (world_) {
+        self = world_->RemoveRoot(this);
+    }
+    if (!self) self = shared_from_this();
+    parent_ = parent;
+    if (parent)
+        parent->children_.push_back(self);
+    else if (world_)
+        world_->AddRoot(self);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (!c->IsDestroyed() && c->name_ == name) return c.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindInChildren(std::string_view path) const {
+    const GameObject* cur = this;
+    while (cur && !path.empty()) {
+        auto slash = path.find('/');
+        auto part = path.substr(0, slash);
+        cur = cur->FindChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+bool GameObject::IsPersistent() const {
+    const GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->persistent_;
+}
+
+void GameObject::Destroy() {
+    if (destroyPending_ || destroyed_) return;
+    destroyPending_ = true;
+    if (world_) world_->QueueDestroy(this);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+    c->owner_ = this;
+    c->self_ = c;
+    components_.push_back(c);
+    if (world_) world_->RegisterComponent(c);
+    try {
+        c->Awake();
+    } catch (const std::exception& e) {
+        Log::Error("Awake of a component on " + name_ + " failed: " + e.what());
+    }
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == c; });
+    if (it == components_.end()) return;
+    auto keep = *it;
+    components_.erase(it);
+    keep->destroyed_ = true;
+    keep->StopAllRoutines();
+    try {
+        keep->OnDestroy();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("OnDestroy failed: ") + e.what());
+    }
+}
+
+void GameObject::DestroyNow() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    destroyPending_ = true;
+    auto keep = shared_from_this();
+    // Children first, so a parent's hooks still see a whole object.
+    auto kids = children_;
+    for (auto& k : kids) k->DestroyNow();
+    for (auto& c : components_) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        c->StopAllRoutines();
+        try {
+            c->OnDestroy();
+        } catch (const std::exception& e) {
+            Log::Error("OnDestroy of a component on " + name_ + " failed: " + e.what());
+        }
+    }
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == this; }), sib.end());
+        parent_ = nullptr;
+    } else if (world_) {
+        world_->RemoveRoot(this);
+    }
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
+
+}  // namespace engine

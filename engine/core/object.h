@@ -1,0 +1,205 @@
+#pragma once
+// Scene objects and their components. Objects are owned by the world (roots) or by their parent;
+// everything that lives across frames holds an ObjectRef or a ComponentRef, never a raw pointer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class World;
+
+struct Transform {
+    Vector3 position;      // local, relative to the parent
+    float rotationZ = 0;   // degrees
+    Vector3 scale{1, 1, 1};
+};
+
+// Handle to a scene object: tests false once the object is destroyed.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(const std::shared_ptr<GameObject>& obj) : obj_(obj) {}  // NOLINT
+    explicit ObjectRef(GameObject* obj);
+    GameObject* get() const;
+    GameObject* operator->() const { return get(); }
+    GameObject& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    std::shared_ptr<GameObject> lock() const;
+    bool operator==(const ObjectRef& o) const { return get() == o.get(); }
+
+private:
+    std::weak_ptr<GameObject> obj_;
+};
+
+// Handle to a component: tests false once it or its object is destroyed.
+template <class T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(T* c);  // NOLINT
+    T* get() const;
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    std::weak_ptr<Component> c_;
+};
+
+class Component : public RoutineHost {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled = true;
+    bool IsDestroyed() const { return destroyed_; }
+    // Active and enabled, with every ancestor active.
+    bool IsActiveAndEnabled() const;
+
+    // Called when the component is added (Awake), before its first Update (Start), every frame,
+    // late in every frame, on every fixed step, and when it is destroyed.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+
+    std::weak_ptr<Component> WeakSelf() const { return self_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    std::weak_ptr<Component> self_;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    // Creates an object at the root of the current world (or under `parent`).
+    static std::shared_ptr<GameObject> Create(std::string name, GameObject* parent = nullptr);
+    ~GameObject();
+
+    uint64_t id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Vector3 WorldPosition() const;
+    void SetWorldPosition(Vector3 p);
+
+    GameObject* parent() const { return parent_; }
+    // Moves the object under `parent` (nullptr: to the root). Keeps its local transform.
+    void SetParent(GameObject* parent);
+    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+    GameObject* FindChild(std::string_view name) const;  // direct child by name
+    GameObject* FindInChildren(std::string_view path) const;  // "a/b/c" path below this object
+
+    // Kept across scene loads (only meaningful on a root object).
+    void DontDestroyOnLoad() { persistent_ = true; }
+    bool IsPersistent() const;
+
+    // Takes effect at the end of the frame.
+    void Destroy();
+    bool IsDestroyed() const { return destroyPending_ || destroyed_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetOrAddComponent() {
+        if (auto* t = GetComponent<T>()) return t;
+        return AddComponent<T>();
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    void RemoveComponent(Component* c);
+
+    // Search the current world.
+    static GameObject* Find(std::string_view name);
+    template <class T>
+    static T* FindObjectOfType();
+
+private:
+    friend class World;
+    explicit GameObject(std::string name);
+    void Attach(std::shared_ptr<Component> c);
+    void DestroyNow();  // runs OnDestroy hooks, stops routines, releases children
+
+    uint64_t id_ = 0;
+    std::string name_;
+    bool active_ = true;
+    bool persistent_ = false;
+    bool destroyPending_ = false;
+    bool destroyed_ = false;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    World* world_ = nullptr;
+};
+
+template <class T>
+ComponentRef<T>::ComponentRef(T* c) {
+    if (c) c_ = static_cast<Component*>(c)->WeakSelf();
+}
+template <class T>
+T* ComponentRef<T>::get() const {
+    auto sp = c_.lock();
+    if (!sp || sp->IsDestroyed() || sp->gameObject().IsDestroyed()) return nullptr;
+    return static_cast<T*>(sp.get());
+}
+
+}  // namespace engine
+
+#include "engine/core/world.h"
+
+namespace engine {
+template <class T>
+T* GameObject::FindObjectOfType() {
+    T* found = nullptr;
+    World::Current().ForEachObject([&](GameObject& o) {
+        if (found || o.IsDestroyed()) return;
+        found = o.GetComponent<T>();
+    });
+    return found;
+}
+}  // namespace engine

@@ -1,0 +1,203 @@
+#pragma once
+// Timed routines as C++20 coroutines, resumed once per frame by the engine.
+//
+//   engine::Routine Blink(Panel* p) {
+//       auto wait = engine::Until{[p] { return p->ready; }};   // named: see below
+//       co_await wait;
+//       co_await engine::WaitForSeconds{0.1};
+//   }
+//
+// Awaiters that own resources (Until, Routine, AsyncOperation) can only be awaited as named
+// locals: g++ 12 destroys such temporaries inside a co_await operand twice. The rvalue forms are
+// deleted so the mistake does not compile. Routines are free or member functions taking their
+// parameters by value; never lambdas with captures (the closure dies at the first suspension).
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Routine;
+class RoutineHost;
+class Scheduler;
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+struct NextFrame {};
+// Game time: follows the time scale; t <= 0 resumes next frame.
+struct WaitForSeconds {
+    double seconds = 0;
+};
+// Real time: ignores the time scale.
+struct WaitForSecondsRealtime {
+    double seconds = 0;
+};
+// Tested once per frame, from the next frame on.
+class Until {
+public:
+    explicit Until(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    bool Test() const { return condition_ && condition_(); }
+
+private:
+    std::function<bool()> condition_;
+};
+
+// An asynchronous operation (a scene load, a file read) that completes in a later frame.
+class AsyncOperation {
+public:
+    struct State {
+        bool done = false;
+        float progress = 0;
+        std::vector<std::function<void()>> onComplete;
+    };
+    AsyncOperation() : state_(std::make_shared<State>()) {}
+    bool isDone() const { return state_->done; }
+    float progress() const { return state_->progress; }
+    void Complete();
+    void OnComplete(std::function<void()> f);
+    const std::shared_ptr<State>& state() const { return state_; }
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+namespace detail {
+
+enum class WaitKind { None, Frame, GameTime, RealTime, Condition, Routine, Async };
+
+struct RoutinePromise;
+
+struct RoutineState {
+    uint64_t id = 0;
+    std::coroutine_handle<RoutinePromise> handle;
+    RoutineHost* host = nullptr;
+    Scheduler* scheduler = nullptr;
+    bool started = false;
+    bool running = false;
+    bool done = false;
+    bool stopped = false;
+    bool failed = false;
+    WaitKind wait = WaitKind::None;
+    int64_t waitFrame = 0;
+    int64_t target = 0;
+    const Until* condition = nullptr;
+    std::shared_ptr<RoutineState> waitOn;  // the routine this one waits for
+    bool ownsWaitOn = false;               // started by this one's co_await: stopped with it
+    std::shared_ptr<AsyncOperation::State> async;
+    RoutineState* waiter = nullptr;        // the routine waiting for this one
+    std::string name;
+
+    ~RoutineState();
+    void DestroyFrame();
+};
+
+struct Awaiter {
+    bool ready;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept {}
+};
+
+struct RoutinePromise {
+    RoutineState* state = nullptr;
+
+    Routine get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept;
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+
+    Awaiter await_transform(NextFrame);
+    Awaiter await_transform(WaitForSeconds w);
+    Awaiter await_transform(WaitForSecondsRealtime w);
+    Awaiter await_transform(const Until& until);
+    void await_transform(Until&&) = delete;
+    Awaiter await_transform(Routine& other);
+    void await_transform(Routine&&) = delete;
+    Awaiter await_transform(RoutineHandle other);
+    Awaiter await_transform(AsyncOperation& op);
+    void await_transform(AsyncOperation&&) = delete;
+};
+
+}  // namespace detail
+
+// A routine object. Copies share one routine; two objects compare equal when they are the same
+// routine. It runs once started on a host.
+class Routine {
+public:
+    using promise_type = detail::RoutinePromise;
+    Routine() = default;
+    bool valid() const { return state_ != nullptr; }
+    bool IsStarted() const { return state_ && state_->started; }
+    bool IsDone() const { return state_ && (state_->done || state_->stopped); }
+    RoutineHandle handle() const { return state_ && state_->started ? RoutineHandle{state_->id} : RoutineHandle{}; }
+    bool operator==(const Routine& o) const { return state_ == o.state_; }
+    const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
+
+private:
+    friend struct detail::RoutinePromise;
+    explicit Routine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
+    std::shared_ptr<detail::RoutineState> state_;
+};
+
+// Anything that can host routines: components, and TimeUtil through its component.
+class RoutineHost {
+public:
+    RoutineHost() = default;
+    RoutineHost(const RoutineHost&) = delete;
+    RoutineHost& operator=(const RoutineHost&) = delete;
+    virtual ~RoutineHost();
+
+    // Runs the routine's first step at once. An empty or already started routine is refused.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(const Routine& routine);  // only the very routine object that was started
+    void StopAllRoutines();
+    size_t RunningRoutineCount() const;
+};
+
+// The per-frame driver of every routine, owned by the engine.
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    static Scheduler* Current();
+
+    RoutineHandle Start(RoutineHost* host, Routine routine);
+    void Stop(RoutineHandle handle);
+    void Stop(const std::shared_ptr<detail::RoutineState>& state, const char* why = nullptr);
+    void StopAll(RoutineHost* host);
+    size_t CountFor(const RoutineHost* host) const;
+    size_t Count() const;
+    bool IsRunning(RoutineHandle handle) const;
+
+    // One pass in the frame's routine phase; `frame`, `gameTicks`, `realTicks` are the clock now.
+    void Tick(int64_t frame, int64_t gameTicks, int64_t realTicks);
+    void SetClock(int64_t frame, int64_t gameTicks, int64_t realTicks) {
+        frame_ = frame;
+        gameTicks_ = gameTicks;
+        realTicks_ = realTicks;
+    }
+    int64_t frame() const { return frame_; }
+    int64_t gameTicks() const { return gameTicks_; }
+    int64_t realTicks() const { return realTicks_; }
+
+    void Resume(detail::RoutineState* state);
+    std::shared_ptr<detail::RoutineState> FindState(uint64_t id) const;
+
+private:
+    void Finish(detail::RoutineState* state);
+
+    std::vector<std::shared_ptr<detail::RoutineState>> active_;
+    uint64_t nextId_ = 1;
+    int64_t frame_ = 0, gameTicks_ = 0, realTicks_ = 0;
+};
+
+}  // namespace engine

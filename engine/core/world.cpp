@@ -1,0 +1,185 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
+namespace engine {
+namespace {
+World* gWorld = nullptr;
+
+template <class Fn>
+void Guarded(const char* what, Component& c, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of a component on " + c.gameObject().name() + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " of a component on " + c.gameObject().name() + " failed");
+    }
+}
+}  // namespace
+
+World::World() { gWorld = this; }
+
+World::~World() {
+    auto roots = roots_;
+    for (auto& r : roots) r->DestroyNow();
+    roots_.clear();
+    if (gWorld == this) gWorld = nullptr;
+}
+
+World& World::Current() {
+    if (!gWorld) throw std::logic_error("no engine world");
+    return *gWorld;
+}
+bool World::Exists() { return gWorld != nullptr; }
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+bool World::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return false;
+    }
+    pendingLoads_.push_back({name, AsyncOperation{}});
+    return true;
+}
+
+AsyncOperation World::LoadSceneAsync(const std::string& name) {
+    AsyncOperation op;
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return op;  // never completes, as a missing scene would
+    }
+    pendingLoads_.push_back({name, op});
+    return op;
+}
+
+void World::RunPendingLoads() {
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& l : loads) {
+        LoadNow(l.name);
+        l.op.Complete();
+    }
+}
+
+void World::DestroySceneObjects() {
+    auto roots = roots_;
+    for (auto& r : roots)
+        if (!r->persistent_) r->DestroyNow();
+}
+
+void World::LoadNow(const std::string& name) {
+    DestroySceneObjects();
+    activeScene_ = name;
+    ++sceneLoads_;
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) return;
+    try {
+        it->second();
+    } catch (const std::exception& e) {
+        Log::Error("Building scene " + name + " failed: " + e.what());
+    }
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& f) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        f(o);
+        auto kids = o.children();
+        for (auto& k : kids) walk(*k);
+    };
+    auto roots = roots_;
+    for (auto& r : roots) walk(*r);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && !o.IsDestroyed() && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+size_t World::ObjectCount() const {
+    size_t n = 0;
+    ForEachObject([&](GameObject&) { ++n; });
+    return n;
+}
+
+void World::AddRoot(std::shared_ptr<GameObject> obj) { roots_.push_back(std::move(obj)); }
+
+std::shared_ptr<GameObject> World::RemoveRoot(GameObject* obj) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == obj; });
+    if (it == roots_.end()) return nullptr;
+    auto keep = *it;
+    roots_.erase(it);
+    return keep;
+}
+
+void World::RegisterComponent(const std::shared_ptr<Component>& c) {
+    components_.push_back(c);
+    pendingStart_.push_back(c);
+}
+
+void World::QueueDestroy(GameObject* obj) { destroyQueue_.push_back(obj->weak_from_this()); }
+
+template <class F>
+void World::ForEachComponent(F&& f) {
+    // A snapshot: components added during the pass wait for the next frame.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        auto c = components_[i].lock();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        f(*c);
+    }
+}
+
+void World::RunStarts() {
+    while (!pendingStart_.empty()) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& w : batch) {
+            auto c = w.lock();
+            if (!c || c->IsDestroyed() || c->started_) continue;
+            c->started_ = true;
+            Guarded("Start", *c, [&] { c->Start(); });
+        }
+    }
+}
+
+void World::RunFixedUpdates() {
+    ForEachComponent([](Component& c) { Guarded("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
+}
+
+void World::RunUpdates() {
+    ForEachComponent([](Component& c) {
+        if (c.started_) Guarded("Update", c, [&] { c.Update(); });
+    });
+}
+
+void World::RunLateUpdates() {
+    ForEachComponent([](Component& c) {
+        if (c.started_) Guarded("LateUpdate", c, [&] { c.LateUpdate(); });
+    });
+}
+
+void World::RunDestroys() {
+    while (!destroyQueue_.empty()) {
+        auto q = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& w : q)
+            if (auto o = w.lock()) o->DestroyNow();
+    }
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](const auto& w) {
+                                         auto c = w.lock();
+                                         return !c || c->IsDestroyed();
+                                     }),
+                      components_.end());
+}
+
+}  // namespace engine

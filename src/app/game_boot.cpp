@@ -1,0 +1,18 @@
+#include "app/game_boot.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace game {
+
+GameBoot::GameBoot(engine::Settings settings, AppOptions options)
+    : settings_(std::move(settings)), options_(std::move(options)) {}
+
+bool GameBoot::Start() {
+    engine::Log::Info("game " GAME_VERSION " starting");
+    return true;
+}
+
+void GameBoot::Finish() {}
+
+}  // namespace game

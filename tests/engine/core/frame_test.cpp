@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+struct Recorder : Component {
+    std::string tag_;
+    explicit Recorder(std::string t) : tag_(std::move(t)) {}
+    void Start() override { gTrace->push_back(tag_ + ".start"); }
+    void Update() override { gTrace->push_back(tag_ + ".update"); }
+    void LateUpdate() override { gTrace->push_back(tag_ + ".late"); }
+    void FixedUpdate() override { gTrace->push_back(tag_ + ".fixed"); }
+    void OnDestroy() override { gTrace->push_back(tag_ + ".destroy"); }
+};
+
+Routine Step(std::string tag) {
+    for (;;) {
+        co_await NextFrame{};
+        gTrace->push_back(tag);
+    }
+}
+
+class FrameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gTrace = &trace;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        gTrace = nullptr;
+    }
+    std::vector<std::string> trace;
+};
+
+TEST_F(FrameTest, OneFrameRunsItsPhasesInOrder) {
+    auto a = GameObject::Create("a");
+    auto* ra = a->AddComponent<Recorder>("a");
+    a->AddComponent<Recorder>("b");
+    ra->StartRoutine(Step("routine"));
+    eng().AddFrameHook(FramePhase::Poll, [this] { trace.push_back("poll"); });
+    eng().AddFrameHook(FramePhase::Tween, [this] { trace.push_back("tween"); });
+    eng().AddFrameHook(FramePhase::Late, [this] { trace.push_back("latehook"); });
+    eng().StepFrame();
+    std::vector<std::string> expected{"poll",     "a.start",  "b.start", "a.fixed", "b.fixed",
+                                      "a.update", "b.update", "routine", "tween",   "a.late",
+                                      "b.late",   "latehook"};
+    EXPECT_EQ(trace, expected);
+    trace.clear();
+    a->Destroy();
+    eng().StepFrame();
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[trace.size() - 2], "a.destroy");
+    EXPECT_EQ(trace.back(), "b.destroy");
+}
+
+TEST_F(FrameTest, SceneLoadKeepsPersistentObjectsAndStopsRoutinesOfTheRest) {
+    int built = 0;
+    eng().world().RegisterScene("S", [&built] {
+        ++built;
+        GameObject::Create("scene-object");
+    });
+    auto keep = GameObject::Create("keep");
+    keep->DontDestroyOnLoad();
+    auto* rk = keep->AddComponent<Recorder>("keep");
+    auto child = GameObject::Create("child", keep.get());
+    auto gone = GameObject::Create("gone");
+    auto* rg = gone->AddComponent<Recorder>("gone");
+    rg->StartRoutine(Step("gone.routine"));
+    rk->StartRoutine(Step("keep.routine"));
+    ObjectRef goneRef(gone);
+    gone.reset();
+    eng().world().LoadScene("S");
+    eng().StepFrame();
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(goneRef);
+    EXPECT_NE(GameObject::Find("keep"), nullptr);
+    EXPECT_NE(GameObject::Find("child"), nullptr);
+    EXPECT_NE(GameObject::Find("scene-object"), nullptr);
+    trace.clear();
+    eng().StepFrame();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "keep.routine"), trace.end());
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "gone.routine"), trace.end());
+}
+
+TEST_F(FrameTest, PreferencesSurviveARestart) {
+    eng().prefs().SetString("app_version", "1.2.3");
+    eng().prefs().SetInt("asset_fragment", 7);
+    eng().prefs().SetFloat("volume", 0.5f);
+    RestartEngine();  // an orderly exit saves
+    EXPECT_EQ(eng().prefs().GetString("app_version"), "1.2.3");
+    EXPECT_EQ(eng().prefs().GetInt("asset_fragment"), 7);
+    EXPECT_FLOAT_EQ(eng().prefs().GetFloat("volume"), 0.5f);
+    eng().prefs().DeleteKey("app_version");
+    eng().prefs().Save();
+    RestartEngine();
+    EXPECT_FALSE(eng().prefs().HasKey("app_version"));
+    EXPECT_EQ(eng().prefs().GetString("missing", "def"), "def");
+}
+
+TEST(RandomTest, RangesAreInsideTheirBounds) {
+    Random r(42);
+    for (int i = 0; i < 10000; ++i) {
+        int v = r.Range(0, 6);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 6);
+        float f = r.Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(r.Range(5, 5), 5);
+    Random a(7), b(7);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Next(), b.Next());
+}
+
+}  // namespace

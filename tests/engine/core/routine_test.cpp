@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+struct Host : Component {};
+
+struct Trace {
+    std::vector<int64_t> frames;
+};
+
+Routine WaitGame(Trace* t, double s) {
+    co_await WaitForSeconds{s};
+    t->frames.push_back(Engine::Current().clock().FrameCount());
+}
+Routine WaitReal(Trace* t, double s) {
+    co_await WaitForSecondsRealtime{s};
+    t->frames.push_back(Engine::Current().clock().FrameCount());
+}
+Routine WaitFrame(Trace* t) {
+    co_await NextFrame{};
+    t->frames.push_back(Engine::Current().clock().FrameCount());
+}
+Routine WaitCond(Trace* t, bool* flag) {
+    auto wait = Until{[flag] { return *flag; }};
+    co_await wait;
+    t->frames.push_back(Engine::Current().clock().FrameCount());
+}
+Routine Child(Trace* t, int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    t->frames.push_back(-Engine::Current().clock().FrameCount());
+}
+Routine Parent(Trace* t, int frames) {
+    auto child = Child(t, frames);
+    co_await child;
+    t->frames.push_back(Engine::Current().clock().FrameCount());
+}
+Routine WaitLoad(Trace* t) {
+    auto op = World::Current().LoadSceneAsync("Next");
+    co_await op;
+    t->frames.push_back(Engine::Current().clock().FrameCount());
+}
+
+class RoutineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        obj = GameObject::Create("host");
+        obj->DontDestroyOnLoad();
+        host = obj->AddComponent<Host>();
+        eng().world().RegisterScene("Next", [] {});
+    }
+    std::shared_ptr<GameObject> obj;
+    Host* host = nullptr;
+};
+
+struct WaitCase {
+    const char* name;
+    float scale;
+    int kind;  // 0 game 0.1 s, 1 real 0.1 s, 2 next frame, 3 game 0 s, 4 child of 3 frames, 5 scene load
+    int64_t frame;
+};
+
+class WaitKinds : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitKinds, ResumesInTheExpectedFrame) {
+    const auto& c = GetParam();
+    eng().clock().SetTimeScale(c.scale);
+    Trace t;
+    switch (c.kind) {
+        case 0: host->StartRoutine(WaitGame(&t, 0.1)); break;
+        case 1: host->StartRoutine(WaitReal(&t, 0.1)); break;
+        case 2: host->StartRoutine(WaitFrame(&t)); break;
+        case 3: host->StartRoutine(WaitGame(&t, 0)); break;
+        case 4: host->StartRoutine(Parent(&t, 3)); break;
+        case 5: host->StartRoutine(WaitLoad(&t)); break;
+    }
+    eng().StepFrames(40);
+    ASSERT_FALSE(t.frames.empty());
+    EXPECT_EQ(t.frames.back(), c.frame) << c.name;
+}
+
+// Started in frame 0 (before any step); 0.1 s is 6 frames of 1/60 s of game time.
+INSTANTIATE_TEST_SUITE_P(
+    Table, WaitKinds,
+    ::testing::Values(WaitCase{"game 0.1 s x1", 1.0f, 0, 6}, WaitCase{"game 0.1 s x0.5", 0.5f, 0, 12},
+                      WaitCase{"game 0.1 s x2", 2.0f, 0, 3}, WaitCase{"real 0.1 s x0.5", 0.5f, 1, 6},
+                      WaitCase{"real 0.1 s x2", 2.0f, 1, 6}, WaitCase{"next frame x0.5", 0.5f, 2, 1},
+                      WaitCase{"game 0 s", 1.0f, 3, 1}, WaitCase{"child of 3 frames", 1.0f, 4, 3},
+                      WaitCase{"scene load", 1.0f, 5, 1}, WaitCase{"real 0.1 s x1", 1.0f, 1, 6}));
+
+TEST_F(RoutineTest, GameTimeNeverResumesAtScaleZero) {
+    eng().clock().SetTimeScale(0);
+    Trace t;
+    host->StartRoutine(WaitGame(&t, 0.1));
+    eng().StepFrames(100);
+    EXPECT_TRUE(t.frames.empty());
+    eng().clock().SetTimeScale(1);
+    eng().StepFrames(6);
+    EXPECT_EQ(t.frames.size(), 1u);
+}
+
+TEST_F(RoutineTest, ConditionIsTestedFromTheNextFrame) {
+    Trace t;
+    bool flag = true;
+    host->StartRoutine(WaitCond(&t, &flag));
+    EXPECT_TRUE(t.frames.empty());  // never in the starting step
+    eng().StepFrame();
+    ASSERT_EQ(t.frames.size(), 1u);
+    EXPECT_EQ(t.frames[0], 1);
+}
+
+Routine Counter(int* n) {
+    for (;;) {
+        ++*n;
+        co_await NextFrame{};
+    }
+}
+Routine StopSelf(int* n, RoutineHost* h, RoutineHandle* self) {
+    ++*n;
+    co_await NextFrame{};
+    ++*n;
+    h->StopRoutine(*self);
+    ++*n;  // still runs: the stop takes effect when the step suspends
+    co_await NextFrame{};
+    ++*n;
+}
+
+TEST_F(RoutineTest, StopsByHandleObjectSelfAndHostDeath) {
+    int a = 0, b = 0, c = 0, d = 0;
+    auto ha = host->StartRoutine(Counter(&a));
+    Routine rb = Counter(&b);
+    host->StartRoutine(rb);
+    RoutineHandle hc;
+    hc = host->StartRoutine(StopSelf(&c, host, &hc));
+    EXPECT_EQ(a, 1);  // the first step runs at once
+    eng().StepFrame();
+    host->StopRoutine(ha);
+    host->StopRoutine(Counter(&b));  // another object of the same routine stops nothing
+    eng().StepFrame();
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    host->StopRoutine(rb);
+    eng().StepFrames(3);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 3);
+
+    auto other = GameObject::Create("other");
+    auto* h2 = other->AddComponent<Host>();
+    h2->StartRoutine(Counter(&d));
+    eng().StepFrame();
+    other->Destroy();
+    eng().StepFrame();  // destroyed at the end of this frame
+    int seen = d;
+    eng().StepFrames(3);
+    EXPECT_EQ(d, seen);
+    EXPECT_EQ(eng().scheduler().Count(), 0u);
+}
+
+Routine Throws(int* n) {
+    co_await NextFrame{};
+    ++*n;
+    throw std::runtime_error("boom");
+}
+Routine WaitsOnThrower(int* n, int* after) {
+    auto r = Throws(n);
+    co_await r;
+    ++*after;
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndItsWaiter) {
+    int n = 0, after = 0, other = 0;
+    host->StartRoutine(WaitsOnThrower(&n, &after));
+    host->StartRoutine(Counter(&other));
+    eng().StepFrames(3);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(after, 0);
+    EXPECT_GE(other, 3);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(RoutineTest, StoppingAParentStopsTheChildItAwaits) {
+    Trace t;
+    auto h = host->StartRoutine(Parent(&t, 5));
+    eng().StepFrame();
+    host->StopRoutine(h);
+    eng().StepFrames(10);
+    EXPECT_TRUE(t.frames.empty());
+    EXPECT_EQ(eng().scheduler().Count(), 0u);
+}
+
+}  // namespace
