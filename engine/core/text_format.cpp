@@ -95,7 +95,7 @@ std::string FormatArg::Format(std::string_view spec) const {
             bool neg = !isUnsigned && i < 0;
             uint64_t mag = isUnsigned ? u : (neg ? 0ull - static_cast<uint64_t>(i) : static_cast<uint64_t>(i));
             std::string s = std::to_string(mag);
-            while (static_cast<int>(s.size()) < n) s.insert(0, "0");
+            if (static_cast<int>(s.size()) < n) s = std::string(static_cast<size_t>(n) - s.size(), '0') + s;
             return neg ? "-" + s : s;
         }
         default:
@@ -117,10 +117,7 @@ std::string FormatArg::Format(std::string_view spec) const {
         bool neg = !s.empty() && s[0] == '-';
         if (neg) s.erase(0, 1);
         size_t intLen = s.find('.') == std::string::npos ? s.size() : s.find('.');
-        while (static_cast<int>(intLen) < width) {
-            s.insert(0, "0");
-            ++intLen;
-        }
+        if (static_cast<int>(intLen) < width) s = std::string(static_cast<size_t>(width) - intLen, '0') + s;
         return neg ? "-" + s : s;
     }
     return plain();
