@@ -80,7 +80,10 @@ bool Prefs::Save() {
         return true;
     }
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values_) std::visit([&](auto&& x) { j[k] = x; }, v);
+    for (const auto& kv : values_) {
+        const std::string& key = kv.first;
+        std::visit([&](auto&& x) { j[key] = x; }, kv.second);
+    }
     if (!WriteFileAtomic(file_, j.dump(1))) {
         Log::Error("Saving preferences to " + file_.string() + " failed");
         return false;
