@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "boot/GameServices.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ GameBoot::GameBoot(engine::Settings settings, AppOptions options)
 
 bool GameBoot::Start() {
     engine::Log::Info("game " GAME_VERSION " starting");
+    InstallGameServices(settings_);
+    StartGame();
     return true;
 }
 

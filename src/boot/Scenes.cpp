@@ -1,0 +1,13 @@
+#include "boot/GameMain.h"
+#include "engine/core/engine.h"
+#include "foundation/SceneEntries.h"
+
+void RegisterGameScenes() {
+    auto& world = engine::Engine::Current().world();
+    world.RegisterScene("LoadingScene", [] {
+        auto boot = engine::GameObject::Create("GameMain");
+        boot->AddComponent<GameMain>();
+    });
+    world.RegisterScene("MainMenu_UI", [] { BuildMainMenuScene(); });
+    world.RegisterScene("GameMain", [] { BuildBattleScene(); });
+}

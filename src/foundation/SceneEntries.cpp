@@ -1,0 +1,41 @@
+#include "foundation/SceneEntries.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+
+namespace {
+std::function<void()> gMainMenu, gBattle;
+bool gHooked = false;
+void Hook() {
+    if (gHooked) return;
+    gHooked = true;
+    engine::Engine::AtReset([] {
+        gMainMenu = nullptr;
+        gBattle = nullptr;
+        gHooked = false;
+    });
+}
+}  // namespace
+
+void SetMainMenuSceneBuilder(std::function<void()> builder) {
+    Hook();
+    gMainMenu = std::move(builder);
+}
+void SetBattleSceneBuilder(std::function<void()> builder) {
+    Hook();
+    gBattle = std::move(builder);
+}
+
+void BuildMainMenuScene() {
+    if (gMainMenu)
+        gMainMenu();
+    else
+        engine::GameObject::Create("MainMenu_Start");
+}
+
+void BuildBattleScene() {
+    if (gBattle)
+        gBattle();
+    else
+        engine::GameObject::Create("BattleEntry");
+}
