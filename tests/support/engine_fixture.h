@@ -27,7 +27,7 @@ protected:
     void TearDown() override;
     // Tears the engine down and builds a new one on the same folders (a restart).
     void RestartEngine();
-    engine::EngineOptions Options() const;
+    virtual engine::EngineOptions Options() const;
 
     engine::Engine& eng() { return *engine_; }
     const std::filesystem::path& streamingDir() const { return streaming_.path(); }
