@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "boot/GameServices.h"
+#include "engine/ui/script.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ bool GameBoot::Start() {
     engine::Log::Info("game " GAME_VERSION " starting");
     InstallGameServices(settings_);
     StartGame();
+    // A bad script is logged and the game goes on without it.
+    if (!options_.scriptFile.empty()) engine::ui::RunScriptFile(options_.scriptFile);
     return true;
 }
 

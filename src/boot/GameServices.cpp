@@ -11,6 +11,8 @@
 
 void InstallGameServices(const engine::Settings& settings) {
     ZipHelper::Configure(settings.assetKey, settings.assetIV);
+    // The update path stays off while the setting is empty, and nothing starts it.
+    AssetBundleManager::SetContentServer(settings.contentServer);
     DB::DBLoader::SetTextSource([](const std::string& tableName) -> std::optional<std::string> {
         auto asset = AssetBundleManager::Instance()->LoadAsset<engine::TextAsset>(tableName);
         if (!asset) return std::nullopt;

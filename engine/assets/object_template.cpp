@@ -1,0 +1,129 @@
+#include "engine/assets/object_template.h"
+
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/json/parse.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::map<std::string, ComponentFactory> factories;
+    bool resetArmed = false;
+};
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+bool CheckNode(const TemplateNode& node, const std::string& path, std::string* error) {
+    if (node.name.empty()) {
+        SetError(error, path + ": an object needs a name");
+        return false;
+    }
+    const std::string here = path + "/" + node.name;
+    auto vec = [](const std::vector<float>& v) { return v.empty() || v.size() == 2 || v.size() == 3; };
+    if (!vec(node.transform.position) || !vec(node.transform.scale)) {
+        SetError(error, here + ": position and scale take 2 or 3 numbers");
+        return false;
+    }
+    for (const auto& c : node.components)
+        if (c.type.empty() || !c.fields.is_object()) {
+            SetError(error, here + ": a component needs a type and an object of fields");
+            return false;
+        }
+    for (const auto& child : node.children)
+        if (!CheckNode(child, here, error)) return false;
+    return true;
+}
+
+Vector3 ToVector(const std::vector<float>& v, Vector3 def) {
+    if (v.size() >= 2) def.x = v[0], def.y = v[1];
+    if (v.size() == 3) def.z = v[2];
+    return def;
+}
+
+void Build(const TemplateNode& node, GameObject* parent, const std::string& templateName,
+           std::shared_ptr<GameObject>& rootOut) {
+    auto obj = GameObject::Create(node.name, parent);
+    if (!rootOut) rootOut = obj;
+    obj->tag = node.tag;
+    obj->layer = node.layer;
+    auto& t = obj->transform();
+    t.position = ToVector(node.transform.position, Vector3{0, 0, 0});
+    t.rotationZ = node.transform.rotation;
+    t.scale = ToVector(node.transform.scale, Vector3{1, 1, 1});
+    for (const auto& c : node.components) {
+        const ComponentFactory* f = TemplateRegistry::Find(c.type);
+        if (!f) {
+            Log::Error("template " + templateName + ": no component type \"" + c.type + "\" is registered (object " +
+                       node.name + ")");
+            continue;
+        }
+        try {
+            if (!(*f)(*obj, c.fields))
+                Log::Error("template " + templateName + ": component " + c.type + " of " + node.name +
+                           " refused its fields");
+        } catch (const std::exception& e) {
+            Log::Error("template " + templateName + ": component " + c.type + " of " + node.name + " failed: " + e.what());
+        }
+    }
+    for (const auto& child : node.children) Build(child, obj.get(), templateName, rootOut);
+    // Deactivated last, so an inactive template still gets all its components.
+    obj->SetActive(node.active);
+}
+
+}  // namespace
+
+void TemplateRegistry::Register(const std::string& typeName, ComponentFactory factory) {
+    auto& r = Reg();
+    if (!r.resetArmed) {
+        r.resetArmed = true;
+        Engine::AtReset([] { TemplateRegistry::Clear(); });
+    }
+    r.factories[typeName] = std::move(factory);
+}
+
+bool TemplateRegistry::Has(const std::string& typeName) { return Reg().factories.count(typeName) != 0; }
+
+const ComponentFactory* TemplateRegistry::Find(const std::string& typeName) {
+    auto& f = Reg().factories;
+    auto it = f.find(typeName);
+    return it == f.end() ? nullptr : &it->second;
+}
+
+void TemplateRegistry::Clear() {
+    Reg().factories.clear();
+    Reg().resetArmed = false;
+}
+
+std::shared_ptr<ObjectTemplate> ObjectTemplate::FromAsset(const AssetSource& src, std::string* error) {
+    return FromJson(std::string(src.name), src.data, error);
+}
+
+std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(std::string name, std::string_view text, std::string* error) {
+    json::ParseOptions po;
+    po.what = "template";
+    po.log = false;  // the bundle logs the failure with the asset's name
+    auto node = json::ReadText<TemplateNode>(text, {}, po, error);
+    if (!node) return nullptr;
+    if (!CheckNode(*node, "", error)) return nullptr;
+    auto t = std::make_shared<ObjectTemplate>();
+    t->name_ = std::move(name);
+    t->root_ = std::move(*node);
+    return t;
+}
+
+std::shared_ptr<GameObject> ObjectTemplate::Instantiate(GameObject* parent) const {
+    std::shared_ptr<GameObject> root;
+    Build(root_, parent, name_, root);
+    return root;
+}
+
+}  // namespace engine
