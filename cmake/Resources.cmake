@@ -1,0 +1,33 @@
+# The application's built-in resources beside the game: the UI packages (content/ui/FGUI/*.json)
+# under resources/FGUI/, and the game's font under resources/Fonts/ with the name the UI toolkit
+# resolves for "Fonts/JCYT600WNoCn" (a TrueType collection from Debian's fonts-wqy-microhei).
+set(GAME_RESOURCES_DIR ${CMAKE_BINARY_DIR}/app/resources)
+set(GAME_FONT_SOURCE /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPATH "The font file shipped as JCYT600WNoCn")
+
+file(GLOB GAME_UI_PACKAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/ui/FGUI/*.json)
+set(GAME_RESOURCE_OUTPUTS "")
+foreach(pkg ${GAME_UI_PACKAGES})
+  get_filename_component(pkg_name ${pkg} NAME)
+  set(out ${GAME_RESOURCES_DIR}/FGUI/${pkg_name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_RESOURCES_DIR}/FGUI
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${pkg} ${out}
+    DEPENDS ${pkg}
+    COMMENT "UI package ${pkg_name}" VERBATIM)
+  list(APPEND GAME_RESOURCE_OUTPUTS ${out})
+endforeach()
+
+if(EXISTS ${GAME_FONT_SOURCE})
+  set(font_out ${GAME_RESOURCES_DIR}/Fonts/JCYT600WNoCn.ttc)
+  add_custom_command(OUTPUT ${font_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_RESOURCES_DIR}/Fonts
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${GAME_FONT_SOURCE} ${font_out}
+    DEPENDS ${GAME_FONT_SOURCE}
+    COMMENT "Font JCYT600WNoCn" VERBATIM)
+  list(APPEND GAME_RESOURCE_OUTPUTS ${font_out})
+else()
+  message(WARNING "The game font ${GAME_FONT_SOURCE} is missing (Debian package fonts-wqy-microhei); "
+                  "the game will run without its font")
+endif()
+
+add_custom_target(resources ALL DEPENDS ${GAME_RESOURCE_OUTPUTS})

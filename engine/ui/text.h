@@ -1,0 +1,63 @@
+#pragma once
+// Text widgets: a plain text field, a rich text field (the text may carry markup; headless it is
+// kept as written) and a text input that a test or script can type into.
+#include <string>
+
+#include "engine/ui/object.h"
+
+namespace engine::ui {
+
+class TextField : public Object {
+  public:
+    static constexpr ObjectKind kKind = ObjectKind::Text;
+    TextField() : TextField(ObjectKind::Text) {}
+
+    std::string text() const override { return text_; }
+    void SetText(std::string text) override { text_ = std::move(text); }
+    // Font by name; empty means the toolkit's default font.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
+    // The font actually used: the own one, else the default.
+    std::string EffectiveFont() const;
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    const std::string& color() const { return color_; }
+    void SetColor(std::string color) { color_ = std::move(color); }
+
+  protected:
+    explicit TextField(ObjectKind kind) : Object(kind) {}
+
+  private:
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 24;
+    std::string color_ = "#000000";
+};
+
+class RichTextField : public TextField {
+  public:
+    static constexpr ObjectKind kKind = ObjectKind::RichText;
+    RichTextField() : TextField(ObjectKind::RichText) {}
+};
+
+class TextInput : public TextField {
+  public:
+    static constexpr ObjectKind kKind = ObjectKind::Input;
+    TextInput() : TextField(ObjectKind::Input) {}
+
+    std::string promptText;
+    int maxLength = 0;  // characters; 0: no limit
+    bool editable = true;
+    bool password = false;
+
+    // What typing would do: replaces the text (cut to maxLength characters) and raises onChanged.
+    // False when the field is not editable.
+    bool TypeText(const std::string& typed);
+
+    EventListener onChanged;
+    EventListener onSubmit;
+};
+
+using TextFieldPtr = std::shared_ptr<TextField>;
+
+}  // namespace engine::ui

@@ -1,0 +1,18 @@
+#pragma once
+// The UI toolkit stand-in: include this for all of it.
+#include "engine/ui/button.h"
+#include "engine/ui/component.h"
+#include "engine/ui/controller.h"
+#include "engine/ui/event.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+#include "engine/ui/list.h"
+#include "engine/ui/object.h"
+#include "engine/ui/package.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/root.h"
+#include "engine/ui/script.h"
+#include "engine/ui/scroll_pane.h"
+#include "engine/ui/text.h"
+#include "engine/ui/transition.h"

@@ -1,0 +1,35 @@
+#pragma once
+// Making components from UI packages, and world positions in UI coordinates.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/ui/object.h"
+
+class FGUIHelper {
+  public:
+    // Adds the package "FGUI/" + boundName, then makes its item resName; nothing when it cannot.
+    static std::shared_ptr<engine::ui::Object> CreateObj(const std::string& boundName,
+                                                         const std::string& resName);
+    // The same, wrapped in a new binding T (constructed around the object).
+    template <class T>
+    static std::shared_ptr<T> CreateObj(const std::string& boundName, const std::string& resName) {
+        return std::make_shared<T>(CreateObj(boundName, resName));
+    }
+
+    // A world position in the UI root's coordinates, through the map camera. Without a map
+    // camera: (0, 0, 0) and an error in the log.
+    static engine::Vector3 WorldPosToUIPos(engine::Vector3 startPosition);
+
+    // The map camera's projection of a world position to a screen point (pixels, origin at the
+    // bottom left); nothing when the camera is gone. The home base installs it; reset with the
+    // engine.
+    using WorldToScreen = std::function<std::optional<engine::Vector2>(engine::Vector3)>;
+    static void SetMapCamera(WorldToScreen project);
+    static bool HasMapCamera() { return static_cast<bool>(mapCamera_); }
+
+  private:
+    static inline WorldToScreen mapCamera_;
+};
