@@ -3,7 +3,10 @@
 #include "boot/GameMain.h"
 #include "engine/assets/asset_types.h"
 #include "engine/core/engine.h"
+#include "engine/net/device.h"
 #include "foundation/BaseUtility.h"
+#include "foundation/ui/Loading_Panel.h"
+#include "session/SessionSettings.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/assets/ZipHelper.h"
 #include "tables/DBLoader.h"
@@ -11,6 +14,7 @@
 
 void InstallGameServices(const engine::Settings& settings) {
     ZipHelper::Configure(settings.assetKey, settings.assetIV);
+    SessionSettings::Apply(settings);
     // The update path stays off while the setting is empty, and nothing starts it.
     AssetBundleManager::SetContentServer(settings.contentServer);
     DB::DBLoader::SetTextSource([](const std::string& tableName) -> std::optional<std::string> {
@@ -19,6 +23,11 @@ void InstallGameServices(const engine::Settings& settings) {
         return asset->text();
     });
     BaseUtility::SetLanguageLookup([](const std::string& key) { return DB::LanguageText(key); });
+    Loading_Panel::SetNetworkReachability(
+        [] { return engine::Device::Current().reachability() != engine::Reachability::NotReachable; });
+    AssetBundleManager::IsOnMobileData = [] {
+        return engine::Device::Current().reachability() == engine::Reachability::ViaCarrierDataNetwork;
+    };
     RegisterGameScenes();
 }
 
