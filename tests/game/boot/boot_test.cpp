@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/BulletManager.h"
 #include "boot/GameServices.h"
 #include "boot/StartUpManager.h"
 #include "engine/core/object.h"
@@ -79,6 +80,8 @@ TEST_F(BootTest, ManagersAreCreatedInTheirFixedOrderInOneFrame) {
     ASSERT_GE(names.size(), expected.size());
     names.resize(expected.size());
     EXPECT_EQ(names, expected);
+    // The ball table was read on first use, before the loader's pass.
+    EXPECT_FALSE(BulletManager::Instance()->BulletSortData.empty());
 }
 
 struct ProgressLog {
