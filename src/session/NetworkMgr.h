@@ -1,21 +1,42 @@
 #pragma once
-// Sends messages on the current connection. (Stand-in: the session work builds the connection.)
-#include <nlohmann/json.hpp>
+// Holds the current connection to the game server and is the send entry of the whole game.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/BaseMonoManager.h"
-#include "foundation/LogUtility.h"
+#include "session/FwWebSocket.h"
+#include "session/HttpUtil.h"
+#include "session/JsonData.h"
 
 class NetworkMgr : public BaseMonoManager<NetworkMgr> {
 public:
-    // Nothing is sent without a connection.
-    bool HasConnection() const { return false; }
-    void SendMsg(const std::string& name, const std::string& bodyJson) {
-        lastSent = name;
-        (void)bodyJson;
-    }
-    std::string lastSent;
+    // The last connection number handed out; the first connection is 1.
+    int32_t NextConnId = 0;
+    std::shared_ptr<FwWebSocket> curWebSocket;
+
+    void Get(const std::string& url, HttpUtil::HttpCallBack callback);
+    void Post(const std::string& url, const std::string& postData, HttpUtil::HttpCallBack callback);
+
+    // Opens a new connection, which becomes the current one. The one it replaces is closed and
+    // unhooked first, so its late pushes and its close never reach the new session.
+    std::shared_ptr<FwWebSocket> CreateNewWebSocket(const std::string& address);
+    void DeleteWebSocket(int32_t id);
+    std::shared_ptr<FwWebSocket> GetSocket(int32_t id) const { return curWebSocket; }
+    // Whether a connection has been made (it may since have been lost).
+    bool HasConnection() const { return curWebSocket != nullptr; }
+    // The id of the current connection, 0 without one.
+    int32_t CurrentConnId() const { return curWebSocket ? curWebSocket->Id : 0; }
+
+    // Sends on the current connection; without one the message is dropped.
+    void SendMsg(const std::string& api, const JsonData& json);
+    // The body as JSON text; text that is not JSON is dropped with an error.
+    void SendMsg(const std::string& api, const std::string& bodyJson);
+    void SendMsg(const std::string& api, const char* bodyJson) { SendMsg(api, std::string(bodyJson)); }
+
+    void Update() override;
 
 protected:
-    void OnInitialize() override {}
+    void OnInitialize() override;
+    void OnRelease() override;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The production building panel. (Stand-in: the screens work fills it in.)
+#include <string>
+#include <vector>
+
+#include "foundation/ui/UIBase.h"
+#include "player/records/BuildOutputInfo.h"
+
+class Tavern_Panel : public UIBase {
+public:
+    std::string WinName() const override { return "Tavern_Panel"; }
+    std::string PanelName() const override { return "Tavern_Package"; }
+    EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Normal_2; }
+
+    // Set while the panel waits for a building's production state.
+    bool OpenFlag = false;
+
+    // Opens the panel on the building's production state.
+    void OpenTaven_Panel(const BuildOutputInfo& data) {
+        OpenFlag = false;
+        shown.push_back(data);
+    }
+
+    std::vector<BuildOutputInfo> shown;
+};

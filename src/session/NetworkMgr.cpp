@@ -1,0 +1,55 @@
+#include "session/NetworkMgr.h"
+
+#include "engine/json/parse.h"
+#include "foundation/LogUtility.h"
+
+void NetworkMgr::OnInitialize() { HttpUtil::Instance()->Initialize(); }
+
+void NetworkMgr::OnRelease() {
+    if (curWebSocket) curWebSocket->Shutdown();
+    curWebSocket.reset();
+}
+
+void NetworkMgr::Get(const std::string& url, HttpUtil::HttpCallBack callback) {
+    HttpUtil::Instance()->Get(url, std::move(callback));
+}
+
+void NetworkMgr::Post(const std::string& url, const std::string& postData, HttpUtil::HttpCallBack callback) {
+    HttpUtil::Instance()->Post(url, postData, std::move(callback));
+}
+
+std::shared_ptr<FwWebSocket> NetworkMgr::CreateNewWebSocket(const std::string& address) {
+    if (curWebSocket) curWebSocket->Shutdown();
+    NextConnId += 1;
+    auto socket = std::make_shared<FwWebSocket>(address);
+    socket->Id = NextConnId;
+    curWebSocket = socket;
+    socket->Connect();
+    return socket;
+}
+
+void NetworkMgr::DeleteWebSocket(int32_t) {
+    if (!curWebSocket) return;
+    curWebSocket->Close();
+    curWebSocket.reset();
+}
+
+void NetworkMgr::SendMsg(const std::string& api, const JsonData& json) {
+    if (curWebSocket) curWebSocket->SendMsg(api, json);
+}
+
+void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {
+    engine::json::ParseOptions options;
+    options.what = "NetworkMgr.SendMsg";
+    auto body = engine::json::ParseOrdered(bodyJson, options);
+    if (!body) {
+        LogUtility::Error("NetworkMgr: \"" + api + "\" not sent: its body is not JSON");
+        return;
+    }
+    SendMsg(api, *body);
+}
+
+void NetworkMgr::Update() {
+    // The check may end in a callback that replaces the connection: hold this one meanwhile.
+    if (auto socket = curWebSocket) socket->OnConnCheckUpdate();
+}

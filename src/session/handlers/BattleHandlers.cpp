@@ -1,0 +1,87 @@
+#include "session/handlers/BattleHandlers.h"
+
+#include "battle/LevelManager.h"
+#include "engine/core/world.h"
+#include "foundation/EventDefine.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/TimeUtil.h"
+#include "foundation/ui/UIManager.h"
+#include "player/FmilyMissionManager.h"
+#include "player/MissionManager.h"
+#include "player/PlayerMessageManager.h"
+#include "screens/BattleEnd_Panel/BattleEnd_Panel.h"
+#include "screens/GetReward_Panel/GetReward_Panel.h"
+#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "session/handlers/HandlerSupport.h"
+#include "session/messages/Answers.h"
+#include "session/messages/Pushes.h"
+
+using namespace handler_support;
+
+void API_CSJoinChapterAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
+    auto ack = ReadBody<CSJoinChapterAck>(Api, ApiJsonData);
+    if (!ack) return;
+    LevelManager::Instance()->SetBattleData(ack->BattleData);
+    TimeUtil::Instance()->StartTask(EnterBattle());
+}
+
+engine::Routine API_CSJoinChapterAck::EnterBattle() {
+    co_await engine::NextFrame{};
+    auto load = engine::World::Current().LoadSceneAsync("GameMain");
+    co_await load;
+}
+
+void API_CSBattleOverAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
+    auto ack = ReadBody<CSBattleOverAck>(Api, ApiJsonData);
+    if (!ack) return;
+    AddItems(ack->BagAddList);
+    AddPieces(ack->EquipageAddList);
+    UIManager::Instance()->GetUI<BattleEnd_Panel>()->OpenBattleEnd_Panel(ack->BagAddList, ack->EquipageAddList);
+    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = true;
+    auto* player = PlayerMessageManager::Instance();
+    auto* level = LevelManager::Instance();
+    if (player->MaxLevelID() == 0)
+        player->SetLevelData(1, 1);
+    else if (level->IsWin)
+        player->SetLevelData(level->CurSectionId + 1, level->CurLevelIdx);
+    else
+        player->SetLevelData(level->CurSectionId, level->CurLevelIdx - 1);
+    EventDispatcher::Dispatch(EventDefine::Eve_PlayerMessageChange);
+    EventDispatcher::Dispatch(EventDefine::Eve_BagItemChange);
+    EventDispatcher::Dispatch(EventDefine::Eve_BagEquipmentChange);
+    EventDispatcher::Dispatch(EventDefine::Eve_LevelRewardBoxChange);
+}
+
+void API_CSReceiveChapterBoxAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
+    auto ack = ReadBody<CSReceiveChapterBoxAck>(Api, ApiJsonData);
+    if (!ack) return;
+    AddItems(ack->BagAddList);
+    AddPieces(ack->EquipageAddList);
+    EventDispatcher::Dispatch(EventDefine::Eve_PlayerMessageChange);
+    EventDispatcher::Dispatch(EventDefine::Eve_BagItemChange);
+    EventDispatcher::Dispatch(EventDefine::Eve_BagEquipmentChange);
+    EventDispatcher::Dispatch(EventDefine::Eve_LevelRewardBoxChange);
+    UIManager::Instance()->GetUI<GetReward_Panel>()->OpenGetReward_Panel(ack->BagAddList, ack->EquipageAddList);
+}
+
+void API_CSResetBounsAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
+    if (!ReadBody<CSResetBounsAck>(Api, ApiJsonData)) return;
+    EventDispatcher::Dispatch(EventDefine::Eve_RefreshSkillList);
+}
+
+void API_CSChapterInfoNtf::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
+    auto ntf = ReadBody<CSChapterInfoNtf>(Api, ApiJsonData);
+    if (!ntf) return;
+    auto* player = PlayerMessageManager::Instance();
+    for (const auto& chapter : ntf->ChapterBoxInfoList)
+        for (int32_t box : chapter.ReceiveBoxList) player->SetLevelRewardBoxData(chapter.Id, box);
+    player->SetLevelData(ntf->ChapterInfo.Id, ntf->ChapterInfo.Tier);
+}
+
+void API_CSMissionRateNtf::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
+    auto ntf = ReadBody<CSMissionRateNtf>(Api, ApiJsonData);
+    if (!ntf) return;
+    FmilyMissionManager::Instance()->RefreshMissionData(ntf->MissionRateInfoList);
+    auto* missions = MissionManager::Instance();
+    for (const auto& m : ntf->MissionRateInfoList) missions->AddMissionData(m.MissionId, m.IsComplete, m.IsReceive, m.Param);
+}
