@@ -17,6 +17,19 @@ foreach(pkg ${GAME_UI_PACKAGES})
   list(APPEND GAME_RESOURCE_OUTPUTS ${out})
 endforeach()
 
+# Plain resource files (the SDK's non-secret settings asset).
+file(GLOB GAME_PLAIN_RESOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/resources/*)
+foreach(res ${GAME_PLAIN_RESOURCES})
+  get_filename_component(res_name ${res} NAME)
+  set(out ${GAME_RESOURCES_DIR}/${res_name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_RESOURCES_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${res} ${out}
+    DEPENDS ${res}
+    COMMENT "Resource ${res_name}" VERBATIM)
+  list(APPEND GAME_RESOURCE_OUTPUTS ${out})
+endforeach()
+
 if(EXISTS ${GAME_FONT_SOURCE})
   set(font_out ${GAME_RESOURCES_DIR}/Fonts/JCYT600WNoCn.ttc)
   add_custom_command(OUTPUT ${font_out}

@@ -4,6 +4,12 @@
 #include "engine/core/log.h"
 #include "boot/GameServices.h"
 #include "engine/ui/script.h"
+#include "player/PlayerMessageManager.h"
+#include "session/LoginManager.h"
+#include "session/NetworkMgr.h"
+
+#include <cstdio>
+#include <string>
 
 namespace game {
 
@@ -19,6 +25,20 @@ bool GameBoot::Start() {
     return true;
 }
 
-void GameBoot::Finish() {}
+void GameBoot::Finish() {
+    // A line or two on how far the session got, for whoever runs the game headless.
+    std::string who = "not logged in";
+    if (LoginManager::Exists() && LoginManager::Instance()->IsLogIn()) {
+        auto* player = PlayerMessageManager::Instance();
+        who = "logged in as user " + std::to_string(player->Uid) + " \"" + player->playerName + "\"";
+    }
+    std::string last = NetworkMgr::Exists() && !NetworkMgr::Instance()->LastSentApi.empty()
+                           ? NetworkMgr::Instance()->LastSentApi
+                           : "none";
+    std::string scene = engine::Engine::Current().world().ActiveSceneName();
+    std::printf("session: %s; last request sent: %s; scene: %s\n", who.c_str(), last.c_str(),
+                scene.empty() ? "none" : scene.c_str());
+    std::fflush(stdout);
+}
 
 }  // namespace game

@@ -35,7 +35,9 @@ void NetworkMgr::DeleteWebSocket(int32_t) {
 }
 
 void NetworkMgr::SendMsg(const std::string& api, const JsonData& json) {
-    if (curWebSocket) curWebSocket->SendMsg(api, json);
+    if (!curWebSocket) return;
+    curWebSocket->SendMsg(api, json);
+    LastSentApi = api;
 }
 
 void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {

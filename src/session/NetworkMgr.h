@@ -14,6 +14,8 @@ public:
     // The last connection number handed out; the first connection is 1.
     int32_t NextConnId = 0;
     std::shared_ptr<FwWebSocket> curWebSocket;
+    // The name of the last message handed to a connection (what a headless run reports at its end).
+    std::string LastSentApi;
 
     void Get(const std::string& url, HttpUtil::HttpCallBack callback);
     void Post(const std::string& url, const std::string& postData, HttpUtil::HttpCallBack callback);

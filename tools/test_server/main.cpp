@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tools/test_server/fixtures/PlayerFixtures.h"
 #include "tools/test_server/test_server.h"
 
 namespace {
@@ -63,6 +64,14 @@ int main(int argc, char** argv) {
     boost::asio::io_context io(1);
     test_server::TestServer server(io, options);
     if (!server.Start()) return 1;
+    // The player the server plays, built from the sample content.
+    auto kind = test_server::fixtures::ParsePlayerKind(options.player);
+    if (!kind) return Usage("--player is new or returning");
+    std::string error;
+    if (!test_server::fixtures::InstallPlayer(server, *kind, std::string(GAME_SOURCE_DIR) + "/content/tables", &error)) {
+        std::fprintf(stderr, "test_server: the sample content cannot be read: %s\n", error.c_str());
+        return 1;
+    }
     std::printf("test_server: login %s game %s player %s\n", server.loginUrl().c_str(), server.wsUrl().c_str(),
                 options.player.c_str());
     std::fflush(stdout);
