@@ -254,6 +254,21 @@ Vector2 List::ItemSize() {
     return itemSize_;
 }
 
+namespace {
+// How many items of `step` fit in `span`: at least one, and a defined count for any floats.
+int ItemsPerLine(float span, float step) {
+    const double n = std::floor(static_cast<double>(span) / std::max(1.0, static_cast<double>(step)));
+    if (!(n >= 1)) return 1;
+    return n > 100000 ? 100000 : static_cast<int>(n);
+}
+// Whole lines before `pos` for lines of `extent`, kept in a range an int64 holds.
+int64_t LineAt(double pos, double extent) {
+    const double n = std::floor(pos / extent);
+    if (!std::isfinite(n)) return 0;
+    return static_cast<int64_t>(std::clamp(n, -1e15, 1e15));
+}
+}  // namespace
+
 int List::PerLine(Vector2 item) const {
     switch (layout_) {
         case ListLayout::SingleColumn:
@@ -261,12 +276,10 @@ int List::PerLine(Vector2 item) const {
             return 1;
         case ListLayout::FlowHorizontal:
             if (lineItemCount_ > 0) return lineItemCount_;
-            return std::max(1, static_cast<int>(
-                                   std::floor((width() + columnGap_) / std::max(1.0f, item.x + columnGap_))));
+            return ItemsPerLine(width() + columnGap_, item.x + columnGap_);
         case ListLayout::FlowVertical:
             if (lineItemCount_ > 0) return lineItemCount_;
-            return std::max(
-                1, static_cast<int>(std::floor((height() + lineGap_) / std::max(1.0f, item.y + lineGap_))));
+            return ItemsPerLine(height() + lineGap_, item.y + lineGap_);
     }
     return 1;
 }
@@ -304,9 +317,8 @@ void List::RefreshVirtual(bool renderAll) {
     if (numItems_ > 0) {
         const float pos = Vertical() ? scrollPane_->posY() : scrollPane_->posX();
         const float view = std::max(extent, Vertical() ? height() : width());
-        const int64_t firstLine = static_cast<int64_t>(std::floor(pos / extent));
-        const int64_t lastLine =
-            std::max(firstLine, static_cast<int64_t>(std::floor((pos + view - 0.01f) / extent)));
+        const int64_t firstLine = LineAt(pos, extent);
+        const int64_t lastLine = std::max(firstLine, LineAt(pos + view - 0.01f, extent));
         first = firstLine * perLine;
         last = (lastLine + 1) * perLine - 1;
         if (!loop_) {

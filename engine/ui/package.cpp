@@ -21,6 +21,9 @@ namespace {
 
 using Json = engine::json::Json;
 constexpr int kMaxBuildDepth = 32;
+// Sources may fan out at every level; a package that would build more objects than this for one
+// item is refused rather than left to eat the memory.
+constexpr int kMaxBuildObjects = 20000;
 constexpr size_t kMaxPackageBytes = 8 * 1024 * 1024;
 
 // Reading the package tree: each step either succeeds or leaves the first failure in `error`.
@@ -86,7 +89,10 @@ class Reader {
     bool Float(const Json& obj, const char* key, const std::string& where, std::optional<float>& out) {
         std::optional<double> d;
         if (!Number(obj, key, where, d)) return false;
-        if (d) out = static_cast<float>(*d);
+        if (!d) return true;
+        // Design pixels: anything beyond a million is a broken file, not a layout.
+        if (std::fabs(*d) > 1e6) return Fail(where + "." + key, "must lie within -1e6 and 1e6");
+        out = static_cast<float>(*d);
         return true;
     }
     bool Pair(const Json& obj, const char* key, const std::string& where, std::optional<Vector2>& out,
@@ -639,6 +645,7 @@ ObjectPtr Packages::CreateObject(std::string_view packageName, std::string_view 
         Log::Error("UI item '" + std::string(itemName) + "' is not in package " + pkg->name);
         return nullptr;
     }
+    buildBudget_ = kMaxBuildObjects;
     return Build(*pkg, *item, 0);
 }
 
@@ -649,6 +656,7 @@ ObjectPtr Packages::CreateObjectFromURL(std::string_view url) {
         Log::Error("UI item '" + std::string(url) + "' does not exist");
         return nullptr;
     }
+    buildBudget_ = kMaxBuildObjects;
     return Build(*pkg, *item, 0);
 }
 
@@ -694,6 +702,12 @@ ObjectPtr Packages::Build(const Package& pkg, const PackageItem& item, int depth
                    std::to_string(kMaxBuildDepth));
         return nullptr;
     }
+    if (--buildBudget_ < 0) {
+        if (buildBudget_ == -1)
+            Log::Error("UI item " + pkg.name + "/" + item.name + " would build more than " +
+                       std::to_string(kMaxBuildObjects) + " objects");
+        return nullptr;
+    }
     ObjectPtr obj = MakeObject(item.kind);
     obj->SetName(item.name);
     obj->SetResourceURL("ui://" + pkg.id + item.id);
@@ -717,6 +731,7 @@ ObjectPtr Packages::Build(const Package& pkg, const PackageItem& item, int depth
                 child = Build(*owner, *target, depth + 1);
                 if (!child) return nullptr;
             } else {
+                if (--buildBudget_ < 0) return nullptr;
                 child = MakeObject(def.kind);
             }
             child->SetName(def.name);

@@ -128,6 +128,7 @@ class Packages {
     const Package* LoadFile(const std::string& resourcePath, std::vector<std::string>& loading);
     bool CheckSources(Package& pkg, std::string* error) const;
     ObjectPtr Build(const Package& pkg, const PackageItem& item, int depth);
+    int buildBudget_ = 0;  // objects one top-level build may still make
     const Package* PackageForSource(const Package& pkg, const std::string& name) const;
 
     std::vector<std::unique_ptr<Package>> packages_;

@@ -233,3 +233,36 @@ TEST_F(PackageTest, FontsResolveToFontFilesAmongTheResources) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each item holds the next one twice: 2^22 objects for the top item.
+std::string FanOutPackage(int levels) {
+    std::string items;
+    for (int i = 0; i < levels; ++i) {
+        if (i) items += ",";
+        items += R"({"id":"n)" + std::to_string(i) + R"(","name":"N)" + std::to_string(i) + R"(","type":"component")";
+        if (i + 1 < levels)
+            items += R"(,"children":[{"name":"a","src":"n)" + std::to_string(i + 1) + R"("},{"name":"b","src":"n)" +
+                     std::to_string(i + 1) + R"("}])";
+        items += "}";
+    }
+    return R"({"format":1,"name":"Fan","id":"fan00001","items":[)" + items + "]}";
+}
+
+TEST_F(PackageTest, AnItemThatWouldBuildTooManyObjectsIsRefused) {
+    ASSERT_NE(packages().AddFromText(FanOutPackage(22), "FGUI/Fan"), nullptr);
+    EXPECT_EQ(packages().CreateObject("Fan", "N0"), nullptr);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "would build more than"));
+    EXPECT_NE(packages().CreateObject("Fan", "N12"), nullptr);  // 2^10 objects is fine
+}
+
+TEST_F(PackageTest, GapsBeyondAMillionPixelsAreRefused) {
+    EXPECT_EQ(packages().AddFromText(
+                  R"({"format":1,"name":"G","id":"g0000001","items":[{"id":"i0","name":"M","type":"component",
+                      "children":[{"name":"v","type":"list","lineGap":5e38}]}]})",
+                  "FGUI/G"),
+              nullptr);
+}
+
+}  // namespace
