@@ -492,6 +492,17 @@ const Package* Packages::AddChecked(std::string_view text, const std::string& re
         return nullptr;
     }
     if (const Package* existing = Find(pkg->name)) return existing;
+    // An item URL is the package id followed by the item id: an id that begins another
+    // package's id would let one URL name items of both.
+    for (const auto& p : packages_) {
+        const std::string& a = p->id;
+        const std::string& b = pkg->id;
+        if (a.compare(0, b.size(), b) == 0 || b.compare(0, a.size(), a) == 0) {
+            Log::Error("UI package '" + resourcePath + "' rejected: its id '" + b + "' overlaps the id '" + a +
+                       "' of package " + p->name);
+            return nullptr;
+        }
+    }
     packages_.push_back(std::make_unique<Package>(std::move(*pkg)));
     return packages_.back().get();
 }

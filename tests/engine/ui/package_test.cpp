@@ -266,3 +266,14 @@ TEST_F(PackageTest, GapsBeyondAMillionPixelsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackageTest, APackageIdThatBeginsAnotherIsRefused) {
+    ASSERT_NE(packages().AddFromText(R"({"format":1,"name":"A","id":"abc00001","items":[]})", "FGUI/A"), nullptr);
+    // "ui://abc0000" + "1i0" would read as package A's item "i0".
+    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"B","id":"abc0000","items":[]})", "FGUI/B"), nullptr);
+    EXPECT_NE(packages().AddFromText(R"({"format":1,"name":"C","id":"xyz00001","items":[]})", "FGUI/C"), nullptr);
+}
+
+}  // namespace
