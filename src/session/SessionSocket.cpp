@@ -9,16 +9,17 @@ class WebSocketClientSocket final : public SessionSocket {
 public:
     WebSocketClientSocket() {
         client_.onOpen = [this] {
-            if (onOpen) onOpen();
+            // A copy: the handler may destroy this socket.
+            if (auto f = onOpen) f();
         };
         client_.onMessage = [this](const std::string& data, bool binary) {
-            if (onMessage) onMessage(data, binary);
+            if (auto f = onMessage) f(data, binary);
         };
         client_.onError = [this](const std::string& error) {
-            if (onError) onError(error);
+            if (auto f = onError) f(error);
         };
         client_.onClose = [this](uint16_t code, const std::string& reason) {
-            if (onClose) onClose(code, reason);
+            if (auto f = onClose) f(code, reason);
         };
     }
     void Connect(const std::string& url) override { client_.Connect(url); }
