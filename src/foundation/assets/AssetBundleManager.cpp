@@ -592,22 +592,16 @@ engine::Routine AssetBundleManager::DownloadOneRoutine(engine::ComponentRef<Asse
         std::string failure;
         if (!request->succeeded()) failure = request->error();
         else if (!IsValidBundleFile(request->data())) failure = "the bundle does not decipher";  // counts as a failed attempt
-        if (!failure.empty()) {
-            m->m_DownloadHandler = nullptr;
-            LogUtility::Info("DownloadOne error: " + failure);
-            if (++attempts < 4) continue;
-            attempts = 0;
-            WaitingConfirm = true;
-            EventDispatcher::Dispatch(DownloadNetError);
-            auto answered = engine::Until{[] { return !WaitingConfirm; }};
-            co_await answered;
-            continue;
-        }
-
         const std::string file = m->TempPath + "/" + path;
-        if (!engine::WriteFileAtomic(file, request->data())) {  // replaces an older file whole
+        bool written = false;
+        if (failure.empty()) {
+            written = engine::WriteFileAtomic(file, request->data());  // replaces an older file whole
+            if (!written) LogUtility::Error("[AssetBundleManager] can not write " + file);
+        } else {
+            LogUtility::Info("DownloadOne error: " + failure);
+        }
+        if (!written) {
             m->m_DownloadHandler = nullptr;
-            LogUtility::Error("[AssetBundleManager] can not write " + file);
             if (++attempts < 4) continue;
             attempts = 0;
             WaitingConfirm = true;
