@@ -10,45 +10,17 @@
 #include "engine/audio/audio_source.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/audio/AudioManager.h"
+#include "support/audio_clips.h"
 #include "support/engine_fixture.h"
 
 using testing_support::EngineTest;
 
 namespace {
 
-void Put32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xff));
-}
-// One second of 8 kHz 8-bit mono silence.
-std::string Wav() {
-    std::string s = "RIFF";
-    Put32(s, 36 + 8000);
-    s += "WAVEfmt ";
-    Put32(s, 16);
-    s += std::string("\x01\x00\x01\x00", 4);
-    Put32(s, 8000);
-    Put32(s, 8000);
-    s += std::string("\x01\x00\x08\x00", 4);
-    s += "data";
-    Put32(s, 8000);
-    s.append(8000, char(0x80));
-    return s;
-}
-
 class AudioManagerTest : public EngineTest {
 protected:
-    // Puts clips of these names into one bundle the asset manager already holds.
-    void ProvideClips(const std::vector<std::string>& names) {
-        std::vector<engine::Abx1Entry> entries;
-        for (auto& n : names) entries.push_back({engine::AssetKind::Audio, n, Wav()});
-        auto bytes = engine::WriteAbx1(entries);
-        ASSERT_TRUE(bytes);
-        auto bundle = engine::AssetBundle::LoadFromMemory(*bytes, "sounds");
-        ASSERT_TRUE(bundle);
-        auto* assets = AssetBundleManager::Instance();
-        assets->bundleList["sounds"] = bundle;
-        for (auto& n : names) assets->AssetNameToBundleList[n] = bundle;
-    }
+    // Clips of one second of these names, in a bundle the asset manager already holds.
+    void ProvideClips(const std::vector<std::string>& names) { testing_support::ProvideAudioClips(names, 8000); }
     AudioManager* Start() {
         auto* m = AudioManager::Instance();
         m->Initialize();

@@ -17,6 +17,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UIPackageManager.h"
+#include "support/audio_clips.h"
 #include "support/engine_fixture.h"
 
 class UiGameTest : public testing_support::EngineTest {
@@ -38,29 +39,7 @@ class UiGameTest : public testing_support::EngineTest {
 
     // Clips of these names in a bundle the asset manager holds, and the sound manager started.
     void ProvideSounds(const std::vector<std::string>& names) {
-        std::string wav = "RIFF";
-        auto put32 = [&wav](uint32_t v) {
-            for (int i = 0; i < 4; ++i) wav.push_back(char((v >> (8 * i)) & 0xff));
-        };
-        put32(36 + 800);
-        wav += "WAVEfmt ";
-        put32(16);
-        wav += std::string("\x01\x00\x01\x00", 4);
-        put32(8000);
-        put32(8000);
-        wav += std::string("\x01\x00\x08\x00", 4);
-        wav += "data";
-        put32(800);
-        wav.append(800, char(0x80));
-        std::vector<engine::Abx1Entry> entries;
-        for (auto& n : names) entries.push_back({engine::AssetKind::Audio, n, wav});
-        auto bytes = engine::WriteAbx1(entries);
-        ASSERT_TRUE(bytes);
-        auto bundle = engine::AssetBundle::LoadFromMemory(*bytes, "sounds");
-        ASSERT_TRUE(bundle);
-        auto* assets = AssetBundleManager::Instance();
-        assets->bundleList["sounds"] = bundle;
-        for (auto& n : names) assets->AssetNameToBundleList[n] = bundle;
+        testing_support::ProvideAudioClips(names, 800);
         AudioManager::Instance()->Initialize();
     }
     size_t Sounds(const std::string& clip) { return engine::Audio::Recorder()->Count(clip); }
