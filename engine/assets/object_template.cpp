@@ -57,7 +57,7 @@ void Build(const TemplateNode& node, GameObject* parent, const std::string& temp
     obj->layer = node.layer;
     auto& t = obj->transform();
     t.position = ToVector(node.transform.position, Vector3{0, 0, 0});
-    t.rotationZ = node.transform.rotation;
+    t.SetRotationZ(node.transform.rotation);
     t.scale = ToVector(node.transform.scale, Vector3{1, 1, 1});
     for (const auto& c : node.components) {
         const ComponentFactory* f = TemplateRegistry::Find(c.type);

@@ -54,18 +54,6 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-Vector3 GameObject::WorldPosition() const {
-    Vector3 p = transform_.position;
-    for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->transform_.position;
-    return p;
-}
-
-void GameObject::SetWorldPosition(Vector3 p) {
-    Vector3 base;
-    for (const GameObject* o = parent_; o; o = o->parent_) base = base + o->transform_.position;
-    transform_.position = p - base;
-}
-
 void GameObject::SetParent(GameObject* parent) {
     if (parent == parent_) return;
     for (GameObject* o = parent; o; o = o->parent_)

@@ -16,10 +16,18 @@ class GameObject;
 class Component;
 class World;
 
+// Local transform, relative to the parent. The rotation is kept as Euler angles in degrees (z,
+// then x, then y); 2D code only reads and writes the z angle.
 struct Transform {
-    Vector3 position;      // local, relative to the parent
-    float rotationZ = 0;   // degrees
+    Vector3 position;
+    Vector3 eulerAngles;
     Vector3 scale{1, 1, 1};
+
+    float rotationZ() const { return eulerAngles.z; }
+    void SetRotationZ(float degrees) { eulerAngles.z = degrees; }
+    Quaternion rotation() const { return Quaternion::Euler(eulerAngles); }
+    void SetRotation(Quaternion q) { eulerAngles = q.EulerAngles(); }
+    Affine LocalToParent() const { return Affine::TRS(position, rotation(), scale); }
 };
 
 // Handle to a scene object: tests false once the object is destroyed.
@@ -105,8 +113,20 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
+    // World placement follows every parent's position, rotation and scale.
     Vector3 WorldPosition() const;
     void SetWorldPosition(Vector3 p);
+    Quaternion WorldRotation() const;
+    void SetWorldRotation(Quaternion q);
+    // The world turn about z (exact while no ancestor turns about x or y).
+    float WorldRotationZ() const;
+    Vector3 LossyScale() const;
+    Affine LocalToWorld() const;
+    Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
+    // Between this object's local space and the world.
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Point(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Point(world); }
+    Vector3 TransformDirection(Vector3 local) const { return WorldRotation() * local; }
 
     GameObject* parent() const { return parent_; }
     // Moves the object under `parent` (nullptr: to the root). Keeps its local transform.

@@ -49,7 +49,7 @@ TEST_F(ObjectTemplateTest, BuildsTheTreeThroughTheRegistry) {
     EXPECT_EQ(root->layer, 8);
     EXPECT_EQ(root->transform().position.x, 1);
     EXPECT_EQ(root->transform().position.y, 2);
-    EXPECT_EQ(root->transform().rotationZ, 90);
+    EXPECT_EQ(root->transform().rotationZ(), 90);
     EXPECT_EQ(root->transform().scale.x, 2);
     auto* spin = root->GetComponent<Spinner>();
     ASSERT_TRUE(spin);
