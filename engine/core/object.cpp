@@ -134,6 +134,8 @@ void GameObject::RemoveComponent(Component* c) {
         keep->OnDestroy();
     } catch (const std::exception& e) {
         Log::Error(std::string("OnDestroy failed: ") + e.what());
+    } catch (...) {
+        Log::Error("OnDestroy failed");
     }
 }
 

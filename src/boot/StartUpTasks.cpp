@@ -48,8 +48,10 @@ engine::Routine LoadLoginPanel() {
     UIPackageManager::Instance()->AddPackage("FGUI/Common");
     UIPackageManager::Instance()->SetDefaultFont("JCYT600WNoCn");
     co_await engine::NextFrame{};
+    // A delayed action outlives its boot: one from an earlier boot does nothing.
     TimeUtil::Instance()->StartDelayAction(
-        [] {
+        [generation = StartUpManager::Generation()] {
+            if (generation != StartUpManager::Generation()) return;
             UIManager::Instance()->Open<Loading_Panel>();
             AudioManager::Instance()->PlayMusic("Unbattle");
         },
@@ -147,6 +149,10 @@ engine::Routine EnterGameRoutine() {
     if (PlayerMessageManager::Instance()->MaxLevelID() != 0) {
         auto load = engine::World::Current().LoadSceneAsync("MainMenu_UI");
         co_await load;
+        if (load.failed()) {
+            LogUtility::Error("EnterGameTask: the scene MainMenu_UI did not load");
+            co_return;
+        }
         co_await engine::WaitForSeconds{0.1};
         UIManager::Instance()->Destroy<Loading_Panel>();
         co_return;
@@ -156,7 +162,11 @@ engine::Routine EnterGameRoutine() {
     body["UserId"] = PlayerMessageManager::Instance()->Uid;
     body["Id"] = 0;
     NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", body.dump());
-    TimeUtil::Instance()->StartDelayAction([] { UIManager::Instance()->Destroy<Loading_Panel>(); }, 0.2f);
+    TimeUtil::Instance()->StartDelayAction(
+        [generation = StartUpManager::Generation()] {
+            if (generation == StartUpManager::Generation()) UIManager::Instance()->Destroy<Loading_Panel>();
+        },
+        0.2f);
 }
 
 }  // namespace
