@@ -55,10 +55,18 @@ protected:
             << std::regex_replace(*text, std::regex("\"port\": *[0-9]+"), "\"port\": 1");
     }
 
-    // Runs the game to its end; its log is kept in `log`.
-    int Run(const std::string& args, const std::string& env = "") {
+    // Runs the game to its end; its log is kept in `log`. Under the sanitizers the leaks of the
+    // system's own libraries are set aside (lsan.supp); with a GPU driver loaded (the default
+    // renderer) leaks are not checked at all, since the drivers keep memory to the end.
+    int Run(const std::string& args, const std::string& env = "", bool checkLeaks = true) {
         const fs::path logFile = dir.path() / "game.log";
-        const std::string cmd = env + "timeout 120 " + wrapper + Quote(game.string()) + " --data-dir " +
+        std::string sanitizers = "LSAN_OPTIONS=" +
+                                 Quote("suppressions=" + (testing_support::SourceDir() / "tests/window/lsan.supp").string()) + " ";
+        if (!checkLeaks) {
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            sanitizers += "ASAN_OPTIONS=" + Quote(std::string(asan ? asan : "") + ":detect_leaks=0") + " ";
+        }
+        const std::string cmd = "env " + env + sanitizers + "timeout 120 " + wrapper + Quote(game.string()) + " --data-dir " +
                                 Quote((dir.path() / "data").string()) + " --settings " +
                                 Quote((dir.path() / "settings.json").string()) + " --window-size 540x960 " + args +
                                 " >" + Quote(logFile.string()) + " 2>&1";
@@ -84,7 +92,9 @@ bool Greenish(Rgba c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 
 TEST_F(GameWindowTest, TheLoadingScreenShowsItsArtTitleAndStartButton) {
     const fs::path shot = dir.path() / "loading.png";
-    ASSERT_EQ(Run("--screenshot " + Quote(shot.string()) + " --screenshot-at 2.5 --exit-after 4"), 0) << log;
+    // SDL's software renderer: the pixels do not depend on a GPU driver.
+    ASSERT_EQ(Run("--software-renderer --screenshot " + Quote(shot.string()) + " --screenshot-at 2.5 --exit-after 4"), 0)
+        << log;
     EXPECT_NE(log.find("window: screenshot"), std::string::npos) << log;
     Pixels p = Shot(shot);
     ASSERT_EQ(p.width, 540);
@@ -109,8 +119,10 @@ TEST_F(GameWindowTest, TheLoadingScreenShowsItsArtTitleAndStartButton) {
 TEST_F(GameWindowTest, AScriptedStartWithoutAServerEndsInTheNoticeDialog) {
     std::ofstream(dir.path() / "start.script") << "waitfor Loading_Panel/StartGame_Btn 30\ntap Loading_Panel/StartGame_Btn\n";
     const fs::path shot = dir.path() / "dialog.png";
+    // The renderer a person gets: accelerated where there is one (under Xvfb, Mesa's).
     ASSERT_EQ(Run("--script " + Quote((dir.path() / "start.script").string()) + " --screenshot " +
-                  Quote(shot.string()) + " --screenshot-at 3 --exit-after 4.5"),
+                      Quote(shot.string()) + " --screenshot-at 3 --exit-after 4.5",
+                  "", false),
               0)
         << log;
     Pixels p = Shot(shot);
@@ -138,8 +150,7 @@ TEST_F(GameWindowTest, AScriptedStartWithoutAServerEndsInTheNoticeDialog) {
 TEST_F(GameWindowTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     wrapper.clear();
     const fs::path shot = dir.path() / "none.png";
-    ASSERT_EQ(Run("--screenshot " + Quote(shot.string()) + " --exit-after 0.5",
-                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "),
+    ASSERT_EQ(Run("--screenshot " + Quote(shot.string()) + " --exit-after 0.5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "),
               0)
         << log;
     EXPECT_NE(log.find("no display: running headless"), std::string::npos) << log;
