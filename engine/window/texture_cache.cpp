@@ -1,14 +1,12 @@
 #include "engine/window/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
-#include <tuple>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -70,25 +68,6 @@ TextureRef FromPixels(SDL_Renderer* renderer, const Pixels& p, bool opaque) {
     SDL_FreeSurface(s);
     t.opaque = opaque;
     return t;
-}
-
-std::optional<Pixels> Decode(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return std::nullopt;
-    Pixels p;
-    p.width = s->w;
-    p.height = s->h;
-    p.data.resize(size_t(s->w) * s->h);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&p.data[size_t(y) * s->w], static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch,
-                    size_t(s->w) * 4);
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
-    return p;
 }
 
 }  // namespace
@@ -172,7 +151,7 @@ PictureEntry* TextureCache::Impl::Find(const std::string& url) {
     auto it = pictures.find(file);
     if (it != pictures.end()) return &it->second;
     if (missing.count(file)) return nullptr;
-    auto pixels = Decode(file);
+    auto pixels = LoadPng(file);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
         Log::Warning("window: no picture " + file.string() + " for " + url);
         missing.insert(file);
