@@ -164,6 +164,8 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
             if (!KindOf(src.kind, kind)) return Fail(error, "bundle \"" + b.name + "\": unknown kind \"" + src.kind + "\"");
             std::vector<fs::path> found;
             if (!Expand(options.content, src.glob, found, error)) return false;
+            for (const auto& root : options.generated)
+                if (!Expand(root, src.glob, found, error)) return false;
             for (const auto& file : found) {
                 std::string name = engine::ToLowerAscii(file.stem().string());
                 auto data = engine::ReadFile(file);
