@@ -17,8 +17,9 @@ struct PointerEvent {
 };
 
 struct PointerState {
-    // The last frame whose Update phase has begun (marked by a fixed-phase hook, which runs just
-    // before the fixed steps and the per-frame hooks).
+    // The last frame whose hooks have begun (marked by an async-phase hook, which runs every frame
+    // just before the start hooks, the fixed steps and the per-frame hooks; the fixed phase may
+    // run several times in a frame or not at all).
     int64_t updateMark = 0;
     std::deque<PointerEvent> pending;
     bool held = false;
@@ -58,7 +59,7 @@ PointerState* State() {
         gState = std::make_unique<PointerState>();
         // Made between frames or inside one: either way this frame's Update is not waited for.
         gState->updateMark = Frame();
-        Engine::Current().AddFrameHook(FramePhase::Fixed, [] {
+        Engine::Current().AddFrameHook(FramePhase::Async, [] {
             if (gState) gState->updateMark = Frame();
         });
         Engine::AtReset([] { gState.reset(); });
