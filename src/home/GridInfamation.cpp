@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/LogUtility.h"
+#include "home/GridRoot.h"
 
 void GridInfamation::AddEntityOccupys(const IOccupyEntityView& occupyEntityView) {
     for (const engine::Vector3Int& s : occupyEntityView.OriginShapes())

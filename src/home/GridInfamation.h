@@ -3,13 +3,15 @@
 // on the grid's Occupy layer (a cell carries the Occupy tile while anyone is recorded on it).
 // Any cell may be recorded and two buildings may share one: the editor's placement test is the
 // only guard against overlaps.
+// Kept free of the render headers: the start-up includes it beside the asset kinds, whose Sprite
+// and Material share their names with the render data's.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/grid.h"
 #include "foundation/BaseManager.h"
-#include "home/GridRoot.h"
+#include "home/GridCells.h"
 
 // What the occupancy needs of a view that stands on cells.
 class IOccupyEntityView {

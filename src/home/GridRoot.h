@@ -12,6 +12,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/grid.h"
 #include "engine/render/tilemap.h"
+#include "home/GridCells.h"
 #include "home/GridTiles.h"
 
 enum class TilemapLayer : int32_t { Putable = 0, Occupy = 1, BaseColor = 2 };
@@ -21,10 +22,6 @@ class InvalidProgramException : public std::logic_error {
 public:
     InvalidProgramException() : std::logic_error("") {}
 };
-
-using CellList = std::vector<engine::Vector3Int>;
-// Lists handed out from the caches are shared by every caller and never change.
-using SharedCells = std::shared_ptr<const CellList>;
 
 class GritExtension {
 public:
