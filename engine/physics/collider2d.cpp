@@ -44,6 +44,8 @@ void Collider2D::ShapeChanged() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+    if (binding_ && PhysicsWorld::Find()->AttachmentCurrent(*binding_))
+        return binding_->attached ? binding_->attached->rb : nullptr;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         if (auto* rb = o->GetComponent<Rigidbody2D>()) return rb;
     return nullptr;

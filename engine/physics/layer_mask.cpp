@@ -4,17 +4,25 @@
 
 namespace engine {
 
+namespace {
+// The names as they stand; reading never makes a world (it may run while the engine goes).
+std::string NameOf(int layer) {
+    if (auto* w = detail::PhysicsWorld::Find()) return w->layerNames[size_t(layer)];
+    static const detail::PhysicsWorld::LayerNames kBuiltIn = detail::PhysicsWorld::BuiltInLayerNames();
+    return kBuiltIn[size_t(layer)];
+}
+}  // namespace
+
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    const auto& names = detail::PhysicsWorld::Get().layerNames;
     for (int i = 0; i < kLayerCount; ++i)
-        if (names[size_t(i)] == name) return i;
+        if (NameOf(i) == name) return i;
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= kLayerCount) return {};
-    return detail::PhysicsWorld::Get().layerNames[size_t(layer)];
+    return NameOf(layer);
 }
 
 int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {

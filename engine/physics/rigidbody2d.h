@@ -59,7 +59,8 @@ public:
     float rotation() const;  // degrees
 
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-    // Moves the body to `position` during the next step, as a velocity, sweeping what lies between.
+    // Moves the body to `position` during the next step, as a velocity, sweeping what lies between
+    // (Box2D moves a body at most 2 units per step: 100 units per second).
     void MovePosition(Vector2 position);
 
     bool ApplyTemplateFields(const json::Json& fields);

@@ -175,11 +175,6 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
     world_.SetContactFilter(this);
     world_.SetContactListener(this);
     collide_.fill(0xFFFFFFFFu);
-    layerNames[0] = "Default";
-    layerNames[1] = "TransparentFX";
-    layerNames[2] = "Ignore Raycast";
-    layerNames[4] = "Water";
-    layerNames[5] = "UI";
     b2BodyDef def;
     poke_ = world_.CreateBody(&def);
 }
@@ -189,6 +184,16 @@ PhysicsWorld::~PhysicsWorld() {
     world_.SetContactListener(nullptr);
     for (auto& b : bodies_) b->rb->binding_ = nullptr;
     for (auto& c : colliders_) c->collider->binding_ = nullptr;
+}
+
+PhysicsWorld::LayerNames PhysicsWorld::BuiltInLayerNames() {
+    LayerNames names;
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+    return names;
 }
 
 PhysicsWorld* PhysicsWorld::Find() { return gWorld.get(); }
@@ -355,6 +360,7 @@ void PhysicsWorld::BuildFixtures(ColliderBinding& c, b2Body* body, const Affine2
     fd.isSensor = col.isTrigger_;
     fd.density = 1;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    fd.filter.categoryBits = uint16(c.layer);
     std::vector<b2Vec2> pts;
     for (const LocalShape& s : c.shapes) {
         if (s.circle) {
@@ -524,7 +530,9 @@ void PhysicsWorld::SyncCollider(ColliderBinding& c) {
     if (!c.built || c.body != body || !toBody.Near(c.toBody)) {
         BuildFixtures(c, body, toBody);
     } else if (layerChanged) {
-        for (b2Fixture* f : c.fixtures) f->Refilter();
+        b2Filter filter;
+        filter.categoryBits = uint16(layer);
+        for (b2Fixture* f : c.fixtures) f->SetFilterData(filter);  // refilters its contacts
     }
 }
 
@@ -618,11 +626,10 @@ void PhysicsWorld::RefilterLayers(uint32_t layers) {
     poke_->SetTransform(poke_->GetPosition(), 0);
 }
 
+// The layer rides in the fixture's own filter data (categoryBits holds the layer's index, which
+// Box2D's 16 category bits could not hold as bits), so the test reads nothing outside the pair.
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    const auto* a = BindingOf(fa);
-    const auto* b = BindingOf(fb);
-    if (!a || !b) return true;
-    return Collides(a->layer, b->layer);
+    return Collides(fa->GetFilterData().categoryBits & 31, fb->GetFilterData().categoryBits & 31);
 }
 
 // ---- contacts ------------------------------------------------------------------------------

@@ -126,6 +126,11 @@ public:
     void ApplyBodySettings(BodyBinding& b);
     void ApplyMaterial(ColliderBinding& c);
 
+    // The body a collider moves with, as of the last synchronisation when that is still current.
+    bool AttachmentCurrent(const ColliderBinding& c) const {
+        return c.attachEpoch == attachEpoch_ && c.parent == c.collider->gameObject().parent();
+    }
+
     // Steps and synchronisation.
     void StepOnce();
     void Sync(bool forStep);
@@ -138,7 +143,9 @@ public:
     bool Collides(int a, int b) const { return (collide_[size_t(a)] >> b) & 1u; }
     void SetLayerMask(int layer, uint32_t mask);
     uint32_t LayerMaskOf(int layer) const { return collide_[size_t(layer)]; }
-    std::array<std::string, 32> layerNames;
+    using LayerNames = std::array<std::string, 32>;
+    static LayerNames BuiltInLayerNames();
+    LayerNames layerNames = BuiltInLayerNames();
 
     // Queries (world synchronised by the caller).
     bool Queryable(const ColliderBinding& c, uint32_t mask) const;
