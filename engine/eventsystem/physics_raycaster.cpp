@@ -171,6 +171,8 @@ std::vector<RaycastResult> PhysicsRaycaster2D::Raycast(Vector2 screen) {
     return out;
 }
 
+void PhysicsRaycaster2D::Awake() { Register(this); }
+
 void PhysicsRaycaster2D::Update() {
     Register(this);
     EventSystem::ProcessFrame();

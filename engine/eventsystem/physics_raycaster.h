@@ -31,6 +31,8 @@ class PhysicsRaycaster2D : public Component {
     // Every collider under a screen point, nearest first.
     std::vector<RaycastResult> Raycast(Vector2 screen);
 
+    // A subclass that has its own Awake calls this one.
+    void Awake() override;
     void Update() override;
 };
 

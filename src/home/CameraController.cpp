@@ -53,6 +53,7 @@ Action<>& CameraController::OnCameraBoost() { return E().boost; }
 Action<>& CameraController::OnCameraMove() { return E().move; }
 
 void CameraController::Awake() {
+    PhysicsRaycaster2D::Awake();
     screenCenter = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
 }
 
