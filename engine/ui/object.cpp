@@ -132,13 +132,18 @@ void Object::AddDisplayGear(const std::shared_ptr<Controller>& controller, std::
 Vector2 Object::LocalToRoot(Vector2 local) const {
     Vector2 p = local;
     for (const Object* o = this; o; o = o->parent_) {
-        p = p + o->xy();
+        p = Vector2{p.x * o->scale_.x, p.y * o->scale_.y} + o->xy();
         if (o->parent_) p = p + o->parent_->ContentOrigin();
     }
     return p;
 }
 
-Vector2 Object::RootToLocal(Vector2 root) const { return root - LocalToRoot({0, 0}); }
+Vector2 Object::RootToLocal(Vector2 root) const {
+    Vector2 s{1, 1};
+    for (const Object* o = this; o; o = o->parent_) s = {s.x * o->scale_.x, s.y * o->scale_.y};
+    const Vector2 d = root - LocalToRoot({0, 0});
+    return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
+}
 
 Vector2 Object::LocalToGlobal(Vector2 local) const { return LocalToRoot(local) * ContentScale(); }
 
@@ -153,8 +158,9 @@ Vector2 Object::TransformPoint(Vector2 local, const Object* target) const {
 }
 
 Rect Object::RootRect() const {
-    Vector2 o = LocalToRoot({0, 0});
-    return {o.x, o.y, size_.x, size_.y};
+    const Vector2 o = LocalToRoot({0, 0});
+    const Vector2 far = LocalToRoot(size_);
+    return {o.x, o.y, far.x - o.x, far.y - o.y};
 }
 
 std::string Object::Path() const {

@@ -75,6 +75,10 @@ class Object : public std::enable_shared_from_this<Object> {
     virtual void SetSize(float width, float height);
     // Place at the root's origin with the root's size.
     void MakeFullScreen();
+    // Scale about the object's own origin (its top left): its size, its children and its hit
+    // area scale with it.
+    Vector2 scale() const { return scale_; }
+    void SetScale(float x, float y) { scale_ = {x, y}; }
 
     bool visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -157,6 +161,7 @@ class Object : public std::enable_shared_from_this<Object> {
     std::string name_;
     Vector3 pos_;
     Vector2 size_;
+    Vector2 scale_{1, 1};
     bool visible_ = true;
     bool touchable_ = true;
     bool grayed_ = false;

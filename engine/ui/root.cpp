@@ -18,7 +18,9 @@ bool gTearingDown = false;
 // The deepest touchable object shown at `p` (in the coordinates of o's parent content).
 Object* HitIn(Object* o, Vector2 p) {
     if (!o->IsDisplayed() || !o->touchable()) return nullptr;
-    const Vector2 local = p - o->xy();
+    const Vector2 scale = o->scale();
+    if (scale.x == 0 || scale.y == 0) return nullptr;
+    const Vector2 local{(p.x - o->x()) / scale.x, (p.y - o->y()) / scale.y};
     const bool inside = local.x >= 0 && local.y >= 0 && local.x < o->width() && local.y < o->height();
     if (auto* c = dynamic_cast<Component*>(o)) {
         if (c->scrollPane() && !inside) return nullptr;  // a scroll view clips its content

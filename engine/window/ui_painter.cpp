@@ -25,7 +25,10 @@ struct Look {
     float alpha = 1;
     bool gray = false;
     float shade = 1;  // below 1 under a pressed button
+    Vector2 scale{1, 1};  // every ancestor's scale and the object's own
 };
+
+Vector2 Scaled(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 
 constexpr float kPressedShade = 0.82f;
 
@@ -184,7 +187,7 @@ private:
         }
         text = VisibleText(text, t.kind() == ui::ObjectKind::RichText);
         if (text.empty()) return;
-        const int px = static_cast<int>(std::lround(t.fontSize() * k_));
+        const int px = static_cast<int>(std::lround(t.fontSize() * k_ * look.scale.y));
         if (px < 2) return;
         TextRequest req;
         req.text = std::move(text);
@@ -226,13 +229,13 @@ private:
     }
 
     void DrawChildren(const ui::Component& com, Vector2 pos, const Look& look) {
-        const Vector2 origin = pos + com.ContentOrigin();
+        const Vector2 origin = pos + Scaled(com.ContentOrigin(), look.scale);
         const auto* bar = com.kind() == ui::ObjectKind::ProgressBar ? static_cast<const ui::ProgressBar*>(&com) : nullptr;
         for (const auto& child : com.children()) {
             if (bar && (child->name() == "bar" || child->name() == "bar_v")) {
                 // The bar child shows as much of itself as the value fills.
-                const Vector2 cp = origin + child->xy();
-                SDL_Rect cut = Out(cp, child->size());
+                const Vector2 cp = origin + Scaled(child->xy(), look.scale);
+                SDL_Rect cut = Out(cp, Scaled(child->size(), Scaled(look.scale, child->scale())));
                 if (child->name() == "bar") {
                     cut.w = static_cast<int>(std::lround(cut.w * bar->percent()));
                 } else {
@@ -257,8 +260,9 @@ private:
         if (look.alpha <= 0.002f) return;
         look.gray = look.gray || o.grayed();
         if (&o == pressed_) look.shade *= kPressedShade;
-        const Vector2 pos = parentOrigin + o.xy();
-        const SDL_Rect r = Out(pos, o.size());
+        const Vector2 pos = parentOrigin + Scaled(o.xy(), parentLook.scale);
+        look.scale = Scaled(parentLook.scale, o.scale());
+        const SDL_Rect r = Out(pos, Scaled(o.size(), look.scale));
 
         switch (o.kind()) {
             case ui::ObjectKind::Graph: {

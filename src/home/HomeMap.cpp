@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "home/CameraController.h"
+#include "home/EntityView.h"
 #include "home/GridRoot.h"
 #include "home/MapReceivers.h"
 #include "home/PolygonCollider2DMakerEx.h"
@@ -139,6 +140,7 @@ const std::vector<FixedBuilding>& FixedBuildings() {
     static const std::vector<FixedBuilding> kBuildings = {
         {1, {-2, -2, 0}, 4, 4, "Build_TownHall"},
         {2, {4, -7, 0}, 3, 3, "Build_Tavern"},
+        {4, {-7, 4, 0}, 2, 2, "Build_Market"},
     };
     return kBuildings;
 }
@@ -171,17 +173,12 @@ GameObject* PlaceBuilding(GameObject& entityRoot, const std::string& name, Vecto
     // Standing on the footprint's bottom corner: the picture's base diamond covers the footprint.
     obj->SetWorldPosition(grid->putableTilemap.get()->CellToWorld(cell));
 
-    // The picture: the footprint's width, as tall as it is wide, in whole pixels.
-    const int px = int(std::lround((width + height) * 0.5f * kCellWidth * kPixelsPerUnit));
-    const int baseH = int(std::lround((width + height) * 0.5f * kCellHeight * kPixelsPerUnit));
-    const int py = px;
-    if (!engine::FindSpriteShape(picture))
-        engine::SetSpriteShape(picture, engine::SpriteShape::FromAlpha(px, py, BuildingMask(px, py, baseH, px / 3)));
-    // The footprint's bottom corner, on the object, lies `height` half-cells from its left corner.
-    const float pivotX = float(height) / float(width + height);
+    const engine::Sprite sprite = BuildingPicture(picture, width, height);
+    const int px = int(sprite.rect.width), py = int(sprite.rect.height);
+    const float pivotX = sprite.pivot.x;
     auto art = GameObject::Create("Picture", obj.get());
     auto* sr = art->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = engine::Sprite::Create(picture, {0, 0, float(px), float(py)}, {pivotX, 0}, kPixelsPerUnit);
+    sr->sprite = sprite;
 
     // Anchors for the title (over the roof) and the editor's bubble (over the middle).
     const float middleX = (0.5f - pivotX) * float(px) / kPixelsPerUnit;
@@ -193,12 +190,29 @@ GameObject* PlaceBuilding(GameObject& entityRoot, const std::string& name, Vecto
     maker->spriteRenderers.emplace_back(sr);
     maker->tolerance = 0.04;
     maker->CreatePolygon2DColliderPoints();
-    // Stands in for the building's view until the views are built: taps and drags reach it.
-    obj->AddComponent<DragThrowTilemapItemReceiver>();
+    // The fixed building's view: the entity registry binds it by the object's name.
+    obj->AddComponent<Kestrov::Entity::BuildEntityView>();
     return obj.get();
 }
 
+engine::Sprite BuildingPicture(const std::string& picture, int width, int height) {
+    // The footprint's width, as tall as it is wide, in whole pixels.
+    const int px = int(std::lround((width + height) * 0.5f * kCellWidth * kPixelsPerUnit));
+    const int baseH = int(std::lround((width + height) * 0.5f * kCellHeight * kPixelsPerUnit));
+    const int py = px;
+    const engine::SpriteShape* known = engine::FindSpriteShape(picture);
+    if (!known || known->size.x != float(px) || known->size.y != float(py))
+        engine::SetSpriteShape(picture, engine::SpriteShape::FromAlpha(px, py, BuildingMask(px, py, baseH, px / 3)));
+    // The footprint's bottom corner lies `height` half-cells from the picture's left edge.
+    const float pivotX = float(height) / float(width + height);
+    return engine::Sprite::Create(picture, {0, 0, float(px), float(py)}, {pivotX, 0}, kPixelsPerUnit);
+}
+
 void Build() {
+    // The movable buildings' pictures (their assets name them): traced like the fixed ones'.
+    for (const auto& row : DB::BuildingData::GetAll())
+        if (row && row->DefaultBuilding != 0 && row->LandType_X > 0 && row->LandType_Y > 0)
+            BuildingPicture(row->Prefab, row->LandType_X, row->LandType_Y);
     GridRoot& grid = MakeGrid();
     MakeGround(grid);
     MakeCamera(grid);

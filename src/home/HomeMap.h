@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/grid.h"
+#include "engine/render/sprite.h"
 
 namespace home_map {
 
@@ -35,12 +36,16 @@ const std::vector<FixedBuilding>& FixedBuildings();
 // footprint, walls and a roof; transparent around it.
 std::vector<uint8_t> BuildingMask(int width, int height, int baseHeight, int roofHeight);
 
-// Builds the map's objects in the current world.
+// Builds the map's objects in the current world, and the pictures of the movable buildings.
 void Build();
+
+// A building's picture for a width × height footprint, its outline registered under `picture`:
+// the pivot sits on the footprint's bottom corner.
+engine::Sprite BuildingPicture(const std::string& picture, int width, int height);
 
 // A building's scene object under `entityRoot` (the map must be built): named `name`, standing
 // on `cell` with a width × height footprint, its picture `picture` (a house, whose outline is
-// traced into its polygon collider) and a receiver for its taps and drags.
+// traced into its polygon collider) and its fixed building view for taps and drags.
 engine::GameObject* PlaceBuilding(engine::GameObject& entityRoot, const std::string& name, engine::Vector3Int cell,
                                   int width, int height, const std::string& picture);
 

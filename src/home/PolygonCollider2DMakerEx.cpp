@@ -77,7 +77,62 @@ engine::PolygonCollider2D* PolygonCollider2DMakerEx::PolyCollider() {
 }
 
 void PolygonCollider2DMakerEx::CreatePolygon2DColliderPoints() {
+    ResolvePaths();
     ApplyPathsToPolygonCollider(BuildColliderPaths(BuildEdgesFromMesh()));
+}
+
+void PolygonCollider2DMakerEx::ResolvePaths() {
+    const auto find = [this](const std::string& path) -> engine::GameObject* {
+        return path.empty() ? &gameObject() : gameObject().FindInChildren(path);
+    };
+    for (const std::string& path : spriteRendererPaths) {
+        engine::GameObject* obj = find(path);
+        auto* sr = obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!sr) {
+            LogUtility::Warning("PolygonCollider2DMakerEx: no sprite renderer at " + path, &gameObject());
+            continue;
+        }
+        bool listed = false;
+        for (const auto& ref : spriteRenderers) listed = listed || ref.get() == sr;
+        if (!listed) spriteRenderers.emplace_back(sr);
+    }
+    for (const std::string& path : meshFilterPaths) {
+        engine::GameObject* obj = find(path);
+        auto* filter = obj ? obj->GetComponent<engine::MeshFilter>() : nullptr;
+        if (!filter) {
+            LogUtility::Warning("PolygonCollider2DMakerEx: no mesh filter at " + path, &gameObject());
+            continue;
+        }
+        bool listed = false;
+        for (const auto& ref : meshFilters) listed = listed || ref.get() == filter;
+        if (!listed) meshFilters.emplace_back(filter);
+    }
+}
+
+namespace {
+struct MakerFields {
+    std::optional<double> tolerance;
+    std::optional<std::vector<std::string>> spriteRenderers;
+    std::optional<std::vector<std::string>> meshFilters;
+    static constexpr auto Members = engine::json::Members(
+        engine::json::Member("tolerance", &MakerFields::tolerance),
+        engine::json::Member("spriteRenderers", &MakerFields::spriteRenderers),
+        engine::json::Member("meshFilters", &MakerFields::meshFilters));
+};
+}  // namespace
+
+bool PolygonCollider2DMakerEx::ApplyTemplateFields(const engine::json::Json& fields) {
+    if (fields.is_null() || fields.empty()) return true;
+    MakerFields f;
+    engine::json::Error err;
+    if (!engine::json::Read(fields, f, &err)) {
+        LogUtility::Error("PolygonCollider2DMakerEx fields: " + err.ToString());
+        return false;
+    }
+    if (f.tolerance) tolerance = *f.tolerance;
+    if (f.spriteRenderers) spriteRendererPaths = *f.spriteRenderers;
+    if (f.meshFilters) meshFilterPaths = *f.meshFilters;
+    return true;
 }
 
 std::optional<PolygonCollider2DMakerEx::EdgeMap> PolygonCollider2DMakerEx::BuildEdgesFromMesh() {

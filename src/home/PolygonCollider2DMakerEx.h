@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/json/record.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
@@ -38,6 +39,10 @@ public:
     std::vector<engine::ComponentRef<engine::MeshFilter>> meshFilters;
     std::vector<engine::ComponentRef<engine::SpriteRenderer>> spriteRenderers;
     double tolerance = 0;
+    // Renderers and meshes named by their paths below this object ("" is the object itself), as
+    // a template gives them: its children do not exist yet when its components are made, so they
+    // are found when the outline is built and added to the lists above.
+    std::vector<std::string> spriteRendererPaths, meshFilterPaths;
     // The combined mesh of the last build that had something to combine.
     std::shared_ptr<engine::Mesh> mesh;
 
@@ -46,6 +51,8 @@ public:
 
     // Builds the outline and sets it as the collider's paths.
     void CreatePolygon2DColliderPoints();
+    // Template fields: tolerance, spriteRenderers and meshFilters (lists of paths).
+    bool ApplyTemplateFields(const engine::json::Json& fields);
 
     // The steps, open for tests and the benchmark.
     std::optional<EdgeMap> BuildEdgesFromMesh();
@@ -59,5 +66,6 @@ public:
     static EdgeMap CountEdges(const std::vector<engine::Vector3>& vertices, const std::vector<int32_t>& triangles);
 
 private:
+    void ResolvePaths();
     engine::ComponentRef<engine::PolygonCollider2D> polyCollider_;
 };

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "foundation/ui/UIBase.h"
+#include "player/PlayerMessageManager.h"
 #include "player/records/BuildOutputInfo.h"
+#include "session/NetworkMgr.h"
+#include "session/messages/Requests.h"
 
 class Tavern_Panel : public UIBase {
 public:
@@ -14,6 +17,15 @@ public:
 
     // Set while the panel waits for a building's production state.
     bool OpenFlag = false;
+
+    // Asks the server for the building's production state; the answer opens the panel.
+    void StartTavern_Panel(int32_t id) {
+        OpenFlag = true;
+        CSGetBuildOutputReq req;
+        req.UserId = PlayerMessageManager::Instance()->Uid;
+        req.Id = id;
+        NetworkMgr::Instance()->SendMsg("CSGetBuildOutputReq", engine::json::Write(req));
+    }
 
     // Opens the panel on the building's production state.
     void OpenTaven_Panel(const BuildOutputInfo& data) {

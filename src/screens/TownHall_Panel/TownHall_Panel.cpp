@@ -1,0 +1,24 @@
+#include "screens/TownHall_Panel/TownHall_Panel.h"
+
+#include "foundation/audio/AudioManager.h"
+#include "foundation/ui/UIManager.h"
+
+namespace UI_Project {
+
+void TownHall_Panel::Init() { Close_Btn = BindChild<engine::ui::Button>("Close_Btn"); }
+
+void TownHall_Panel::OnInit() {
+    if (Close_Btn)
+        Close_Btn->onClick.Set([] {
+            AudioManager::Instance()->PlaySfx("Cancel");
+            UIManager::Instance()->Close<TownHall_Panel>();
+        });
+}
+
+void TownHall_Panel::OpenTownHall_Panel(int32_t id, int32_t level) {
+    BuildID = id;
+    BuildLevel = level;
+    UIManager::Instance()->Open<TownHall_Panel>();
+}
+
+}  // namespace UI_Project
