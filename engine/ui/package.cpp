@@ -26,6 +26,20 @@ constexpr int kMaxBuildDepth = 32;
 constexpr int kMaxBuildObjects = 20000;
 constexpr size_t kMaxPackageBytes = 8 * 1024 * 1024;
 
+std::optional<TextAlign> AlignFromName(std::string_view name) {
+    if (name == "left") return TextAlign::Left;
+    if (name == "center") return TextAlign::Center;
+    if (name == "right") return TextAlign::Right;
+    return std::nullopt;
+}
+
+std::optional<TextVerticalAlign> VerticalAlignFromName(std::string_view name) {
+    if (name == "top") return TextVerticalAlign::Top;
+    if (name == "middle") return TextVerticalAlign::Middle;
+    if (name == "bottom") return TextVerticalAlign::Bottom;
+    return std::nullopt;
+}
+
 // Reading the package tree: each step either succeeds or leaves the first failure in `error`.
 class Reader {
   public:
@@ -129,6 +143,8 @@ class Reader {
         String(obj, "text", where, p.text);
         String(obj, "layout", where, p.layout);
         String(obj, "defaultItem", where, p.defaultItem);
+        String(obj, "align", where, p.align);
+        String(obj, "valign", where, p.valign);
         Int(obj, "fontSize", where, p.fontSize, 1, 1000);
         Int(obj, "lineItemCount", where, p.lineItemCount, 0, 1000);
         Bool(obj, "visible", where, p.visible);
@@ -140,6 +156,9 @@ class Reader {
         Float(obj, "lineGap", where, p.lineGap);
         if (ok_ && p.layout && !ListLayoutFromName(*p.layout))
             Fail(where + ".layout", "must be column, row, flow_h or flow_v");
+        if (ok_ && p.align && !AlignFromName(*p.align)) Fail(where + ".align", "must be left, center or right");
+        if (ok_ && p.valign && !VerticalAlignFromName(*p.valign))
+            Fail(where + ".valign", "must be top, middle or bottom");
         return ok_;
     }
 
@@ -160,6 +179,9 @@ bool ReadKind(Reader& r, const Json& obj, const std::string& where, std::optiona
 bool ReadItem(Reader& r, const Json& j, const std::string& where, PackageItem& item) {
     if (!j.is_object()) return r.Fail(where, "must be an object");
     r.RequiredString(j, "id", where, item.id);
+    // "ui://" + package id + item id must not read as "ui://<Package>/<Item>".
+    if (r.ok() && item.id.find('/') != std::string::npos)
+        return r.Fail(where + ".id", "'" + item.id + "' must not hold '/'");
     r.RequiredString(j, "name", where, item.name);
     std::optional<ObjectKind> kind;
     ReadKind(r, j, where, kind);
@@ -285,6 +307,8 @@ void ApplyProps(Object& o, const ObjectProps& p) {
             if (p.fontSize) t.SetFontSize(*p.fontSize);
             if (p.textColor) t.SetColor(*p.textColor);
             if (p.font) t.SetFont(*p.font);
+            if (p.align) t.SetAlign(*AlignFromName(*p.align));
+            if (p.valign) t.SetVerticalAlign(*VerticalAlignFromName(*p.valign));
             break;
         }
         case ObjectKind::Image:
@@ -533,6 +557,15 @@ std::optional<Package> Packages::Parse(std::string_view text, const std::string&
     r.RequiredString(j, "name", "", pkg.name);
     r.RequiredString(j, "id", "", pkg.id);
     if (!r.ok()) return std::nullopt;
+    // A '/' ends the package part of a name URL and turns an id URL into a name URL.
+    if (pkg.name.find('/') != std::string::npos) {
+        r.Fail("name", "'" + pkg.name + "' must not hold '/'");
+        return std::nullopt;
+    }
+    if (pkg.id.find('/') != std::string::npos) {
+        r.Fail("id", "'" + pkg.id + "' must not hold '/'");
+        return std::nullopt;
+    }
     std::string folder, fileName;
     if (SplitResourcePath(resourcePath, folder, fileName) && fileName != pkg.name) {
         r.Fail("name", "the package '" + pkg.name + "' is stored as '" + fileName + "'");

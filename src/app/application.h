@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "app/window_runner.h"
+
 namespace game {
 
 struct AppOptions {
-    bool headless = true;
+    bool headless = false;    // --headless; without a display the run is headless anyway
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;
     std::filesystem::path streamingDir;
@@ -17,6 +19,7 @@ struct AppOptions {
     int frames = -1;          // -1: run in real time until asked to quit
     double exitAfter = -1;    // seconds of real time; -1: never
     bool quiet = false;
+    WindowRunOptions window;
 };
 
 // Parses the command line; prints the problem and yields nothing on a bad one.

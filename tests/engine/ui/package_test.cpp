@@ -26,7 +26,8 @@ const char* kDialog = R"({"format":1,"name":"Dialog","id":"dlg00001","dependenci
    "controllers":[{"name":"Mode","pages":["one","two"],"selected":0}],
    "transitions":[{"name":"Open","duration":0.3,"labels":{"Mid":0.1,"End":0.3}}],
    "children":[
-     {"name":"Title","type":"text","xy":[10,20],"size":[300,40],"text":"hello","fontSize":30,"textColor":"#112233"},
+     {"name":"Title","type":"text","xy":[10,20],"size":[300,40],"text":"hello","fontSize":30,"textColor":"#112233",
+      "align":"center","valign":"middle"},
      {"name":"Ok_Btn","src":"b0","pkg":"Shared","xy":[100,900],"text":"OK"},
      {"name":"Cancel_Btn","type":"button","src":"b0","pkg":"Shared","xy":[400,900],"displayOn":{"Mode":[1]}},
      {"name":"Bar","type":"progress","size":[500,20],"max":50,"value":5},
@@ -56,6 +57,8 @@ TEST_F(PackageTest, LoadsWithDependenciesAndBuildsWhatItDescribes) {
     EXPECT_EQ(title->fontSize(), 30);
     EXPECT_EQ(title->color(), "#112233");
     EXPECT_EQ(title->xy(), (engine::Vector2{10, 20}));
+    EXPECT_EQ(title->align(), TextAlign::Center);
+    EXPECT_EQ(title->verticalAlign(), TextVerticalAlign::Middle);
 
     auto ok = com->GetChildAs<Button>("Ok_Btn");
     ASSERT_TRUE(ok);
@@ -164,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "fontSize: must be from 1"},
         Rejected{"bad colour", PKG(R"({"id":"a","name":"A","type":"graph","color":"red"})"),
                  "must be a colour"},
+        Rejected{"unknown align", PKG(R"({"id":"a","name":"A","type":"text","align":"middle"})"),
+                 "items[0].align: must be left, center or right"},
+        Rejected{"unknown valign", PKG(R"({"id":"a","name":"A","type":"text","valign":"center"})"),
+                 "items[0].valign: must be top, middle or bottom"},
         Rejected{"unknown kind", PKG(R"({"id":"a","name":"A","type":"widget"})"), "unknown kind 'widget'"},
         Rejected{"children on an image",
                  PKG(R"({"id":"a","name":"A","type":"image","children":[{"name":"x","type":"text"}]})"),
@@ -186,6 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "is stored as 'Bad'"},
         Rejected{"id of another package", R"({"format":1,"name":"Bad","id":"shr00001","items":[]})",
                  "already the id of package 'Shared'"},
+        // An id URL with a '/' would read as a name URL and find nothing.
+        Rejected{"item id with a slash", PKG(R"({"id":"a/b","name":"A","type":"component"})"),
+                 "items[0].id: 'a/b' must not hold '/'"},
+        Rejected{"package id with a slash", R"({"format":1,"name":"Bad","id":"bad/0001","items":[]})",
+                 "id: 'bad/0001' must not hold '/'"},
         Rejected{"not JSON", "{\"format\":1,", "unreadable JSON"},
         Rejected{"too deep",
                  "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]"
@@ -268,6 +280,24 @@ TEST_F(PackageTest, GapsBeyondAMillionPixelsAreRefused) {
 }  // namespace
 
 namespace {
+
+TEST_F(PackageTest, EveryAcceptedItemResolvesByBothUrls) {
+    // Not stored under its own name, so the name is not checked as a file name.
+    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"N/M","id":"nm000001","items":[
+                  {"id":"i0","name":"A","type":"component"}]})", ""),
+              nullptr);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "'N/M' must not hold '/'"));
+    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"S","id":"s0000001","items":[
+                  {"id":"x/y","name":"A","type":"component"}]})", "FGUI/S"),
+              nullptr);
+    const Package* pkg = packages().AddFromText(R"({"format":1,"name":"S","id":"s0000001","items":[
+        {"id":"x.y","name":"A/B","type":"component"}]})", "FGUI/S");
+    ASSERT_NE(pkg, nullptr);
+    const std::string url = packages().GetItemURL("S", "A/B");
+    EXPECT_EQ(url, "ui://s0000001x.y");
+    EXPECT_EQ(packages().ItemByURL(url), &pkg->items[0]);
+    EXPECT_EQ(packages().ItemByURL("ui://S/A/B"), &pkg->items[0]);
+}
 
 TEST_F(PackageTest, APackageIdThatBeginsAnotherIsRefused) {
     ASSERT_NE(packages().AddFromText(R"({"format":1,"name":"A","id":"abc00001","items":[]})", "FGUI/A"), nullptr);
