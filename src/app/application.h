@@ -17,6 +17,7 @@ struct AppOptions {
     int frames = -1;          // -1: run in real time until asked to quit
     double exitAfter = -1;    // seconds of real time; -1: never
     bool quiet = false;
+    long long seed = -1;      // the random source's seed; -1: a new one every run
 };
 
 // Parses the command line; prints the problem and yields nothing on a bad one.
