@@ -99,5 +99,7 @@ void RegisterBattleScene() {
     engine::TemplateRegistry::Register<AnimEnemyBoss>("AnimEnemyBoss");
     engine::TemplateRegistry::Register<PlayerAnimCtrl>("PlayerAnimCtrl");
     engine::TemplateRegistry::Register<Player>("Player");
+    // Behaviours of the balls and the aim, kept as data on their templates until they are built.
+    battle_platform::RegisterDataStandIns({"Bullet", "AimTarget", "LineCtrler"});
     SetBattleSceneBuilder(BuildGameMainScene);
 }

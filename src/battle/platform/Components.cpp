@@ -87,8 +87,11 @@ void RegisterPlatformStandIns() {
     RegisterIfFree<SpriteRenderer>("SpriteRenderer");
     RegisterIfFree<Camera>("Camera");
     RegisterIfFree<SkeletonAnimation>("SkeletonAnimation");
-    for (const char* name : {"Rigidbody2D", "CircleCollider2D", "PolygonCollider2D", "LineRenderer"})
-        RegisterDataIfFree(name);
+    RegisterDataStandIns({"Rigidbody2D", "CircleCollider2D", "PolygonCollider2D", "LineRenderer"});
+}
+
+void RegisterDataStandIns(const std::vector<std::string>& typeNames) {
+    for (const auto& name : typeNames) RegisterDataIfFree(name);
 }
 
 }  // namespace battle_platform

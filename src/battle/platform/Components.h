@@ -70,5 +70,7 @@ public:
 
 // Registers the stand-ins under their type names, leaving names that are already registered.
 void RegisterPlatformStandIns();
+// Registers TemplateData under each of these type names that is not registered yet.
+void RegisterDataStandIns(const std::vector<std::string>& typeNames);
 
 }  // namespace battle_platform
