@@ -116,11 +116,11 @@ void BlockBase::MoveToTargetPos(std::vector<Vector2Int> originPos, Vector2Int ta
 void BlockBase::MoveOtherBlocks() {
     if (SizeType() < 2) return;
     auto* board = BlockManager::Instance();
-    const auto cells = AllGridPos;
-    for (const auto& cell : cells) {
-        auto other = board->GetBlockByGridPos(cell);
-        if (other && other.get() != this) board->MoveToEmptyGrid(other.get(), this);
-    }
+    // The blocks under it are listed first: each push hands every covered cell back to this one.
+    std::vector<std::shared_ptr<BlockBase>> under;
+    for (const auto& cell : AllGridPos)
+        if (auto other = board->GetBlockByGridPos(cell); other && other.get() != this) under.push_back(other);
+    for (const auto& other : under) board->MoveToEmptyGrid(other.get(), this);
     board->UpdateBlockPosDic(AllGridPos, this);
 }
 

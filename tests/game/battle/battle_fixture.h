@@ -34,6 +34,8 @@
 #include "support/engine_fixture.h"
 #include "tables/DBLoader.h"
 
+inline std::ostream& operator<<(std::ostream& o, const Vector2Int& v) { return o << v.ToString(); }
+
 namespace battle_test {
 
 // Keeps what the client sends; open at once.
