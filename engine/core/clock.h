@@ -10,12 +10,13 @@ class Clock {
 public:
     static constexpr int64_t kTicksPerSecond = 60000;
     static constexpr int64_t kFrameTicks = 1000;
+    static constexpr int64_t kFixedStepTicks = 1200;  // 0.02 s of game time
 
     static int64_t SecondsToTicks(double seconds) {
         if (!std::isfinite(seconds)) return seconds > 0 ? INT64_MAX / 4 : 0;
         return static_cast<int64_t>(std::llround(seconds * kTicksPerSecond));
     }
-    static double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+    static constexpr double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
 
     // Advances real time by `realTicks` and game time by realTicks × timeScale.
     void Advance(int64_t realTicks);

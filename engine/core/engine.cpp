@@ -35,6 +35,8 @@ Engine::~Engine() {
             r();
         } catch (const std::exception& e) {
             Log::Error(std::string("reset failed: ") + e.what());
+        } catch (...) {
+            Log::Error("reset failed");
         }
     }
     world_.reset();
@@ -88,8 +90,7 @@ void Engine::StepTicks(int64_t ticks) {
         world_->RunPendingLoads();
         RunHooks(FramePhase::Async);
         world_->RunStarts();
-        RunHooks(FramePhase::Fixed);
-        world_->RunFixedUpdates();
+        RunFixedSteps();
         world_->RunUpdates();
         scheduler_->Tick(clock_.FrameCount(), clock_.GameTicks(), clock_.RealTicks());
         RunHooks(FramePhase::Tween);
@@ -102,6 +103,23 @@ void Engine::StepTicks(int64_t ticks) {
     } catch (...) {
         Log::Error("frame failed");
     }
+}
+
+void Engine::RunFixedSteps() {
+    // Whole ticks of game time, so no step is lost or gained to rounding.
+    fixedAccumulator_ += clock_.DeltaGameTicks();
+    int steps = 0;
+    while (fixedAccumulator_ >= Clock::kFixedStepTicks && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Clock::kFixedStepTicks;
+        ++steps;
+        ++fixedSteps_;
+        scheduler_->BeginFixedStep(fixedSteps_);
+        RunHooks(FramePhase::Fixed);
+        world_->RunFixedUpdates();
+        scheduler_->TickFixed();
+    }
+    // Past the cap, keep only the part of a step that has not yet come due.
+    if (fixedAccumulator_ >= Clock::kFixedStepTicks) fixedAccumulator_ %= Clock::kFixedStepTicks;
 }
 
 bool Engine::StepUntil(const std::function<bool()>& done, int maxFrames) {

@@ -4,7 +4,9 @@
 //   1. advance the clock; poll network I/O (Poll hooks)
 //   2. complete due asynchronous operations (scene loads, then Async hooks)
 //   3. start hooks of components created since the last frame
-//   4. fixed steps (Fixed hooks, then FixedUpdate)
+//   4. fixed steps: game time (delta x time scale) fills an accumulator, and each whole 0.02 s in it
+//      runs one step (Fixed hooks, then FixedUpdate, then routines waiting for a fixed step); at
+//      most kMaxFixedStepsPerFrame per frame, the rest dropped; none at time scale 0
 //   5. per-frame hooks of active components, in creation order
 //   6. timed routines, in start order; then tweens and UI transitions (Tween hooks)
 //   7. late hooks (LateUpdate, then Late hooks)
@@ -72,6 +74,13 @@ public:
     // Steps frames of 1/60 s until `done` holds or `maxFrames` have run; true when it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000);
 
+    // Fixed steps (physics): 0.02 s of game time each; a slow frame runs at most this many and
+    // drops the whole steps beyond them, so it cannot spiral.
+    static constexpr int kMaxFixedStepsPerFrame = 5;
+    static constexpr double FixedDeltaTime() { return Clock::TicksToSeconds(Clock::kFixedStepTicks); }
+    // Fixed steps run since the engine started; inside a step, that step's number (from 1).
+    int64_t FixedStepCount() const { return fixedSteps_; }
+
     using HookId = uint64_t;
     HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(HookId id);
@@ -89,6 +98,7 @@ public:
 
 private:
     void RunHooks(FramePhase phase);
+    void RunFixedSteps();
 
     EngineOptions options_;
     Clock clock_;
@@ -104,6 +114,8 @@ private:
     };
     std::vector<Hook> hooks_;
     HookId nextHook_ = 1;
+    int64_t fixedAccumulator_ = 0;  // game ticks not yet stepped
+    int64_t fixedSteps_ = 0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

@@ -118,6 +118,8 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
         c->Awake();
     } catch (const std::exception& e) {
         Log::Error("Awake of a component on " + name_ + " failed: " + e.what());
+    } catch (...) {
+        Log::Error("Awake of a component on " + name_ + " failed with an unknown exception");
     }
 }
 
@@ -132,6 +134,8 @@ void GameObject::RemoveComponent(Component* c) {
         keep->OnDestroy();
     } catch (const std::exception& e) {
         Log::Error(std::string("OnDestroy failed: ") + e.what());
+    } catch (...) {
+        Log::Error("OnDestroy failed");
     }
 }
 
@@ -143,7 +147,8 @@ void GameObject::DestroyNow() {
     // Children first, so a parent's hooks still see a whole object.
     auto kids = children_;
     for (auto& k : kids) k->DestroyNow();
-    for (auto& c : components_) {
+    auto comps = components_;  // an OnDestroy may add a component
+    for (auto& c : comps) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
         c->StopAllRoutines();
@@ -151,6 +156,8 @@ void GameObject::DestroyNow() {
             c->OnDestroy();
         } catch (const std::exception& e) {
             Log::Error("OnDestroy of a component on " + name_ + " failed: " + e.what());
+        } catch (...) {
+            Log::Error("OnDestroy of a component on " + name_ + " failed with an unknown exception");
         }
     }
     if (parent_) {

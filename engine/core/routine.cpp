@@ -8,32 +8,43 @@
 namespace engine {
 namespace {
 Scheduler* gScheduler = nullptr;
-}
 
-void AsyncOperation::Complete() {
-    if (state_->done) return;
-    state_->done = true;
-    state_->progress = 1;
-    auto calls = std::move(state_->onComplete);
-    for (auto& f : calls) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("async completion failed: ") + e.what());
-        }
+void RunCompletion(const std::function<void()>& f) {
+    try {
+        if (f) f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("async completion failed: ") + e.what());
+    } catch (...) {
+        Log::Error("async completion failed with an unknown exception");
     }
+}
+}  // namespace
+
+void AsyncOperation::Complete(bool ok) {
+    auto st = state_;  // a completion call may destroy this object
+    if (st->done) return;
+    st->done = true;
+    st->failed = !ok;
+    st->progress = 1;
+    auto calls = std::move(st->onComplete);
+    st->onComplete.clear();
+    for (auto& f : calls) RunCompletion(f);
 }
 
 void AsyncOperation::OnComplete(std::function<void()> f) {
     if (state_->done)
-        f();
+        RunCompletion(f);
     else
         state_->onComplete.push_back(std::move(f));
 }
 
 namespace detail {
 
-RoutineState::~RoutineState() { DestroyFrame(); }
+RoutineState::~RoutineState() {
+    DestroyFrame();
+    // A waiter that goes unlinks itself from what it waited on.
+    if (waitOn) std::erase_if(waitOn->waiters, [](const auto& w) { return w.expired(); });
+}
 
 void RoutineState::DestroyFrame() {
     if (handle) {
@@ -73,26 +84,62 @@ Awaiter Suspend(RoutineState* s, WaitKind kind, int64_t target = 0) {
     s->waitFrame = s->scheduler ? s->scheduler->frame() : 0;
     return Awaiter{false};
 }
+
+// A routine stopped inside its own step only suspends: its frame goes right after, so whatever it
+// started or linked now would outlive it.
+bool StoppedInStep(const RoutineState* s) { return s->stopped; }
+
+// The waiter ends with what it waits on; it suspends and its frame is destroyed then.
+Awaiter EndWaiter(RoutineState* s, const char* why) {
+    if (s->scheduler)
+        s->scheduler->Stop(s->shared_from_this(), why);
+    else
+        s->stopped = true;
+    return Awaiter{false};
+}
+
+Awaiter AwaitState(RoutineState* s, const std::shared_ptr<RoutineState>& os, bool owns) {
+    if (os->failed) return EndWaiter(s, "the routine it waited for failed");
+    if (os->stopped) return EndWaiter(s, "the routine it waited for was stopped");
+    if (os->done) return Awaiter{true};
+    if (os.get() == s) return EndWaiter(s, "it waited for itself");
+    s->waitOn = os;
+    s->ownsWaitOn = owns;
+    os->waiters.push_back(s->weak_from_this());
+    return Suspend(s, WaitKind::Routine);
+}
 }  // namespace
 
-Awaiter RoutinePromise::await_transform(NextFrame) { return Suspend(state, WaitKind::Frame); }
+Awaiter RoutinePromise::await_transform(NextFrame) {
+    if (StoppedInStep(state)) return Awaiter{false};
+    return Suspend(state, WaitKind::Frame);
+}
 
 Awaiter RoutinePromise::await_transform(WaitForSeconds w) {
+    if (StoppedInStep(state)) return Awaiter{false};
     int64_t now = state->scheduler ? state->scheduler->gameTicks() : 0;
     return Suspend(state, WaitKind::GameTime, now + (w.seconds > 0 ? Clock::SecondsToTicks(w.seconds) : 0));
 }
 
 Awaiter RoutinePromise::await_transform(WaitForSecondsRealtime w) {
+    if (StoppedInStep(state)) return Awaiter{false};
     int64_t now = state->scheduler ? state->scheduler->realTicks() : 0;
     return Suspend(state, WaitKind::RealTime, now + (w.seconds > 0 ? Clock::SecondsToTicks(w.seconds) : 0));
 }
 
+Awaiter RoutinePromise::await_transform(WaitForFixedUpdate) {
+    if (StoppedInStep(state)) return Awaiter{false};
+    return Suspend(state, WaitKind::FixedStep, state->scheduler ? state->scheduler->fixedStep() : 0);
+}
+
 Awaiter RoutinePromise::await_transform(const Until& until) {
+    if (StoppedInStep(state)) return Awaiter{false};
     state->condition = &until;
     return Suspend(state, WaitKind::Condition);
 }
 
 Awaiter RoutinePromise::await_transform(Routine& other) {
+    if (StoppedInStep(state)) return Awaiter{false};
     auto os = other.state();
     if (!os) return Awaiter{true};
     bool owns = false;
@@ -102,28 +149,28 @@ Awaiter RoutinePromise::await_transform(Routine& other) {
             state->host->StartRoutine(other);
         else if (state->scheduler)
             state->scheduler->Start(nullptr, other);
+        // Its first step may have stopped this routine: then the child goes with it.
+        if (StoppedInStep(state)) {
+            if (state->scheduler) state->scheduler->Stop(os);
+            return Awaiter{false};
+        }
     }
-    if (os->done || os->stopped) {
-        if (os->failed || os->stopped) throw std::runtime_error("awaited routine did not finish");
-        return Awaiter{true};
-    }
-    state->waitOn = os;
-    state->ownsWaitOn = owns;
-    os->waiter = state;
-    return Suspend(state, WaitKind::Routine);
+    return AwaitState(state, os, owns);
 }
 
 Awaiter RoutinePromise::await_transform(RoutineHandle other) {
-    if (!state->scheduler) return Awaiter{true};
-    auto os = state->scheduler->FindState(other.id);
-    if (!os || os->done || os->stopped) return Awaiter{true};
-    state->waitOn = os;
-    state->ownsWaitOn = false;
-    os->waiter = state;
-    return Suspend(state, WaitKind::Routine);
+    if (StoppedInStep(state)) return Awaiter{false};
+    auto* sch = state->scheduler;
+    if (!sch || !other) return Awaiter{true};
+    if (auto os = sch->FindState(other.id)) return AwaitState(state, os, false);
+    // Ended in an earlier frame: follow how it ended.
+    if (sch->HasFailed(other)) return EndWaiter(state, "the routine it waited for failed");
+    if (sch->WasStopped(other)) return EndWaiter(state, "the routine it waited for was stopped");
+    return Awaiter{true};
 }
 
 Awaiter RoutinePromise::await_transform(AsyncOperation& op) {
+    if (StoppedInStep(state)) return Awaiter{false};
     if (op.isDone()) return Awaiter{true};
     state->async = op.state();
     return Suspend(state, WaitKind::Async);
@@ -170,7 +217,7 @@ Scheduler::~Scheduler() {
     for (auto& s : all) {
         s->stopped = true;
         s->host = nullptr;
-        s->waiter = nullptr;
+        s->waiters.clear();
     }
     for (auto& s : all) s->DestroyFrame();
     if (gScheduler == this) gScheduler = nullptr;
@@ -190,6 +237,8 @@ RoutineHandle Scheduler::Start(RoutineHost* host, Routine routine) {
     }
     st->started = true;
     st->id = nextId_++;
+    stoppedIds_.resize(nextId_, false);
+    failedIds_.resize(nextId_, false);
     st->host = host;
     st->scheduler = this;
     st->handle.promise().state = st.get();
@@ -206,6 +255,14 @@ std::shared_ptr<detail::RoutineState> Scheduler::FindState(uint64_t id) const {
     return nullptr;
 }
 
+bool Scheduler::WasStopped(RoutineHandle handle) const {
+    return handle.id < stoppedIds_.size() && stoppedIds_[handle.id];
+}
+
+bool Scheduler::HasFailed(RoutineHandle handle) const {
+    return handle.id < failedIds_.size() && failedIds_[handle.id];
+}
+
 bool Scheduler::IsRunning(RoutineHandle handle) const {
     auto s = FindState(handle.id);
     return s && !s->done && !s->stopped;
@@ -220,25 +277,27 @@ void Scheduler::Stop(const std::shared_ptr<detail::RoutineState>& state, const c
     if (!state || state->stopped || state->done) return;
     auto keep = state;
     state->stopped = true;
+    if (state->id < stoppedIds_.size()) stoppedIds_[state->id] = true;
     if (why) Log::Error(std::string("routine ") + state->name + " ended: " + why);
-    // A child that this routine started by awaiting it goes with it.
-    if (state->waitOn) {
-        auto child = state->waitOn;
+    // Unlink from what it waits on; a child that it started by awaiting it goes with it.
+    if (auto child = std::move(state->waitOn)) {
         state->waitOn.reset();
-        if (child->waiter == state.get()) child->waiter = nullptr;
+        std::erase_if(child->waiters, [&](const auto& w) {
+            auto p = w.lock();
+            return !p || p == state;
+        });
         if (state->ownsWaitOn) Stop(child);
     }
-    detail::RoutineState* waiter = state->waiter;
-    state->waiter = nullptr;
+    state->ownsWaitOn = false;
+    auto waiters = std::move(state->waiters);
+    state->waiters.clear();
     if (!state->running) state->DestroyFrame();
-    if (waiter) {
-        waiter->waitOn.reset();
-        for (auto& s : active_)
-            if (s.get() == waiter) {
-                auto w = s;
-                Stop(w, "the routine it waited for was stopped");
-                break;
-            }
+    for (auto& w : waiters) {
+        auto ws = w.lock();
+        if (!ws || ws->waitOn != state) continue;
+        ws->waitOn.reset();
+        ws->ownsWaitOn = false;
+        Stop(ws, "the routine it waited for was stopped");
     }
 }
 
@@ -269,6 +328,7 @@ size_t Scheduler::Count() const {
 
 void Scheduler::Resume(detail::RoutineState* state) {
     if (!state || state->stopped || state->done || !state->handle || state->running) return;
+    auto keep = state->shared_from_this();  // a step may drop the last other owner
     state->wait = detail::WaitKind::None;
     state->condition = nullptr;
     state->async.reset();
@@ -283,23 +343,23 @@ void Scheduler::Resume(detail::RoutineState* state) {
 }
 
 void Scheduler::Finish(detail::RoutineState* state) {
-    detail::RoutineState* waiter = state->waiter;
-    state->waiter = nullptr;
-    bool failed = state->failed;
+    auto keep = state->shared_from_this();
+    const bool failed = state->failed;
+    if (failed && state->id < failedIds_.size()) failedIds_[state->id] = true;
+    auto waiters = std::move(state->waiters);
+    state->waiters.clear();
     state->DestroyFrame();
-    if (!waiter) return;
-    waiter->waitOn.reset();
-    if (failed) {
-        for (auto& s : active_)
-            if (s.get() == waiter) {
-                auto w = s;
-                Stop(w, "the routine it waited for failed");
-                return;
-            }
-        return;
+    // The ending routine resumes (or ends) each of its waiters directly, in await order.
+    for (auto& w : waiters) {
+        auto ws = w.lock();
+        if (!ws || ws->waitOn.get() != state || ws->stopped || ws->done) continue;
+        ws->waitOn.reset();
+        ws->ownsWaitOn = false;
+        if (failed)
+            Stop(ws, "the routine it waited for failed");
+        else
+            Resume(ws.get());
     }
-    // The ending routine resumes its waiter directly.
-    Resume(waiter);
 }
 
 void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
@@ -318,20 +378,31 @@ void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
                     try {
                         due = s->condition == nullptr || s->condition->Test();
                     } catch (const std::exception& e) {
-                        Log::Error("routine " + s->name + " condition failed: " + e.what());
-                        Stop(s);
+                        Stop(s, (std::string("its condition failed: ") + e.what()).c_str());
+                        continue;
+                    } catch (...) {
+                        Stop(s, "its condition failed with an unknown exception");
                         continue;
                     }
                 }
                 break;
             case detail::WaitKind::Routine: due = false; break;
             case detail::WaitKind::Async: due = !s->async || s->async->done; break;
+            case detail::WaitKind::FixedStep: due = false; break;
         }
         if (due) Resume(s.get());
     }
     active_.erase(std::remove_if(active_.begin(), active_.end(),
                                  [](const auto& s) { return (s->stopped || s->done) && !s->running; }),
                   active_.end());
+}
+
+void Scheduler::TickFixed() {
+    auto snapshot = active_;
+    for (auto& s : snapshot) {
+        if (s->stopped || s->done || s->running || s->wait != detail::WaitKind::FixedStep) continue;
+        if (s->target < fixedStep_) Resume(s.get());
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 //       co_await engine::WaitForSeconds{0.1};
 //   }
 //
+// Awaiting another routine (object or handle) resumes when it returns; when it is stopped or
+// fails, the waiter ends too (logged), whether it ended before the await or after.
+//
 // Awaiters that own resources (Until, Routine, AsyncOperation) can only be awaited as named
 // locals: g++ 12 destroys such temporaries inside a co_await operand twice. The rvalue forms are
 // deleted so the mistake does not compile. Routines are free or member functions taking their
@@ -39,6 +42,8 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     double seconds = 0;
 };
+// Resumes inside the next fixed step, right after its FixedUpdate; never at time scale 0.
+struct WaitForFixedUpdate {};
 // Tested once per frame, from the next frame on.
 class Until {
 public:
@@ -49,18 +54,24 @@ private:
     std::function<bool()> condition_;
 };
 
-// An asynchronous operation (a scene load, a file read) that completes in a later frame.
+// An asynchronous operation (a scene load, a file read) that completes in a later frame, ok or
+// failed. A routine awaiting it resumes either way and reads failed().
 class AsyncOperation {
 public:
     struct State {
         bool done = false;
+        bool failed = false;
         float progress = 0;
         std::vector<std::function<void()>> onComplete;
     };
     AsyncOperation() : state_(std::make_shared<State>()) {}
     bool isDone() const { return state_->done; }
+    bool failed() const { return state_->failed; }
+    bool ok() const { return state_->done && !state_->failed; }
     float progress() const { return state_->progress; }
-    void Complete();
+    // Only the first completion counts; the completion calls run once, each guarded.
+    void Complete(bool ok = true);
+    void Fail() { Complete(false); }
     void OnComplete(std::function<void()> f);
     const std::shared_ptr<State>& state() const { return state_; }
 
@@ -70,11 +81,11 @@ private:
 
 namespace detail {
 
-enum class WaitKind { None, Frame, GameTime, RealTime, Condition, Routine, Async };
+enum class WaitKind { None, Frame, GameTime, RealTime, Condition, Routine, Async, FixedStep };
 
 struct RoutinePromise;
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     uint64_t id = 0;
     std::coroutine_handle<RoutinePromise> handle;
     RoutineHost* host = nullptr;
@@ -86,12 +97,12 @@ struct RoutineState {
     bool failed = false;
     WaitKind wait = WaitKind::None;
     int64_t waitFrame = 0;
-    int64_t target = 0;
+    int64_t target = 0;  // ticks for timed waits, the fixed step count for FixedStep
     const Until* condition = nullptr;
     std::shared_ptr<RoutineState> waitOn;  // the routine this one waits for
     bool ownsWaitOn = false;               // started by this one's co_await: stopped with it
     std::shared_ptr<AsyncOperation::State> async;
-    RoutineState* waiter = nullptr;        // the routine waiting for this one
+    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one, in await order
     std::string name;
 
     ~RoutineState();
@@ -117,6 +128,7 @@ struct RoutinePromise {
     Awaiter await_transform(NextFrame);
     Awaiter await_transform(WaitForSeconds w);
     Awaiter await_transform(WaitForSecondsRealtime w);
+    Awaiter await_transform(WaitForFixedUpdate);
     Awaiter await_transform(const Until& until);
     void await_transform(Until&&) = delete;
     Awaiter await_transform(Routine& other);
@@ -180,6 +192,11 @@ public:
 
     // One pass in the frame's routine phase; `frame`, `gameTicks`, `realTicks` are the clock now.
     void Tick(int64_t frame, int64_t gameTicks, int64_t realTicks);
+    // Fixed steps: BeginFixedStep when step `step` (counted from 1) begins, TickFixed after its
+    // FixedUpdate resumes the routines that waited for a fixed step before it began.
+    void BeginFixedStep(int64_t step) { fixedStep_ = step; }
+    void TickFixed();
+    int64_t fixedStep() const { return fixedStep_; }
     void SetClock(int64_t frame, int64_t gameTicks, int64_t realTicks) {
         frame_ = frame;
         gameTicks_ = gameTicks;
@@ -192,12 +209,19 @@ public:
     void Resume(detail::RoutineState* state);
     std::shared_ptr<detail::RoutineState> FindState(uint64_t id) const;
 
+    // True when the routine of this handle was stopped or failed (even long after it ended).
+    bool WasStopped(RoutineHandle handle) const;
+    bool HasFailed(RoutineHandle handle) const;
+
 private:
     void Finish(detail::RoutineState* state);
 
     std::vector<std::shared_ptr<detail::RoutineState>> active_;
+    // By id, a bit per routine ever started: how it ended, for waiters that come later.
+    std::vector<bool> stoppedIds_, failedIds_;
     uint64_t nextId_ = 1;
     int64_t frame_ = 0, gameTicks_ = 0, realTicks_ = 0;
+    int64_t fixedStep_ = 0;
 };
 
 }  // namespace engine

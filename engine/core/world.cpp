@@ -61,10 +61,8 @@ AsyncOperation World::LoadSceneAsync(const std::string& name) {
 void World::RunPendingLoads() {
     auto loads = std::move(pendingLoads_);
     pendingLoads_.clear();
-    for (auto& l : loads) {
-        LoadNow(l.name);
-        l.op.Complete();
-    }
+    // A builder that fails fails its own load only: every queued load completes.
+    for (auto& l : loads) l.op.Complete(LoadNow(l.name));
 }
 
 void World::DestroySceneObjects() {
@@ -73,17 +71,21 @@ void World::DestroySceneObjects() {
         if (!r->persistent_) r->DestroyNow();
 }
 
-void World::LoadNow(const std::string& name) {
-    DestroySceneObjects();
-    activeScene_ = name;
-    ++sceneLoads_;
-    auto it = scenes_.find(name);
-    if (it == scenes_.end()) return;
+bool World::LoadNow(const std::string& name) {
     try {
+        DestroySceneObjects();
+        activeScene_ = name;
+        ++sceneLoads_;
+        auto it = scenes_.find(name);
+        if (it == scenes_.end()) return false;
         it->second();
+        return true;
     } catch (const std::exception& e) {
         Log::Error("Building scene " + name + " failed: " + e.what());
+    } catch (...) {
+        Log::Error("Building scene " + name + " failed with an unknown exception");
     }
+    return false;
 }
 
 void World::ForEachObject(const std::function<void(GameObject&)>& f) const {

@@ -25,7 +25,8 @@ public:
     // Scenes are registered by name with a builder that creates their objects.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    // Both take effect in the next frame's load phase; the async form completes then.
+    // Both take effect in the next frame's load phase; the async form completes then, failed when
+    // the builder threw.
     bool LoadScene(const std::string& name);
     AsyncOperation LoadSceneAsync(const std::string& name);
     const std::string& ActiveSceneName() const { return activeScene_; }
@@ -54,7 +55,7 @@ public:
     void DestroySceneObjects();
 
 private:
-    void LoadNow(const std::string& name);
+    bool LoadNow(const std::string& name);  // false when the builder failed
     template <class F>
     void ForEachComponent(F&& f);
 

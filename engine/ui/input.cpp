@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list.h"
 #include "engine/ui/root.h"
@@ -71,10 +72,12 @@ void Input::Press(Vector2 screen, int touchId) {
             scroller_ = c->shared_from_this();
             break;
         }
+    ::engine::Input::PointerDown(screen, touchOnUI_);
     Bubble(target, &Object::onTouchBegin, screen, touchId);
 }
 
 void Input::Move(Vector2 screen, int touchId) {
+    ::engine::Input::PointerMove(screen);
     if (!pressed_) {
         last_ = screen;
         return;
@@ -98,6 +101,7 @@ void Input::Release(Vector2 screen, int touchId) {
     if (!pressed_) return;
     pressed_ = false;
     last_ = screen;
+    ::engine::Input::PointerUp(screen);
     ObjectPtr target = target_.lock();
     if (auto scroller = scroller_.lock())
         if (auto* pane = static_cast<Component*>(scroller.get())->scrollPane()) pane->SetDragging(false);

@@ -4,6 +4,8 @@
 // part of one of its ancestors), with no drag between, is a click of the innermost object under
 // both points, which bubbles from there up through its parents. A move further
 // than the drag threshold scrolls the nearest scrolling component under the press instead.
+// Every press, move and release also feeds the world pointer (engine/core/pointer.h), with the
+// hit test's answer as its "over UI", before any UI handler runs.
 #include <memory>
 
 #include "engine/core/math.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/pointer.h"
 #include "engine/ui/list.h"
 #include "engine/ui/script.h"
 
@@ -60,6 +61,7 @@ Root::Root() : root_(std::make_shared<Component>()) {
     auto& eng = Engine::Current();
     hooks_.push_back(eng.AddFrameHook(FramePhase::Poll, [this] { TickScript(); }));
     hooks_.push_back(eng.AddFrameHook(FramePhase::Tween, [this] { TickTransitions(); }));
+    ::engine::Input::Track();  // the world pointer follows the frames before the first touch
 }
 
 Root::~Root() {

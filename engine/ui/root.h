@@ -42,6 +42,11 @@ class Root {
     float contentScale() const { return scale_; }
     Vector2 ScreenToRoot(Vector2 screen) const { return {screen.x / scale_, screen.y / scale_}; }
     Vector2 RootToScreen(Vector2 root) const { return root * scale_; }
+    // Between screen pixels (origin top left, y down) and the root object's local coordinates
+    // (design pixels, the coordinates of everything placed directly on the root). The world side
+    // of "UI over world objects" lives in engine/render (WorldToUIRoot).
+    Vector2 ScreenToLocal(Vector2 screen) const { return root_->GlobalToLocal(screen); }
+    Vector2 LocalToScreen(Vector2 local) const { return root_->LocalToGlobal(local); }
 
     // The topmost touchable object shown at a screen point (nullptr: nothing of the UI).
     ObjectPtr HitTest(Vector2 screen) const;

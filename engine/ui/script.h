@@ -14,7 +14,8 @@
 //
 // A step runs in the frame after the step before it, unless it says "@FRAME" (not before that
 // frame) or "+SECONDS" (not before that much real time after the step before). Points are screen
-// pixels from the top left. A path is "Layer/Panel/Child" or starts with any object's name.
+// pixels from the top left. Steps run at the start of a frame, so a press, move or release also
+// reaches the world pointer (engine/core/pointer.h) in time for that frame's Update. A path is "Layer/Panel/Child" or starts with any object's name.
 // A tap aimed at an object that something else covers lands on what covers it, as a finger
 // would, and the log says the object was not reached. A script with a bad line is refused
 // whole, with an error for each bad line.

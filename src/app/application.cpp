@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,40 @@ std::filesystem::path DefaultDataDir() {
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/ballbattle";
     return std::filesystem::temp_directory_path() / "ballbattle";
 }
+
+// The signal that asked the run to end, 0 while none has. The handler only stores it: the frame
+// loop sees it between frames and leaves, so the engine is torn down and the preferences saved.
+std::atomic<int> gStopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+
+void OnStopSignal(int sig) { gStopSignal.store(sig, std::memory_order_relaxed); }
+
+// SIGINT and SIGTERM end the run in order while this lives; the earlier handlers come back after.
+class StopSignals {
+public:
+    StopSignals() {
+        gStopSignal.store(0, std::memory_order_relaxed);
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    static int Received() { return gStopSignal.load(std::memory_order_relaxed); }
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
+
+bool KeepRunning(const engine::Engine& eng) { return !eng.quitRequested() && StopSignals::Received() == 0; }
 
 std::filesystem::path ExeDir() {
     std::error_code ec;
@@ -126,18 +163,19 @@ int RunApplication(int argc, char** argv) {
     eo.seed = opts->seed >= 0 ? static_cast<uint64_t>(opts->seed)
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     int code = 0;
+    StopSignals signals;
     {
         engine::Engine eng(eo);
         GameBoot boot(*settings, *opts);
         if (!boot.Start()) return 1;
         if (opts->frames >= 0) {
-            for (int i = 0; i < opts->frames && !eng.quitRequested(); ++i) eng.StepFrame();
+            for (int i = 0; i < opts->frames && KeepRunning(eng); ++i) eng.StepFrame();
         } else {
             using clock = std::chrono::steady_clock;
             auto last = clock::now();
             const auto start = last;
             const auto frame = std::chrono::microseconds(1000000 / 60);
-            while (!eng.quitRequested()) {
+            while (KeepRunning(eng)) {
                 auto now = clock::now();
                 auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count() * 60000 / 1000000;
                 if (ticks > 0) {
@@ -150,6 +188,8 @@ int RunApplication(int argc, char** argv) {
                 std::this_thread::sleep_until(last + frame);
             }
         }
+        if (int sig = StopSignals::Received())
+            engine::Log::Info(std::string("game: ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") + " received, stopping");
         boot.Finish();
         code = eng.exitCode();
     }

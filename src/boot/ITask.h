@@ -7,4 +7,6 @@ public:
     virtual ~ITask() = default;
     // A new routine at every call.
     virtual engine::Routine StartTask() = 0;
+    // Whether the last routine ended without doing its work: nothing after it may run.
+    virtual bool Failed() const { return false; }
 };

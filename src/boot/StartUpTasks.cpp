@@ -11,6 +11,7 @@
 #include "battle/GuideManager.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerSkillManager.h"
+#include "boot/StartUpManager.h"
 #include "engine/core/engine.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
@@ -47,8 +48,10 @@ engine::Routine LoadLoginPanel() {
     UIPackageManager::Instance()->AddPackage("FGUI/Common");
     UIPackageManager::Instance()->SetDefaultFont("JCYT600WNoCn");
     co_await engine::NextFrame{};
+    // A delayed action outlives its boot: one from an earlier boot does nothing.
     TimeUtil::Instance()->StartDelayAction(
-        [] {
+        [generation = StartUpManager::Generation()] {
+            if (generation != StartUpManager::Generation()) return;
             UIManager::Instance()->Open<Loading_Panel>();
             AudioManager::Instance()->PlayMusic("Unbattle");
         },
@@ -100,10 +103,14 @@ engine::Routine LoginRoutine() {
 
 void RaiseProgress(float value) { EventDispatcher::Dispatch(EventDefine::Evt_LoadProcess, value); }
 
-void LoadAllAssetFinish() { RaiseProgress(1.0f); }
+// Only the boot that started the walk may fill its loading screen's bar.
+void LoadAllAssetFinish(uint64_t generation) {
+    if (generation == StartUpManager::Generation()) RaiseProgress(1.0f);
+}
 
 engine::Routine LoadResourcesRoutine(std::shared_ptr<LoadResourcesTask> task) {
     task->loadFinish = false;
+    task->loadFailed = false;
     co_await engine::NextFrame{};
     RaiseProgress(0.1f);
     co_await engine::WaitForSeconds{0.1};
@@ -117,13 +124,16 @@ engine::Routine LoadResourcesRoutine(std::shared_ptr<LoadResourcesTask> task) {
     co_await engine::WaitForSeconds{0.1};
     UIPackageManager::Instance()->RegisterFont("Fonts/JCYT600WNoCn", "JCYT600WNoCn");
     if (!DB::DBLoader::Load()) {
-        // A broken table would leave the game without its data: the start-up stops here.
-        LogUtility::Error("LoadResourcesTask: the configuration tables did not load; the start-up stops");
+        // A broken table would leave the game without its data: the chain stops here. The
+        // loader has logged which table it was.
+        task->loadFailed = true;
         co_return;
     }
     RaiseProgress(0.8f);
     co_await engine::WaitForSeconds{0.1};
-    TimeUtil::Instance()->StartTask(AssetBundleManager::Instance()->LoadAllAsset(&LoadAllAssetFinish));
+    const uint64_t generation = StartUpManager::Generation();
+    StartUpManager::StartBeside(
+        AssetBundleManager::Instance()->LoadAllAsset([generation] { LoadAllAssetFinish(generation); }));
     auto finished = engine::Until{[task] { return task->loadFinish; }};
     co_await finished;
 }
@@ -139,6 +149,10 @@ engine::Routine EnterGameRoutine() {
     if (PlayerMessageManager::Instance()->MaxLevelID() != 0) {
         auto load = engine::World::Current().LoadSceneAsync("MainMenu_UI");
         co_await load;
+        if (load.failed()) {
+            LogUtility::Error("EnterGameTask: the scene MainMenu_UI did not load");
+            co_return;
+        }
         co_await engine::WaitForSeconds{0.1};
         UIManager::Instance()->Destroy<Loading_Panel>();
         co_return;
@@ -148,7 +162,11 @@ engine::Routine EnterGameRoutine() {
     body["UserId"] = PlayerMessageManager::Instance()->Uid;
     body["Id"] = 0;
     NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", body.dump());
-    TimeUtil::Instance()->StartDelayAction([] { UIManager::Instance()->Destroy<Loading_Panel>(); }, 0.2f);
+    TimeUtil::Instance()->StartDelayAction(
+        [generation = StartUpManager::Generation()] {
+            if (generation == StartUpManager::Generation()) UIManager::Instance()->Destroy<Loading_Panel>();
+        },
+        0.2f);
 }
 
 }  // namespace

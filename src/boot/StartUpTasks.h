@@ -22,9 +22,12 @@ public:
     LoadResourcesTask();
     ~LoadResourcesTask() override;
     engine::Routine StartTask() override;
+    bool Failed() const override { return loadFailed; }
     void Call_LoadAllFinish();
 
     bool loadFinish = false;
+    // The tables did not load: the start-up does not go on.
+    bool loadFailed = false;
 };
 
 class InitLoicTask : public ITask {

@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "boot/StartUpManager.h"
+#include "engine/assets/asset_types.h"
 #include "engine/core/log.h"
+#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/events/AEventMgr.h"
 #include "foundation/pool/ObjectPoolManager.h"
@@ -18,6 +21,7 @@
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
 #include "session/NetworkMgr.h"
+#include "tables/DBLoader.h"
 #include "tables/GlobalData.h"
 
 namespace integration {
@@ -55,6 +59,28 @@ TEST_F(StartUpTest, ANewPlayerLogsInLoadsEverythingAndAsksForTheFirstChapter) {
     EXPECT_NE(eng().world().ActiveSceneName(), "MainMenu_UI");
     EXPECT_TRUE(StartUpManager::mTaskList.empty());
     EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
+}
+
+TEST_F(StartUpTest, ABrokenTableKeepsANewPlayerOnTheLoadingScreen) {
+    Boot(PlayerKind::New);
+    // The bundles' table texts, but one that is not a valid table.
+    DB::DBLoader::SetTextSource([](const std::string& table) -> std::optional<std::string> {
+        if (table == "DropPackageData") return std::string(R"([{"id":"seven"}])");
+        auto asset = AssetBundleManager::Instance()->LoadAsset<engine::TextAsset>(table);
+        if (!asset) return std::nullopt;
+        return asset->text();
+    });
+    ASSERT_TRUE(PressStart());
+    ASSERT_TRUE(StepUntilLogged("DBLoader: table DropPackageData did not load"));
+    EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
+    StepFrames(2 * 60);
+
+    EXPECT_FALSE(Log::Contains("EnterGameTask"));
+    EXPECT_TRUE(server->FramesNamed("CSJoinChapterReq").empty());
+    EXPECT_NE(eng().world().ActiveSceneName(), "MainMenu_UI");
+    EXPECT_TRUE(UIManager::Instance()->IsOpenWindow("Loading_Panel"));
+    EXPECT_EQ(Log::Count("start-up stops"), 1u);
+    EXPECT_FALSE(StartUpManager::ChainRunning());
 }
 
 TEST_F(StartUpTest, AReturningPlayerEntersTheMainMenu) {

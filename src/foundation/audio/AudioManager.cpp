@@ -85,6 +85,9 @@ void AudioManager::Update() {
         bgm->SetVolume(bgm->volume() - step);
         if (bgm->volume() < kFadeOutFloor) {
             isFadeOut = false;
+            // Play does nothing without a clip: stop the old track first, or a missing clip
+            // would leave it looping under the new name.
+            bgm->Stop();
             bgm->clip = GetAudioClip(targetBgmName);
             bgm->Play();
             bgmName = targetBgmName;

@@ -27,6 +27,13 @@ Routine Step(std::string tag) {
     }
 }
 
+Routine FixedStep(std::string tag) {
+    for (;;) {
+        co_await WaitForFixedUpdate{};
+        gTrace->push_back(tag);
+    }
+}
+
 class FrameTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -45,13 +52,15 @@ TEST_F(FrameTest, OneFrameRunsItsPhasesInOrder) {
     auto* ra = a->AddComponent<Recorder>("a");
     a->AddComponent<Recorder>("b");
     ra->StartRoutine(Step("routine"));
+    ra->StartRoutine(FixedStep("fixedroutine"));
     eng().AddFrameHook(FramePhase::Poll, [this] { trace.push_back("poll"); });
+    eng().AddFrameHook(FramePhase::Fixed, [this] { trace.push_back("fixedhook"); });
     eng().AddFrameHook(FramePhase::Tween, [this] { trace.push_back("tween"); });
     eng().AddFrameHook(FramePhase::Late, [this] { trace.push_back("latehook"); });
-    eng().StepFrame();
-    std::vector<std::string> expected{"poll",     "a.start",  "b.start", "a.fixed", "b.fixed",
-                                      "a.update", "b.update", "routine", "tween",   "a.late",
-                                      "b.late",   "latehook"};
+    eng().StepTicks(Clock::kFixedStepTicks);  // a frame of exactly one fixed step
+    std::vector<std::string> expected{"poll",    "a.start",      "b.start",  "fixedhook", "a.fixed",
+                                      "b.fixed", "fixedroutine", "a.update", "b.update",  "routine",
+                                      "tween",   "a.late",       "b.late",   "latehook"};
     EXPECT_EQ(trace, expected);
     trace.clear();
     a->Destroy();

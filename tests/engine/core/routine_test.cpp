@@ -194,4 +194,122 @@ TEST_F(RoutineTest, StoppingAParentStopsTheChildItAwaits) {
     EXPECT_EQ(eng().scheduler().Count(), 0u);
 }
 
+// A routine that stops itself must not start or link what it then awaits: its frame is gone once it
+// suspends, and whatever it linked would later resume freed memory.
+Routine Ticks(int* n, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++*n;
+        co_await NextFrame{};
+    }
+}
+Routine StopSelfThenAwaitNew(RoutineHost* h, RoutineHandle* self, int* child, int* after) {
+    co_await NextFrame{};
+    h->StopRoutine(*self);
+    auto next = Ticks(child, 3);
+    co_await next;
+    ++*after;
+}
+Routine StopSelfThenAwaitHandle(RoutineHost* h, RoutineHandle* self, RoutineHandle other, int* after) {
+    co_await NextFrame{};
+    h->StopRoutine(*self);
+    co_await other;
+    ++*after;
+}
+
+TEST_F(RoutineTest, AStoppedRoutineStartsAndLinksNothing) {
+    int child = 0, after = 0, other = 0;
+    RoutineHandle self;
+    self = host->StartRoutine(StopSelfThenAwaitNew(host, &self, &child, &after));
+    eng().StepFrames(6);
+    EXPECT_EQ(child, 0);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(eng().scheduler().Count(), 0u);
+
+    // The routine it would have waited for outlives it and then ends: nothing may resume.
+    auto longer = host->StartRoutine(Ticks(&other, 4));
+    RoutineHandle self2;
+    self2 = host->StartRoutine(StopSelfThenAwaitHandle(host, &self2, longer, &after));
+    eng().StepFrames(8);
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(eng().scheduler().Count(), 0u);
+}
+
+// Ends in its first step (returns or throws) or runs until stopped.
+Routine Target(int how) {
+    if (how == 2) throw std::runtime_error("target failed");
+    if (how == 0) co_return;
+    for (;;) co_await NextFrame{};
+}
+Routine SlowTarget(int how) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (how == 2) throw std::runtime_error("target failed");
+    if (how == 0) co_return;
+    for (;;) co_await NextFrame{};
+}
+Routine AwaitHandle(RoutineHandle h, int* after) {
+    co_await h;
+    ++*after;
+}
+Routine AwaitObject(Routine r, int* after) {
+    co_await r;
+    ++*after;
+}
+
+enum End { Returns = 0, Stopped = 1, Fails = 2 };
+const char* EndName(int how) { return how == Returns ? "returns" : how == Stopped ? "stopped" : "fails"; }
+
+class RoutineEnds : public RoutineTest, public ::testing::WithParamInterface<int> {};
+
+// Several waiters, by handle and by object, each resume when the routine returns and each end
+// (logged) when it is stopped or fails.
+TEST_P(RoutineEnds, EveryWaiterFollowsTheEnd) {
+    const int how = GetParam();
+    Routine target = SlowTarget(how);
+    auto h = host->StartRoutine(target);
+    int after = 0;
+    host->StartRoutine(AwaitHandle(h, &after));
+    host->StartRoutine(AwaitHandle(h, &after));
+    host->StartRoutine(AwaitObject(target, &after));
+    eng().StepFrame();
+    if (how == Stopped) host->StopRoutine(h);
+    eng().StepFrames(4);
+    EXPECT_EQ(after, how == Returns ? 3 : 0) << EndName(how);
+    EXPECT_EQ(eng().scheduler().Count(), 0u) << EndName(how);
+    if (how != Returns) {
+        EXPECT_EQ(Log::Count("the routine it waited for"), 3u) << EndName(how);
+    }
+}
+
+// Awaiting a routine that has already ended: by handle the same as by object, in the frame it
+// ended and in a later one.
+TEST_P(RoutineEnds, AwaitingAnEndedRoutineFollowsItsEnd) {
+    const int how = GetParam();
+    for (bool later : {false, true})
+        for (bool byHandle : {false, true}) {
+            Log::Clear();
+            Routine target = Target(how);
+            auto h = host->StartRoutine(target);
+            if (how == Stopped) host->StopRoutine(h);
+            if (later) eng().StepFrame();
+            int after = 0;
+            if (byHandle)
+                host->StartRoutine(AwaitHandle(h, &after));
+            else
+                host->StartRoutine(AwaitObject(target, &after));
+            eng().StepFrame();
+            std::string what = std::string(EndName(how)) + (later ? ", later" : ", same frame") +
+                               (byHandle ? ", by handle" : ", by object");
+            EXPECT_EQ(after, how == Returns ? 1 : 0) << what;
+            EXPECT_EQ(eng().scheduler().Count(), 0u) << what;
+            if (how != Returns) {
+                EXPECT_TRUE(Log::Contains(LogLevel::Error, "the routine it waited for")) << what;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoutineEnds, ::testing::Values(Returns, Stopped, Fails),
+                         [](const auto& info) { return std::string(EndName(info.param)); });
+
 }  // namespace

@@ -120,6 +120,28 @@ TEST_F(AudioManagerTest, AMissingClipPlaysNothingAndIsLookedForOnce) {
     EXPECT_FALSE(m->BgmSource()->isPlaying());
 }
 
+TEST_F(AudioManagerTest, MusicWithoutAClipStopsTheTrackBeforeIt) {
+    ProvideClips({"Battle"});
+    auto* m = Start();
+    m->PlayMusic("Battle");
+    ASSERT_GT(FramesUntil([&] { return m->BgmName() == "Battle"; }), 0);
+    ASSERT_TRUE(m->BgmSource()->isPlaying());
+    const size_t stopsBefore = rec().stops();
+
+    m->PlayMusic("NoSuchMusic");
+    ASSERT_GT(FramesUntil([&] { return m->BgmName() == "NoSuchMusic"; }), 0);
+    EXPECT_FALSE(m->BgmSource()->isPlaying());
+    EXPECT_EQ(m->BgmSource()->clip, nullptr);
+    EXPECT_GT(rec().stops(), stopsBefore) << "Battle still sounds";
+    EXPECT_EQ(rec().Count("Battle"), 1u);
+
+    // A real clip after the silence starts as usual.
+    m->PlayMusic("Battle");
+    ASSERT_GT(FramesUntil([&] { return m->BgmName() == "Battle"; }), 0);
+    EXPECT_TRUE(m->BgmSource()->isPlaying());
+    EXPECT_EQ(rec().Count("Battle"), 2u);
+}
+
 TEST_F(AudioManagerTest, SwitchesComeFromThePreferences) {
     ProvideClips({"Cancel", "Battle", "Alarm"});
     eng().prefs().SetInt(AudioManager::SFX_SWITCH, 0);

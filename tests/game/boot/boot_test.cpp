@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "battle/BulletManager.h"
 #include "boot/GameServices.h"
 #include "boot/StartUpManager.h"
+#include "engine/assets/asset_types.h"
 #include "engine/core/object.h"
+#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/TimeUtil.h"
@@ -12,6 +18,7 @@
 #include "session/LoginManager.h"
 #include "session/NetworkMgr.h"
 #include "support/engine_fixture.h"
+#include "tables/DBLoader.h"
 
 using testing_support::BuildDir;
 using testing_support::EngineTest;
@@ -41,6 +48,15 @@ protected:
         return eng().StepUntil([&] { return engine::Log::Contains(line); }, maxFrames);
     }
     bool LoadingOpen() { return UIManager::Instance()->IsOpenWindow("Loading_Panel"); }
+    // The bundles' text assets, except that one table's text is not a valid table.
+    static void BreakTable(const std::string& broken) {
+        DB::DBLoader::SetTextSource([broken](const std::string& table) -> std::optional<std::string> {
+            if (table == broken) return std::string(R"([{"id":1.5}])");
+            auto asset = AssetBundleManager::Instance()->LoadAsset<engine::TextAsset>(table);
+            if (!asset) return std::nullopt;
+            return asset->text();
+        });
+    }
 };
 
 TEST_F(BootTest, FirstLaunchCopiesTheArchiveAndASecondLaunchDoesNot) {
@@ -155,6 +171,64 @@ TEST_F(BootTest, AReloginWhileWaitingForTheLoginRunsEachLaterTaskOnce) {
     EXPECT_EQ(engine::Log::Count("InitTask"), 1u);
     EXPECT_EQ(engine::Log::Count("InitLoicTask"), 1u);
     EXPECT_EQ(engine::Log::Count("EnterGameTask"), 1u);
+}
+
+TEST_F(BootTest, ABrokenTableStopsTheStartUpWithTheLoadingScreenUp) {
+    struct Case {
+        const char* who;
+        int maxLevel;  // 0: a new player, who would be sent to the first chapter
+    };
+    for (const Case& c : {Case{"new player", 0}, Case{"returning player", 3}}) {
+        SCOPED_TRACE(c.who);
+        if (c.maxLevel != 0) {
+            RestartEngine();
+            engine::Log::Clear();
+            Boot();
+        }
+        BreakTable("MonsterSkill");
+        ASSERT_TRUE(StepUntilLogged("LoginTask"));
+        if (c.maxLevel != 0) PlayerMessageManager::Instance()->SetLevelData(2, c.maxLevel);
+        LoginManager::Instance()->LogInFinishCall();
+        ASSERT_TRUE(StepUntilLogged("DBLoader: table MonsterSkill did not load"));
+        eng().StepFrames(120);  // well past where the main menu or the first chapter would come
+
+        EXPECT_FALSE(engine::Log::Contains("InitLoicTask"));
+        EXPECT_FALSE(engine::Log::Contains("EnterGameTask"));
+        EXPECT_FALSE(engine::Log::Contains("[AssetBundleManager] LoadAllAsset"));
+        EXPECT_NE(eng().world().ActiveSceneName(), "MainMenu_UI");
+        EXPECT_TRUE(LoadingOpen());
+        EXPECT_FALSE(StartUpManager::ChainRunning());
+        EXPECT_EQ(engine::Log::Count("Table MonsterSkill failed to load"), 1u);
+        EXPECT_EQ(engine::Log::Count("start-up stops"), 1u);
+    }
+}
+
+TEST_F(BootTest, ANewBootStopsTheBundleWalkOfTheEarlierOne) {
+    ASSERT_TRUE(StepUntilLogged("LoginTask"));
+    LoginManager::Instance()->LogInFinishCall();
+    ASSERT_TRUE(StepUntilLogged("start load assetBundle"));
+    ASSERT_FALSE(engine::Log::Contains("[AssetBundleManager] LoadAllAsset")) << "the walk must still be under way";
+
+    // The way back to the start button, then the boot scene again.
+    LoginManager::Instance()->LogOutGame();
+    ProgressLog progress;
+    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadProcess, Handler(&progress, &ProgressLog::OnProgress), true);
+    engine::Log::Clear();
+    eng().world().LoadScene("LoadingScene");
+    ASSERT_TRUE(StepUntilLogged("LoginTask"));
+    eng().StepFrames(120);  // long enough for the earlier walk to have ended
+    EXPECT_FALSE(engine::Log::Contains("start load assetBundle"));
+    EXPECT_FALSE(engine::Log::Contains("[AssetBundleManager] LoadAllAsset"));
+    EXPECT_TRUE(progress.values.empty()) << "the new loading screen heard " << progress.values.back().first;
+
+    // The new boot walks what is left itself, and its bar fills once.
+    LoginManager::Instance()->LogInFinishCall();
+    ASSERT_TRUE(StepUntilLogged("EnterGameTask"));
+    EXPECT_EQ(engine::Log::Count("[AssetBundleManager] LoadAllAsset, assetBundle size"), 1u);
+    std::vector<float> seen;
+    for (auto& p : progress.values) seen.push_back(p.first);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1.0f), 1);
+    EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.3f, 0.6f, 0.7f, 0.8f, 1.0f}));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The per-engine driver of tweens and clip players. It is made on first use, hooks itself into the
+// frame's tween phase, and goes with the engine, so every test starts without tweens or players.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class SkeletonAnimation;
+namespace anim_detail {
+struct TweenCore;
+}
+
+class AnimSystem {
+public:
+    // The current engine's system, made when missing; none without an engine.
+    static AnimSystem* Get();
+    // The current engine's system when one was made already.
+    static AnimSystem* Peek();
+
+    // One tween phase: advances every tween, in the order they were made, and then every active
+    // clip player, in the order they were added, by the frame's game delta. The frame hook calls
+    // it; a benchmark may call it after advancing the clock by hand.
+    void Tick();
+
+    size_t TweenCount() const;   // live tweens
+    size_t PlayerCount() const;  // clip players not yet destroyed
+
+    ~AnimSystem();
+
+private:
+    friend class Tween;
+    friend class Tweens;
+    friend class SkeletonAnimation;
+    AnimSystem() = default;
+    void AddTween(std::shared_ptr<anim_detail::TweenCore> t);
+    void AddPlayer(std::weak_ptr<Component> player);
+    void Clear();
+
+    std::vector<std::shared_ptr<anim_detail::TweenCore>> tweens_;
+    std::vector<std::weak_ptr<Component>> players_;
+    bool closed_ = false;  // the engine is going: nothing new starts
+};
+
+}  // namespace engine

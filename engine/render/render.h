@@ -1,0 +1,17 @@
+#pragma once
+// The render data: include this for all of it.
+#include "engine/core/pointer.h"
+#include "engine/render/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_components.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_ui.h"
