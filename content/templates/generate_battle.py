@@ -40,8 +40,11 @@ def comp(type_, **fields):
     return {"type": type_, "fields": fields}
 
 
-def sprite(name, order=0, layer="Default"):
-    return comp("SpriteRenderer", sprite=name, sortingOrder=order, sortingLayer=layer)
+def sprite(name, order=0, layer="Default", w=1.0, h=1.0):
+    """A sprite of the picture named like the object, w x h world units at 100 pixels per unit."""
+    return comp("SpriteRenderer", sortingLayerName=layer, sortingOrder=order,
+                sprite={"texture": name, "rect": [0, 0, round(w * 100), round(h * 100)], "pivot": [0.5, 0.5],
+                        "pixelsPerUnit": 100})
 
 
 # ---- blocks ----
@@ -62,8 +65,7 @@ def block(name, kind, size=1, clips=None):
     w, h = round(CELL_W * cells - 0.05, 4), round(CELL_H * cells - 0.05, 4)
     anim = "AnimEnemyBoss" if kind in (102, 103) else ("AnimEnemy" if kind >= 100 else "AnimBase")
     model = node("Model", components=[comp("SkeletonAnimation", clips=clips or {}),
-                                      comp("MeshRenderer", sortingOrder=1, sortingLayer="Block"),
-                                      sprite(name, 1, "Block")])
+                                      comp("MeshRenderer", sortingLayerName="Block", sortingOrder=1, size=[w, h])])
     return node(name, tag="Block", layer=BLOCK,
                 components=[comp("BoxCollider2D", size=[w, h], offset=[0, 0], isTrigger=False), comp(anim)],
                 children=[model, node("Effect")])
@@ -87,7 +89,7 @@ def ball(name, trigger, tag="Bullet", radius=BALL_RADIUS):
                                  simulated=False),
                             comp("CircleCollider2D", radius=radius, isTrigger=trigger, bounciness=1, friction=0),
                             comp("Bullet")],
-                children=[node("Sprite", components=[sprite(name, 10, "Ball")])])
+                children=[node("Sprite", components=[sprite(name, 10, "Ball", 2 * radius, 2 * radius)])])
 
 
 # ---- field ----
@@ -115,14 +117,20 @@ def destroy_line():
 
 
 def hero():
-    parts = [node(p, components=[comp("Animator"), sprite("Char1_" + p, 20, "Player")]) for p in ("Body", "Head", "Weapon")]
+    params = {"IsDie": "bool", "EnterGame": "trigger", "StartFire": "bool", "EndFire": "bool", "Fire": "trigger",
+              "Skill": "trigger", "Hurt": "trigger", "Win": "trigger", "Show_Bag": "trigger", "Idle": "trigger"}
+    parts = [node(p, components=[comp("Animator", parameters=params), sprite("Char1_" + p, 20, "Player", 0.9, 0.5)])
+             for p in ("Body", "Head", "Weapon")]
     aim = node("AimTarget", position=(0, 0.5, -0.1),
                components=[comp("AimTarget")],
-               children=[node("AimObj", active=False, components=[sprite("Aim_Marker", 30, "Player")]),
+               children=[node("AimObj", active=False, components=[sprite("Aim_Marker", 30, "Player", 0.4, 0.4)]),
                          node("GunFirPos", position=(0, 0.5, 0)),
-                         node("AimLine", active=False, components=[comp("LineRenderer", width=0.12, points=2),
-                                                                     comp("LineCtrler")],
-                              children=[node("Arrow", components=[sprite("Aim_Arrow", 31, "Player")])])])
+                         node("AimLine", active=False,
+                              components=[comp("LineRenderer", sortingLayerName="Player", sortingOrder=29,
+                                               positions=[[0, 0, -0.1], [0, 1, -0.1]], startWidth=0.12, endWidth=0.12,
+                                               textureMode="Tile", texture="Aim_Line"),
+                                          comp("LineCtrler")],
+                              children=[node("Arrow", components=[sprite("Aim_Arrow", 31, "Player", 0.4, 0.4)])])])
     return node("Char1", tag="Player", layer=PLAYER,
                 components=[comp("PlayerAnimCtrl", root="Player/Root"), comp("Player"),
                             comp("BoxCollider2D", size=[0.9, 1.1], offset=[0, 0.3], isTrigger=True)],
@@ -130,7 +138,8 @@ def hero():
 
 
 def effect(name, duration=1.0):
-    return node(name, components=[comp("SkeletonAnimation", clips={"Play": duration}), sprite(name, 40, "Effect")])
+    return node(name, components=[comp("SkeletonAnimation", clips={"Play": duration}, animationName="Play", loop=True),
+                                  sprite(name, 40, "Effect")])
 
 
 EFFECTS = ["Effect_ChuXian_Smoke", "Effect_XiaoShi_Smoke", "Effect_HuiFu", "Effect_KaiQiang_01_Begin",
@@ -141,7 +150,7 @@ EFFECTS = ["Effect_ChuXian_Smoke", "Effect_XiaoShi_Smoke", "Effect_HuiFu", "Effe
 
 
 def item_visual():
-    img = node("Img", components=[sprite("Item", 25, "Effect")])
+    img = node("Img", components=[sprite("Item", 25, "Effect", 0.6, 0.6)])
     return node("Item_com", children=[node("JiangLi_2D", children=[
         node("JinBi_TiaoDong", children=[node("JinBi_Animation", children=[img])])])])
 
@@ -155,7 +164,7 @@ def game_main():
         *side_walls(), top_wall(), destroy_line()])
     camera = node("Main Camera", tag="MainCamera", position=(MID_X, -1.6, -10),
                   components=[comp("Camera", orthographicSize=8.0)])
-    bg = node("BG", position=(MID_X, -1.6, 10), components=[sprite("BG_Battle_1", -100, "Background")])
+    bg = node("BG", position=(MID_X, -1.6, 10), components=[sprite("BG_Battle_1", -100, "Background", 9.0, 16.0)])
     entry = node("PlayGame_Start", components=[comp("PlayGame_Start")])
     return node("GameMain", children=[camera, bg, main, entry])
 

@@ -5,9 +5,9 @@
 const std::array<std::string, 9> AnimBase::AnimStateAnim = {"Idle", "Move",  "Attack", "Hurt",         "Die",
                                                             "Charge", "Down", "Up",     "knockedflying"};
 
-battle_platform::SkeletonAnimation* AnimBase::Skeleton() const {
+engine::SkeletonAnimation* AnimBase::Skeleton() const {
     // Found lazily: a template adds this behaviour before it builds the model's children.
-    if (!_skeleton) _skeleton = gameObject().GetComponentInChildren<battle_platform::SkeletonAnimation>();
+    if (!_skeleton) _skeleton = gameObject().GetComponentInChildren<engine::SkeletonAnimation>();
     return _skeleton.get();
 }
 
@@ -47,12 +47,12 @@ void AnimBase::PlayAnimByName(const std::string& animName, bool loop, int trackI
 
 void AnimBase::PlayAnim(int trackIndex, const std::string& animName, bool loop) {
     auto* skeleton = Skeleton();
-    skeleton->SetSlotsToSetupPose();
-    skeleton->AnimationState.SetAnimation(trackIndex, animName, loop);
+    skeleton->skeleton().SetSlotsToSetupPose();
+    skeleton->state().SetAnimation(trackIndex, animName, loop);
     // One subscription at a time: a clip replaced before its end hands its wait to the new one.
     Unsubscribe();
     engine::ComponentRef<AnimBase> self(this);
-    completeKey_ = skeleton->AnimationState.AddComplete([self](const battle_platform::TrackEntry&) {
+    completeKey_ = skeleton->state().Complete.Add({this, "AnimFinishCall"}, [self](engine::TrackEntry&) {
         AnimBase* anim = self.get();
         if (!anim) return;
         anim->Unsubscribe();
@@ -64,14 +64,14 @@ void AnimBase::PlayAnim(int trackIndex, const std::string& animName, bool loop) 
 
 void AnimBase::Unsubscribe() {
     if (completeKey_ == 0) return;
-    if (auto* skeleton = _skeleton.get()) skeleton->AnimationState.RemoveComplete(completeKey_);
+    if (auto* skeleton = _skeleton.get()) skeleton->state().Complete.Remove(completeKey_);
     completeKey_ = 0;
 }
 
 void AnimBase::StopAnim(int trackIndex, float mixDuration) {
     Unsubscribe();
     animFinishCall = nullptr;
-    if (auto* skeleton = Skeleton()) skeleton->AnimationState.SetEmptyAnimation(trackIndex, mixDuration);
+    if (auto* skeleton = Skeleton()) skeleton->state().SetEmptyAnimation(trackIndex, mixDuration);
 }
 
 void AnimBase::SetEnemy(EnemyBase* enemy) { _enemy = PooledHandle<EnemyBase>(enemy); }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/BattleEpoch.h"
-#include "battle/platform/SkeletonAnimation.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/object.h"
 
 class EnemyBase;
@@ -31,7 +31,7 @@ public:
     void StopAnim(int trackIndex, float mixDuration);
     void SetEnemy(EnemyBase* enemy);
     bool HasSkeleton() const { return Skeleton() != nullptr; }
-    battle_platform::SkeletonAnimation* Skeleton() const;
+    engine::SkeletonAnimation* Skeleton() const;
 
     void OnDestroy() override;
 
@@ -39,10 +39,10 @@ private:
     void PlayAnim(int trackIndex, const std::string& animName, bool loop);
     void Unsubscribe();
 
-    mutable engine::ComponentRef<battle_platform::SkeletonAnimation> _skeleton;
+    mutable engine::ComponentRef<engine::SkeletonAnimation> _skeleton;
     PooledHandle<EnemyBase> _enemy;
     std::function<void()> animFinishCall;
-    int completeKey_ = 0;
+    engine::TrackEntryEvent::Id completeKey_ = 0;
 };
 
 class AnimEnemy : public AnimBase {};

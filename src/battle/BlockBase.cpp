@@ -5,9 +5,12 @@
 #include "battle/BulletBase.h"
 #include "battle/PlayerBattleManager.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/pool/ObjectPoolManager.h"
+
+engine::MeshRenderer* BlockBase::Renderer() const { return _meshRenderer.get(); }
 
 std::function<void()> BlockBase::Guarded(std::function<void()> action) {
     PooledHandle<BlockBase> self(this);
@@ -38,7 +41,7 @@ void BlockBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos
         _collider = engine::ComponentRef<battle_platform::BoxCollider2D>(
             o->GetComponentInChildren<battle_platform::BoxCollider2D>());
         _meshRenderer =
-            engine::ComponentRef<battle_platform::MeshRenderer>(o->GetComponentInChildren<battle_platform::MeshRenderer>());
+            engine::ComponentRef<engine::MeshRenderer>(o->GetComponentInChildren<engine::MeshRenderer>());
         AnimCtr = engine::ComponentRef<AnimBase>(o->GetOrAddComponent<AnimBase>());
         if (defaultTag.empty()) defaultTag = o->tag;
         if (auto* c = _collider.get()) c->enabled = true;
@@ -100,7 +103,7 @@ void BlockBase::MoveToTargetPos(std::vector<Vector2Int> originPos, Vector2Int ta
         return;
     }
     _tweener.Kill();
-    _tweener = battle_platform::Tweens::Move(*o, BlockManager::GetBlockDisPosByGridPos(_gridPos, SizeType()),
+    _tweener = engine::Tweens::Move(*o, BlockManager::GetBlockDisPosByGridPos(_gridPos, SizeType()),
                                              isFly ? 0.3f : 1.1f);
     PooledHandle<BlockBase> self(this);
     _tweener.OnComplete([self] {
@@ -130,7 +133,7 @@ void BlockBase::MoveToPlayer(std::function<void()> finishCall, bool randomPos) {
     engine::Vector3 target = PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 2, 0};
     if (randomPos) target.x += engine::Engine::Current().random().Range(-0.5f, 0.5f);
     _tweener.Kill();
-    _tweener = battle_platform::Tweens::Move(*o, target, 0.3f);
+    _tweener = engine::Tweens::Move(*o, target, 0.3f);
     _tweener.OnComplete(Guarded(std::move(finishCall)));
 }
 

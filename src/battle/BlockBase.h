@@ -11,13 +11,16 @@
 #include "battle/BattleEpoch.h"
 #include "battle/Vector2Int.h"
 #include "battle/platform/Components.h"
-#include "battle/platform/Tweens.h"
+#include "engine/anim/tween.h"
 #include "engine/core/object.h"
 #include "foundation/Callback.h"
 #include "foundation/pool/BaseObject.h"
 #include "tables/MonsterData.h"
 
 class BulletBase;
+namespace engine {
+class MeshRenderer;  // engine/render: kept out of this header (its Sprite and Material clash with the assets')
+}
 
 class BlockBase : public BaseObject {
 public:
@@ -55,7 +58,7 @@ public:
     engine::GameObject* GetObjEffectObj() const;
     engine::GameObject* GetObj() const { return _obj.get(); }
     battle_platform::BoxCollider2D* Collider() const { return _collider.get(); }
-    battle_platform::MeshRenderer* Renderer() const { return _meshRenderer.get(); }
+    engine::MeshRenderer* Renderer() const;
 
     // Runs `action` later only while this block is still this showing, in this battle.
     std::function<void()> Guarded(std::function<void()> action);
@@ -70,9 +73,9 @@ protected:
     int32_t _curLevelIdx = 0;
     std::shared_ptr<const DB::MonsterData> _excelData;
     engine::ComponentRef<battle_platform::BoxCollider2D> _collider;
-    engine::ComponentRef<battle_platform::MeshRenderer> _meshRenderer;
+    engine::ComponentRef<engine::MeshRenderer> _meshRenderer;
     std::string defaultTag;
     bool isMoved = false;
-    battle_platform::Tween _tweener;
+    engine::Tween _tweener;
     std::string prefab_;  // the template the scene object goes back under
 };

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "battle/LevelManager.h"
-#include "battle/platform/Components.h"
+#include "engine/render/world_ui.h"
 #include "engine/ui/package.h"
-#include "engine/ui/root.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/ui/NoClick_Panel.h"
@@ -51,17 +50,9 @@ void FightUI_Panel::SetHurtText(engine::Vector3, int32_t hurt, int32_t, bool) { 
 void FightUI_Panel::ShowRecycle_Btn(bool, std::function<void()>) {}
 
 bool FightUI_Panel::WorldToUIPoint(engine::Vector3 worldPos, engine::Vector2& uiPoint) {
-    auto* camera = battle_platform::Camera::main();
-    if (!camera) return false;
-    auto& root = engine::ui::Root::Get();
-    const engine::Vector2 screen = root.screenSize();
-    if (screen.y <= 0 || camera->orthographicSize <= 0) return false;
-    const engine::Vector3 c = camera->gameObject().WorldPosition();
-    const float halfH = camera->orthographicSize, halfW = halfH * screen.x / screen.y;
-    // Screen points count from the top here, as the UI does.
-    const engine::Vector2 topLeft{(worldPos.x - c.x + halfW) / (2 * halfW) * screen.x,
-                                  (c.y + halfH - worldPos.y) / (2 * halfH) * screen.y};
-    uiPoint = root.ScreenToRoot(topLeft);
+    auto local = engine::WorldToUIRoot(worldPos);
+    if (!local) return false;
+    uiPoint = {local->x, local->y};
     return true;
 }
 

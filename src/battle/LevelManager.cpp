@@ -5,6 +5,7 @@
 
 #include "battle/BattleEffectManager.h"
 #include "battle/BattleEpoch.h"
+#include "battle/BattlePicture.h"
 #include "battle/BlockGenerator.h"
 #include "battle/BlockManager.h"
 #include "battle/BulletManager.h"
@@ -13,12 +14,11 @@
 #include "battle/EnemyBase.h"
 #include "battle/FightUI_Panel.h"
 #include "battle/PlayerSkillManager.h"
-#include "battle/platform/Components.h"
 #include "engine/core/engine.h"
 #include "engine/json/record.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"
-#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/ui/NoClick_Panel.h"
@@ -87,11 +87,13 @@ void LevelManager::ReSetGame() {
 void LevelManager::SetBattleBG() {
     auto* bg = engine::GameObject::Find("BG");
     if (!bg) return;
-    auto* renderer = bg->GetComponent<battle_platform::SpriteRenderer>();
+    auto* renderer = bg->GetComponent<engine::SpriteRenderer>();
     auto chapter = DB::DungeonsConfigData::Get(CurSectionId);
     if (!renderer || !chapter) return;
-    renderer->spriteName = chapter->LevelDownPic;
-    renderer->sprite = AssetBundleManager::Instance()->LoadAsset<engine::Sprite>(chapter->LevelDownPic);
+    auto picture = LoadBattlePicture(chapter->LevelDownPic);
+    if (!picture) return;
+    renderer->sprite = engine::Sprite::Create(picture->name, {0, 0, picture->size.x, picture->size.y}, picture->pivot,
+                                              picture->pixelsPerUnit);
 }
 
 void LevelManager::PlayerAttackOver() {

@@ -5,7 +5,11 @@
 #include "battle/LevelManager.h"
 #include "battle/PlayerAnimCtrl.h"
 #include "battle/platform/Components.h"
+#include "engine/anim/anim_components.h"
 #include "engine/assets/object_template.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_components.h"
+#include "engine/render/sorting_layer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/SceneEntries.h"
 #include "foundation/TimeUtil.h"
@@ -52,7 +56,11 @@ engine::Routine PlayGame_Start::Enter() {
     PreCreateMonsters(chapter->BossId);
     ObjectPoolManager::Instance()->PreCreateGameObject("Char1");
     co_await engine::NextFrame{};
-    if (auto* camera = battle_platform::Camera::main()) camera->transparencySortAxis = {0, 0, 1};
+    if (auto* camera = engine::Camera::main()) {
+        // Sprites further along z draw behind.
+        camera->transparencySortMode = engine::TransparencySortMode::CustomAxis;
+        camera->transparencySortAxis = {0, 0, 1};
+    }
     co_await engine::NextFrame{};
     if (auto& fsm = LevelManager::Instance()->FsmLevelStep) fsm->TransitionState(LevelState::BattleInit);
     co_await engine::NextFrame{};
@@ -92,6 +100,9 @@ void BuildGameMainScene() {
 }
 
 void RegisterBattleScene() {
+    engine::RegisterAnimComponents();
+    engine::RegisterRenderComponents();
+    engine::SortingLayer::SetLayers({"Background", "Default", "Block", "Ball", "Player", "Effect"});
     battle_platform::RegisterPlatformStandIns();
     engine::TemplateRegistry::Register<PlayGame_Start>("PlayGame_Start");
     engine::TemplateRegistry::Register<AnimBase>("AnimBase");

@@ -3,10 +3,10 @@
 #include <functional>
 
 namespace {
-void CollectAnimators(engine::GameObject& o, std::vector<engine::ComponentRef<battle_platform::Animator>>& out) {
+void CollectAnimators(engine::GameObject& o, std::vector<engine::ComponentRef<engine::Animator>>& out) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
     for (const auto& c : o.components())
-        if (auto* a = dynamic_cast<battle_platform::Animator*>(c.get()); a && a->enabled && !a->IsDestroyed())
+        if (auto* a = dynamic_cast<engine::Animator*>(c.get()); a && a->enabled && !a->IsDestroyed())
             out.emplace_back(a);
     for (const auto& child : o.children()) CollectAnimators(*child, out);
 }

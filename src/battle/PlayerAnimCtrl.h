@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/platform/Components.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/json/record.h"
 
@@ -25,17 +25,17 @@ enum class PlayerAnimState : int32_t {
 
 class PlayerAnimCtrl : public engine::Component {
 public:
-    // Animator parameter names.
-    static constexpr const char* IsDie = "IsDie";
-    static constexpr const char* EnterGame = "EnterGame";
-    static constexpr const char* StartFire = "StartFire";
-    static constexpr const char* EndFire = "EndFire";
-    static constexpr const char* Fire = "Fire";
-    static constexpr const char* Skill1 = "Skill";
-    static constexpr const char* Hurt = "Hurt";
-    static constexpr const char* Win = "Win";
-    static constexpr const char* EquipCHange = "Show_Bag";
-    static constexpr const char* Idle = "Idle";
+    // Animator parameter ids.
+    static inline const int IsDie = engine::Animator::StringToHash("IsDie");
+    static inline const int EnterGame = engine::Animator::StringToHash("EnterGame");
+    static inline const int StartFire = engine::Animator::StringToHash("StartFire");
+    static inline const int EndFire = engine::Animator::StringToHash("EndFire");
+    static inline const int Fire = engine::Animator::StringToHash("Fire");
+    static inline const int Skill1 = engine::Animator::StringToHash("Skill");
+    static inline const int Hurt = engine::Animator::StringToHash("Hurt");
+    static inline const int Win = engine::Animator::StringToHash("Win");
+    static inline const int EquipCHange = engine::Animator::StringToHash("Show_Bag");
+    static inline const int Idle = engine::Animator::StringToHash("Idle");
 
     // The model's root, set in the asset as a path below this object ("root": "Player/Root").
     engine::ObjectRef Root;
@@ -50,7 +50,7 @@ private:
     void AnimFinishCall();
 
     std::function<void()> animFinishCall;
-    std::vector<engine::ComponentRef<battle_platform::Animator>> _allPartAnimators;
+    std::vector<engine::ComponentRef<engine::Animator>> _allPartAnimators;
     std::string rootPath_;
     bool initialised_ = false;
 };

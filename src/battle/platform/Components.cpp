@@ -1,6 +1,5 @@
 #include "battle/platform/Components.h"
 
-#include "battle/platform/SkeletonAnimation.h"
 #include "engine/assets/object_template.h"
 
 namespace battle_platform {
@@ -14,35 +13,6 @@ bool ReadVector2(const engine::json::Json& f, const char* name, engine::Vector2&
     return true;
 }
 
-bool ReadInt(const engine::json::Json& f, const char* name, int& out) {
-    if (!f.contains(name)) return true;
-    if (!f[name].is_number_integer()) return false;
-    out = f[name].get<int>();
-    return true;
-}
-
-bool ReadString(const engine::json::Json& f, const char* name, std::string& out) {
-    if (!f.contains(name)) return true;
-    if (!f[name].is_string()) return false;
-    out = f[name].get<std::string>();
-    return true;
-}
-
-template <class T>
-void RegisterIfFree(const std::string& name) {
-    if (!engine::TemplateRegistry::Has(name)) engine::TemplateRegistry::Register<T>(name);
-}
-
-void RegisterDataIfFree(const std::string& name) {
-    if (engine::TemplateRegistry::Has(name)) return;
-    engine::TemplateRegistry::Register(name, [name](engine::GameObject& o, const engine::json::Json& f) -> engine::Component* {
-        auto* c = o.AddComponent<TemplateData>();
-        c->type = name;
-        c->fields = f;
-        return c;
-    });
-}
-
 }  // namespace
 
 bool BoxCollider2D::ApplyTemplateFields(const engine::json::Json& f) {
@@ -54,44 +24,22 @@ bool BoxCollider2D::ApplyTemplateFields(const engine::json::Json& f) {
     return true;
 }
 
-bool MeshRenderer::ApplyTemplateFields(const engine::json::Json& f) {
-    return ReadInt(f, "sortingOrder", sortingOrder) && ReadString(f, "sortingLayer", sortingLayerName);
-}
-
-bool SpriteRenderer::ApplyTemplateFields(const engine::json::Json& f) {
-    return ReadInt(f, "sortingOrder", sortingOrder) && ReadString(f, "sortingLayer", sortingLayerName) &&
-           ReadString(f, "sprite", spriteName);
-}
-
-bool Camera::ApplyTemplateFields(const engine::json::Json& f) {
-    if (f.contains("orthographicSize")) {
-        if (!f["orthographicSize"].is_number()) return false;
-        orthographicSize = f["orthographicSize"].get<float>();
-    }
-    return true;
-}
-
-Camera* Camera::main() {
-    Camera* found = nullptr;
-    engine::World::Current().ForEachObject([&](engine::GameObject& o) {
-        if (found || o.IsDestroyed() || o.tag != "MainCamera" || !o.activeInHierarchy()) return;
-        found = o.GetComponent<Camera>();
-    });
-    return found;
-}
-
 void RegisterPlatformStandIns() {
-    RegisterIfFree<Animator>("Animator");
-    RegisterIfFree<BoxCollider2D>("BoxCollider2D");
-    RegisterIfFree<MeshRenderer>("MeshRenderer");
-    RegisterIfFree<SpriteRenderer>("SpriteRenderer");
-    RegisterIfFree<Camera>("Camera");
-    RegisterIfFree<SkeletonAnimation>("SkeletonAnimation");
-    RegisterDataStandIns({"Rigidbody2D", "CircleCollider2D", "PolygonCollider2D", "LineRenderer"});
+    if (!engine::TemplateRegistry::Has("BoxCollider2D"))
+        engine::TemplateRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    RegisterDataStandIns({"Rigidbody2D", "CircleCollider2D", "PolygonCollider2D"});
 }
 
 void RegisterDataStandIns(const std::vector<std::string>& typeNames) {
-    for (const auto& name : typeNames) RegisterDataIfFree(name);
+    for (const auto& name : typeNames) {
+        if (engine::TemplateRegistry::Has(name)) continue;
+        engine::TemplateRegistry::Register(name, [name](engine::GameObject& o, const engine::json::Json& f) -> engine::Component* {
+            auto* c = o.AddComponent<TemplateData>();
+            c->type = name;
+            c->fields = f;
+            return c;
+        });
+    }
 }
 
 }  // namespace battle_platform

@@ -18,6 +18,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayGame_Start.h"
+#include "battle/SceneFind.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/files.h"
