@@ -55,7 +55,7 @@ struct World {
 template <class R>
 void TryRead(const JsonData& body) {
     engine::json::ReadOptions read;
-    read.nullLeavesDefault = true;
+    read.nullListIsEmpty = true;
     (void)engine::json::ReadAs<R>(body, nullptr, read);
 }
 

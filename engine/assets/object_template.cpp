@@ -33,6 +33,10 @@ bool CheckNode(const TemplateNode& node, const std::string& path, std::string* e
         SetError(error, here + ": position and scale take 2 or 3 numbers");
         return false;
     }
+    if (!node.transform.eulerAngles.empty() && node.transform.eulerAngles.size() != 3) {
+        SetError(error, here + ": eulerAngles takes 3 numbers");
+        return false;
+    }
     for (const auto& c : node.components)
         if (c.type.empty() || !c.fields.is_object()) {
             SetError(error, here + ": a component needs a type and an object of fields");
@@ -57,7 +61,11 @@ void Build(const TemplateNode& node, GameObject* parent, const std::string& temp
     obj->layer = node.layer;
     auto& t = obj->transform();
     t.position = ToVector(node.transform.position, Vector3{0, 0, 0});
-    t.SetRotationZ(node.transform.rotation);
+    const auto& e = node.transform.eulerAngles;
+    if (e.size() == 3)
+        t.eulerAngles = {e[0], e[1], e[2]};
+    else
+        t.SetRotationZ(node.transform.rotation);
     t.scale = ToVector(node.transform.scale, Vector3{1, 1, 1});
     for (const auto& c : node.components) {
         const ComponentFactory* f = TemplateRegistry::Find(c.type);

@@ -21,9 +21,11 @@ namespace engine {
 struct TemplateTransform {
     std::vector<float> position;  // 2 or 3 numbers
     float rotation = 0;           // degrees about z
+    std::vector<float> eulerAngles;  // or 3 numbers, degrees about x, y and z (z first)
     std::vector<float> scale;     // 2 or 3 numbers
     static constexpr auto Members = json::Members(json::Member("position", &TemplateTransform::position),
                                                   json::Member("rotation", &TemplateTransform::rotation),
+                                                  json::Member("eulerAngles", &TemplateTransform::eulerAngles),
                                                   json::Member("scale", &TemplateTransform::scale));
 };
 

@@ -169,6 +169,12 @@ bool ZipExtract(std::string_view archive, const fs::path& outDir, const ZipExtra
             SetError(error, "link entry refused: " + name);
             return false;
         }
+        // libzip leaks the entry's source when it opens one with a method it cannot decipher.
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+            !zip_encryption_method_supported(st.encryption_method, 0)) {
+            SetError(error, "unsupported encryption: " + name);
+            return false;
+        }
         Planned p;
         p.index = zip_uint64_t(i);
         p.info.name = name;

@@ -81,6 +81,79 @@ std::optional<OrderedJson> ParseOrdered(std::string_view text, const ParseOption
     return ParseImpl<OrderedJson>(text, options, error);
 }
 
+namespace {
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+size_t SkipSpace(std::string_view t, size_t i) {
+    while (i < t.size() && IsJsonSpace(t[i])) ++i;
+    return i;
+}
+
+// One past the closing quote of the string opening at `begin` (the text is valid JSON).
+size_t StringEnd(std::string_view t, size_t begin) {
+    for (size_t i = begin + 1; i < t.size(); ++i) {
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '"')
+            return i + 1;
+    }
+    return t.size();
+}
+
+// One past the value starting at `begin` (the text is valid JSON).
+size_t ValueEnd(std::string_view t, size_t begin) {
+    if (begin >= t.size()) return begin;
+    if (t[begin] == '"') return StringEnd(t, begin);
+    if (t[begin] == '{' || t[begin] == '[') {
+        size_t depth = 0;
+        for (size_t i = begin; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c == '"') {
+                i = StringEnd(t, i) - 1;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (--depth == 0) return i + 1;
+            }
+        }
+        return t.size();
+    }
+    size_t i = begin;
+    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && !IsJsonSpace(t[i])) ++i;
+    return i;
+}
+
+bool KeyIs(std::string_view literal, std::string_view key) {
+    if (literal.find('\\') == std::string_view::npos)
+        return literal.size() == key.size() + 2 && literal.substr(1, key.size()) == key;
+    const Json decoded = Json::parse(literal, nullptr, false);
+    return decoded.is_string() && decoded.get_ref<const std::string&>() == key;
+}
+
+}  // namespace
+
+std::optional<std::string_view> RawMemberText(std::string_view t, std::string_view key) {
+    // accept() builds no tree and does not recurse, whatever the nesting.
+    if (!Json::accept(t)) return std::nullopt;
+    size_t i = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    i = SkipSpace(t, i);
+    if (i >= t.size() || t[i] != '{') return std::nullopt;
+    std::optional<std::string_view> found;
+    i = SkipSpace(t, i + 1);
+    while (i < t.size() && t[i] == '"') {
+        const size_t keyEnd = StringEnd(t, i);
+        const std::string_view literal = t.substr(i, keyEnd - i);
+        i = SkipSpace(t, SkipSpace(t, keyEnd) + 1);  // past the colon
+        const size_t valueEnd = ValueEnd(t, i);
+        if (KeyIs(literal, key)) found = t.substr(i, valueEnd - i);
+        i = SkipSpace(t, valueEnd);
+        if (i >= t.size() || t[i] != ',') break;
+        i = SkipSpace(t, i + 1);
+    }
+    return found;
+}
+
 void LogReadFailure(const ParseOptions& options, const Error& err, std::string_view text) {
     Log::Error(std::string(options.what) + ": " + err.ToString() + " in " +
                CutForLog(text, options.logTextLimit));

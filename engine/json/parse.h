@@ -38,6 +38,11 @@ std::optional<T> ReadText(std::string_view text, const ReadOptions& readOptions 
 
 void LogReadFailure(const ParseOptions& options, const Error& err, std::string_view text);
 
+// The exact text of the value of the top-level member `key` of a JSON object text, as it was
+// written (a number keeps digits that no double holds); the last one when the key repeats, as
+// the parser keeps it. Nothing when the text is not valid JSON, not an object or lacks the key.
+std::optional<std::string_view> RawMemberText(std::string_view text, std::string_view key);
+
 template <class T>
 std::optional<T> ReadText(std::string_view text, const ReadOptions& readOptions, const ParseOptions& options,
                           std::string* error) {

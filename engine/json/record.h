@@ -116,8 +116,10 @@ class Nullable {
 // ---- reading -------------------------------------------------------------------------------
 
 struct ReadOptions {
-    bool rejectUnknown = false;      // strict: a member the record does not declare is an error
-    bool nullLeavesDefault = false;  // a null for any member leaves the member as it is
+    bool rejectUnknown = false;   // strict: a member the record does not declare is an error
+    // A null list member (a std::vector, at any depth) reads as an empty list. A null anywhere
+    // else stays an error: a null count or record must never pass for a zero one.
+    bool nullListIsEmpty = false;
 };
 
 struct Error {
@@ -297,7 +299,12 @@ bool ReadMember(const J& v, R& out, const M& m, Error& err, const ReadOptions& o
             out.jsonNulls.set(I);
             return true;
         }
-        if (opt.nullLeavesDefault) return true;
+        if constexpr (IsVector<T>::value) {
+            if (opt.nullListIsEmpty) {
+                field.clear();
+                return true;
+            }
+        }
         err.path.clear();
         err.message = "null is not allowed here";
         return false;

@@ -160,6 +160,9 @@ bool ReadKind(Reader& r, const Json& obj, const std::string& where, std::optiona
 bool ReadItem(Reader& r, const Json& j, const std::string& where, PackageItem& item) {
     if (!j.is_object()) return r.Fail(where, "must be an object");
     r.RequiredString(j, "id", where, item.id);
+    // "ui://" + package id + item id must not read as "ui://<Package>/<Item>".
+    if (r.ok() && item.id.find('/') != std::string::npos)
+        return r.Fail(where + ".id", "'" + item.id + "' must not hold '/'");
     r.RequiredString(j, "name", where, item.name);
     std::optional<ObjectKind> kind;
     ReadKind(r, j, where, kind);
@@ -533,6 +536,15 @@ std::optional<Package> Packages::Parse(std::string_view text, const std::string&
     r.RequiredString(j, "name", "", pkg.name);
     r.RequiredString(j, "id", "", pkg.id);
     if (!r.ok()) return std::nullopt;
+    // A '/' ends the package part of a name URL and turns an id URL into a name URL.
+    if (pkg.name.find('/') != std::string::npos) {
+        r.Fail("name", "'" + pkg.name + "' must not hold '/'");
+        return std::nullopt;
+    }
+    if (pkg.id.find('/') != std::string::npos) {
+        r.Fail("id", "'" + pkg.id + "' must not hold '/'");
+        return std::nullopt;
+    }
     std::string folder, fileName;
     if (SplitResourcePath(resourcePath, folder, fileName) && fileName != pkg.name) {
         r.Fail("name", "the package '" + pkg.name + "' is stored as '" + fileName + "'");

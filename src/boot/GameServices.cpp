@@ -2,7 +2,10 @@
 
 #include "boot/GameMain.h"
 #include "engine/assets/asset_types.h"
+#include "engine/anim/anim_components.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics_templates.h"
+#include "engine/render/render_components.h"
 #include "engine/net/device.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/ui/Loading_Panel.h"
@@ -28,6 +31,10 @@ void InstallGameServices(const engine::Settings& settings) {
     AssetBundleManager::IsOnMobileData = [] {
         return engine::Device::Current().reachability() == engine::Reachability::ViaCarrierDataNetwork;
     };
+    // The templates' platform components; the registry is emptied with each engine.
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterRenderComponents();
     RegisterGameScenes();
 }
 

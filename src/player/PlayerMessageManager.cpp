@@ -14,6 +14,7 @@
 
 namespace {
 
+using TalentRowPtr = DB::TalentsBigData::RowPtr;
 constexpr int32_t kTownHallId = 1;
 constexpr int32_t kGoldOreType = 3;
 
@@ -171,14 +172,21 @@ std::vector<int32_t> PlayerMessageManager::GetCurEquipmentSkillList() const {
         skills.insert(skills.end(), more.begin(), more.end());
     }
     if (bigTalentLevel <= 0) return skills;
-    // Talent ids run from 1; past the table's last id there is nothing to find, so a huge level
-    // from the server costs one missing-row line, not billions.
-    int32_t lastId = 0;
-    for (const auto& row : DB::TalentsBigData::GetAll()) lastId = std::max(lastId, row->id);
-    const int32_t upTo = std::min(bigTalentLevel, lastId);
-    for (int32_t id = 1; id <= upTo; ++id)
-        if (auto row = DB::TalentsBigData::Get(id)) skills.push_back(row->TalentsSkill);
-    if (bigTalentLevel > lastId && lastId < std::numeric_limits<int32_t>::max()) DB::TalentsBigData::Get(lastId + 1);
+    // Talent ids run from 1 up to the level. The level comes from the server, so walk the rows
+    // there are in id order rather than every id: a huge level (or a row at the top of the int
+    // range) costs one step per row and one missing-row line per gap, never billions of steps.
+    using Row = TalentRowPtr;
+    std::vector<Row> rows;
+    for (const auto& row : DB::TalentsBigData::GetAll())
+        if (row->id >= 1 && row->id <= bigTalentLevel) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a->id < b->id; });
+    int64_t next = 1;  // the lowest id not seen yet, in 64 bits: one past the top must not wrap
+    for (const auto& row : rows) {
+        if (row->id > next) DB::TalentsBigData::Get(static_cast<int32_t>(next));  // logs the gap
+        skills.push_back(row->TalentsSkill);
+        next = int64_t{row->id} + 1;
+    }
+    if (next <= bigTalentLevel) DB::TalentsBigData::Get(static_cast<int32_t>(next));
     return skills;
 }
 

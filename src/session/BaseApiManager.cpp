@@ -49,7 +49,8 @@ bool PassesCodeTest(const std::string& api, const JsonData& body) {
 std::string BodyText(const JsonData& body) { return body.dump(-1, ' ', false, JsonData::error_handler_t::replace); }
 
 void LogUnreadable(const std::string& api, const std::string& why) {
-    LogUtility::Error("\"" + api + "\": the body does not fit its record (" + why + "); ignored");
+    // The reason may quote a value of the body.
+    LogUtility::Error("\"" + api + "\": the body does not fit its record (" + session_log::ForLog(why) + "); ignored");
 }
 
 }  // namespace api_detail

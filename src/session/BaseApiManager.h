@@ -49,9 +49,9 @@ protected:
     static std::optional<R> ReadBody(const std::string& api, const std::string& text) {
         engine::json::ParseOptions options;
         options.log = false;
-        // A null member reads as its zero value: a null list is an empty list.
+        // A null list is an empty list; any other null makes the body unreadable.
         engine::json::ReadOptions read;
-        read.nullLeavesDefault = true;
+        read.nullListIsEmpty = true;
         std::string why;
         auto record = engine::json::ReadText<R>(text, read, options, &why);
         if (!record) api_detail::LogUnreadable(api, why);

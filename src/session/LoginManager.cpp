@@ -79,8 +79,10 @@ void LoginManager::LogInCallBack(const std::string& msg) {
     auto addr = answer->find("ServerAddr");
     if (addr == answer->end() || !addr->is_string() || addr->get_ref<const std::string&>().empty())
         return failed("the login answer has no \"ServerAddr\"");
-    tokenValue_ = *token;
-    _token = token->dump();
+    // Its text exactly as the answer wrote it: a number token may hold more digits than a double.
+    auto raw = engine::json::RawMemberText(msg, "Token");
+    if (!raw) return failed("the login answer has no usable \"Token\"");
+    _token = std::string(*raw);
     _socketUrl = addr->get<std::string>();
     NetworkMgr::Instance()->CreateNewWebSocket(_socketUrl);
 }
@@ -96,11 +98,9 @@ bool LoginManager::IsStale(const AEventArgs& args) const {
 
 void LoginManager::SocketConnectSuccess(const AEventArgs& args) {
     if (IsStale(args)) return;
-    // The token goes out exactly as the login answer gave it (a number stays a number).
-    JsonData body = JsonData::object();
-    body["Token"] = tokenValue_;
-    body["Device"] = "Windows";
-    NetworkMgr::Instance()->SendMsg("CSLoginAccountReq", body);
+    // The token goes out exactly as the login answer wrote it (a number stays that number, digit
+    // for digit), so the body is written as text rather than through the writer.
+    NetworkMgr::Instance()->SendMsgText("CSLoginAccountReq", "{\"Token\":" + _token + ",\"Device\":\"Windows\"}");
     if (_loginCall) _loginCall();
     LogInFail = [] { LoginManager::Instance()->ReLogin(); };
 }

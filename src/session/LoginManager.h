@@ -19,7 +19,8 @@ public:
     // Set to ReLogin each time the connection opens; nothing invokes it.
     std::function<void()> LogInFail;
 
-    // The login answer's "Token" as JSON text (a string token keeps its quotes).
+    // The login answer's "Token" as its JSON text, exactly as written (a string token keeps its
+    // quotes and escapes, a number token its digits).
     const std::string& Token() const { return _token; }
     const std::string& SocketUrl() const { return _socketUrl; }
     bool IsLogIn() const { return _isLogIn; }
@@ -50,7 +51,6 @@ private:
 
     std::function<void()> _loginCall;
     std::string _token;
-    JsonData tokenValue_;
     std::string _socketUrl;
     bool _isLogIn = false;
     // The connection whose loss has been reported: an error followed by a close is one loss.

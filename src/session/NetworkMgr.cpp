@@ -2,6 +2,7 @@
 
 #include "engine/json/parse.h"
 #include "foundation/LogUtility.h"
+#include "session/SessionLog.h"
 
 void NetworkMgr::OnInitialize() { HttpUtil::Instance()->Initialize(); }
 
@@ -42,13 +43,24 @@ void NetworkMgr::SendMsg(const std::string& api, const JsonData& json) {
 
 void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {
     engine::json::ParseOptions options;
-    options.what = "NetworkMgr.SendMsg";
+    options.log = false;  // the parser's own line would quote the text unmasked
     auto body = engine::json::ParseOrdered(bodyJson, options);
     if (!body) {
-        LogUtility::Error("NetworkMgr: \"" + api + "\" not sent: its body is not JSON");
+        LogUtility::Error("NetworkMgr: \"" + api + "\" not sent: its body is not JSON: " + session_log::ForLog(bodyJson));
         return;
     }
     SendMsg(api, *body);
+}
+
+void NetworkMgr::SendMsgText(const std::string& api, const std::string& bodyJson) {
+    if (!JsonData::accept(bodyJson)) {
+        LogUtility::Error("NetworkMgr: \"" + api + "\" not sent: its body is not JSON: " + session_log::ForLog(bodyJson));
+        return;
+    }
+    if (!curWebSocket) return;
+    JsonData name = api;
+    curWebSocket->SendJsonString("{" + name.dump(-1, ' ', false, JsonData::error_handler_t::replace) + ":" + bodyJson + "}");
+    LastSentApi = api;
 }
 
 void NetworkMgr::Update() {

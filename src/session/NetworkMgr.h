@@ -35,6 +35,9 @@ public:
     // The body as JSON text; text that is not JSON is dropped with an error.
     void SendMsg(const std::string& api, const std::string& bodyJson);
     void SendMsg(const std::string& api, const char* bodyJson) { SendMsg(api, std::string(bodyJson)); }
+    // The body text goes into the envelope as it is, not written again (the login token's digits
+    // must survive); text that is not JSON is dropped with an error.
+    void SendMsgText(const std::string& api, const std::string& bodyJson);
 
     void Update() override;
 

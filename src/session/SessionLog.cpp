@@ -58,9 +58,8 @@ size_t ValueEnd(std::string_view t, size_t begin) {
     return i;
 }
 
-}  // namespace
-
-std::string MaskTokens(std::string_view t) {
+// Valid JSON: every string is where it seems, so a key is a key and a value ends where it ends.
+std::string MaskJsonTokens(std::string_view t) {
     std::string out;
     out.reserve(t.size());
     size_t copied = 0;
@@ -84,6 +83,25 @@ std::string MaskTokens(std::string_view t) {
     }
     if (copied < t.size()) out.append(t.substr(copied));
     return out;
+}
+
+// Not JSON: its quotes cannot be trusted, so neither can the end of any value. Kept up to the
+// first "Token" (or the first \u escape, which could spell it); the rest is replaced by a note.
+std::string MaskBrokenText(std::string_view t) {
+    constexpr std::string_view kKey = "Token";
+    const size_t key = t.find(kKey);
+    const size_t escape = t.find("\\u");
+    if (key == std::string_view::npos && escape == std::string_view::npos) return std::string(t);
+    const size_t cut = key < escape ? key + kKey.size() : escape;
+    return std::string(t.substr(0, cut)) + " <" + std::to_string(t.size() - cut) + " bytes masked>";
+}
+
+}  // namespace
+
+std::string MaskTokens(std::string_view t) {
+    // accept() parses without building a tree, so a deep text costs no recursion.
+    if (nlohmann::json::accept(t)) return MaskJsonTokens(t);
+    return MaskBrokenText(t);
 }
 
 std::string ForLog(std::string_view text) {

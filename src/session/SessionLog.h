@@ -11,7 +11,8 @@ inline constexpr const char* kTokenMask = "\"******\"";
 inline constexpr size_t kLogTextLimit = 64 * 1024;
 
 // The text with the value of every member named "Token", at any depth, replaced by the mask.
-// Works on the raw text, so a frame that is not valid JSON is masked too.
+// Text that is not valid JSON is kept only up to its first "Token" (or \u escape); the rest
+// becomes a note with its length, since no quote in it can be trusted to end a value.
 std::string MaskTokens(std::string_view text);
 
 // MaskTokens, then cut to kLogTextLimit bytes.

@@ -1,5 +1,9 @@
 #include "session/handlers/BattleHandlers.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "battle/LevelManager.h"
 #include "engine/core/world.h"
 #include "foundation/EventDefine.h"
@@ -17,6 +21,16 @@
 #include "session/messages/Pushes.h"
 
 using namespace handler_support;
+
+namespace {
+
+// The chapter numbers come from the server: one past its extremes stays at the extreme.
+int32_t ClampToInt32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 void API_CSJoinChapterAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
     auto ack = ReadBody<CSJoinChapterAck>(Api, ApiJsonData);
@@ -43,9 +57,9 @@ void API_CSBattleOverAck::OnDataChange(const std::string& Api, const std::string
     if (player->MaxLevelID() == 0)
         player->SetLevelData(1, 1);
     else if (level->IsWin)
-        player->SetLevelData(level->CurSectionId + 1, level->CurLevelIdx);
+        player->SetLevelData(ClampToInt32(int64_t{level->CurSectionId} + 1), level->CurLevelIdx);
     else
-        player->SetLevelData(level->CurSectionId, level->CurLevelIdx - 1);
+        player->SetLevelData(level->CurSectionId, ClampToInt32(int64_t{level->CurLevelIdx} - 1));
     EventDispatcher::Dispatch(EventDefine::Eve_PlayerMessageChange);
     EventDispatcher::Dispatch(EventDefine::Eve_BagItemChange);
     EventDispatcher::Dispatch(EventDefine::Eve_BagEquipmentChange);

@@ -28,6 +28,7 @@ constexpr const char* kTree = R"({
                  {"type": "Unknown"},
                  {"type": "Thrower"}],
   "children": [{"name": "Shadow", "active": false, "components": [{"type": "Marker"}],
+                "transform": {"eulerAngles": [30, 0, 45]},
                 "children": [{"name": "Deep"}]},
                {"name": "Trail"}]
 })";
@@ -59,6 +60,7 @@ TEST_F(ObjectTemplateTest, BuildsTheTreeThroughTheRegistry) {
     auto* shadow = root->FindChild("Shadow");
     ASSERT_TRUE(shadow);
     EXPECT_FALSE(shadow->activeSelf());
+    EXPECT_EQ(shadow->transform().eulerAngles, (engine::Vector3{30, 0, 45}));
     EXPECT_TRUE(shadow->GetComponent<Marker>());
     EXPECT_TRUE(root->FindInChildren("Shadow/Deep"));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "\"Unknown\""));

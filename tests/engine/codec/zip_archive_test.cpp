@@ -188,3 +188,21 @@ TEST(Zip, AnEmptyArchiveIsWrittenAndReads) {
 }
 
 }  // namespace
+
+namespace {
+// An entry flagged with strong encryption, whose method libzip cannot decipher (and, opening it,
+// would leak its source).
+TEST(Zip, RefusesAnEntryWhoseEncryptionIsUnknown) {
+    TempDir tmp;
+    std::string archive = RawArchive(tmp.path(), {{"a.txt", std::string(100, 'a')}}, /*store=*/true);
+    for (const char* sig : {"PK\x01\x02", "PK\x03\x04"}) {
+        size_t at = archive.find(sig);
+        ASSERT_NE(at, std::string::npos);
+        size_t flags = at + (sig[2] == '\x01' ? 8 : 6);
+        archive[flags] = char(archive[flags] | 0x41);  // encrypted, strong encryption
+    }
+    std::string error;
+    EXPECT_FALSE(engine::ZipExtract(archive, tmp.path() / "out", {}, &error));
+    EXPECT_NE(error.find("unsupported encryption"), std::string::npos) << error;
+}
+}  // namespace

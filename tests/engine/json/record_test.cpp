@@ -164,12 +164,37 @@ TEST(RecordRead, StrictModeRejectsUnknownMembersAndNullOptionRelaxes) {
     EXPECT_EQ(error, "Foo: unknown member");
     EXPECT_FALSE(ReadSample(R"({"Rows": [{"id": 1, "Bar": 0}]})", &error, strict));
     EXPECT_EQ(error, "Rows[0].Bar: unknown member");
+}
 
-    json::ReadOptions lenient;
-    lenient.nullLeavesDefault = true;
-    auto r = ReadSample(R"({"I": null, "S": null, "Names": null})", &error, lenient);
+TEST(RecordRead, NullListOptionEmptiesListsAndNothingElse) {
+    json::ReadOptions lists;
+    lists.nullListIsEmpty = true;
+    std::string error;
+    auto r = ReadSample(R"({"Names": null, "Rows": [{"id": 2, "Data": null}]})", &error, lists);
     ASSERT_TRUE(r) << error;
-    EXPECT_EQ(r->I, 0);
+    EXPECT_TRUE(r->Names.empty());
+    ASSERT_EQ(r->Rows.size(), 1u);
+    EXPECT_TRUE(r->Rows[0].Data.empty());
+    // Without the option a null list is as wrong as any other null.
+    EXPECT_FALSE(ReadSample(R"({"Names": null})", &error));
+    EXPECT_EQ(error, "Names: null is not allowed here");
+
+    // A null number, string, bool, map, record or list element never passes for a zero value.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"I": null})", "I"},
+        {R"({"L": null})", "L"},
+        {R"({"F": null})", "F"},
+        {R"({"B": null})", "B"},
+        {R"({"S": null})", "S"},
+        {R"({"Counts": null})", "Counts"},
+        {R"({"Rows": [null]})", "Rows[0]"},
+        {R"({"Rows": [{"id": null}]})", "Rows[0].id"},
+        {R"({"Names": [null]})", "Names[0]"},
+    };
+    for (const auto& [text, path] : refused) {
+        EXPECT_FALSE(ReadSample(text, &error, lists)) << text;
+        EXPECT_EQ(error.substr(0, error.find(':')), path) << text;
+    }
 }
 
 TEST(RecordRead, NullMaskKeepsNullStringsApartFromEmpty) {

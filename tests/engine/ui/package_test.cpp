@@ -186,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "is stored as 'Bad'"},
         Rejected{"id of another package", R"({"format":1,"name":"Bad","id":"shr00001","items":[]})",
                  "already the id of package 'Shared'"},
+        // An id URL with a '/' would read as a name URL and find nothing.
+        Rejected{"item id with a slash", PKG(R"({"id":"a/b","name":"A","type":"component"})"),
+                 "items[0].id: 'a/b' must not hold '/'"},
+        Rejected{"package id with a slash", R"({"format":1,"name":"Bad","id":"bad/0001","items":[]})",
+                 "id: 'bad/0001' must not hold '/'"},
         Rejected{"not JSON", "{\"format\":1,", "unreadable JSON"},
         Rejected{"too deep",
                  "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]"
@@ -268,6 +273,24 @@ TEST_F(PackageTest, GapsBeyondAMillionPixelsAreRefused) {
 }  // namespace
 
 namespace {
+
+TEST_F(PackageTest, EveryAcceptedItemResolvesByBothUrls) {
+    // Not stored under its own name, so the name is not checked as a file name.
+    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"N/M","id":"nm000001","items":[
+                  {"id":"i0","name":"A","type":"component"}]})", ""),
+              nullptr);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "'N/M' must not hold '/'"));
+    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"S","id":"s0000001","items":[
+                  {"id":"x/y","name":"A","type":"component"}]})", "FGUI/S"),
+              nullptr);
+    const Package* pkg = packages().AddFromText(R"({"format":1,"name":"S","id":"s0000001","items":[
+        {"id":"x.y","name":"A/B","type":"component"}]})", "FGUI/S");
+    ASSERT_NE(pkg, nullptr);
+    const std::string url = packages().GetItemURL("S", "A/B");
+    EXPECT_EQ(url, "ui://s0000001x.y");
+    EXPECT_EQ(packages().ItemByURL(url), &pkg->items[0]);
+    EXPECT_EQ(packages().ItemByURL("ui://S/A/B"), &pkg->items[0]);
+}
 
 TEST_F(PackageTest, APackageIdThatBeginsAnotherIsRefused) {
     ASSERT_NE(packages().AddFromText(R"({"format":1,"name":"A","id":"abc00001","items":[]})", "FGUI/A"), nullptr);

@@ -181,6 +181,21 @@ TEST_F(PlayerTest, SkillListFollowsSlotOrderThenBigTalentsAndSkipsMissingRows) {
     EXPECT_EQ(p->GetCurEquipmentSkillList(), (std::vector<int32_t>{501, 502, 601, 901, 903, 904}));
 }
 
+TEST_F(PlayerTest, BigTalentsUpToTheTopOfTheIntRangeEndTheWalk) {
+    // A row at the very top: the walk up to it must neither wrap past it nor step through every id.
+    ASSERT_TRUE(DB::TalentsBigData::LoadFromText(R"([
+        {"id":2147483647,"TalentsSkill":999},{"id":1,"TalentsSkill":901},{"id":3,"TalentsSkill":903}])"));
+    auto* p = Player();
+    p->bigTalentLevel = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(p->GetCurEquipmentSkillList(), (std::vector<int32_t>{901, 903, 999}));
+    // One missing-row line per gap.
+    EXPECT_TRUE(engine::Log::Contains("无法从表 TalentsBigData 中找到ID为: 2"));
+    EXPECT_TRUE(engine::Log::Contains("无法从表 TalentsBigData 中找到ID为: 4"));
+    EXPECT_FALSE(engine::Log::Contains("无法从表 TalentsBigData 中找到ID为: 5"));
+    p->bigTalentLevel = 3;
+    EXPECT_EQ(p->GetCurEquipmentSkillList(), (std::vector<int32_t>{901, 903}));
+}
+
 TEST_F(PlayerTest, ChapterBoxClaimsAreRecordedOncePerBox) {
     auto* p = Player();
     // The screen marks its claim at once; the chapter push then repeats every claimed box.

@@ -37,6 +37,12 @@ TEST_F(ConnectionTest, LoginRequestLogShowsTheMaskNeverTheToken) {
     EXPECT_EQ(SocketState(0)->binary.back(), R"({"CSLoginAccountReq":{"Token":"s3cr3t-tok","Device":"Windows"}})");
     EXPECT_TRUE(Log::Contains(R"({"CSLoginAccountReq":{"Token":"******","Device":"Windows"}})"));
     EXPECT_FALSE(Log::Contains("s3cr3t-tok"));
+    // Text handed over as it is, not valid JSON: the frame carries it, the log does not.
+    auto conn = NetworkMgr::Instance()->curWebSocket;
+    conn->SendJsonString(R"(x" {"CSLoginAccountReq":{"Token":"secret2"}})");
+    EXPECT_EQ(SocketState(0)->binary.back(), R"(x" {"CSLoginAccountReq":{"Token":"secret2"}})");
+    EXPECT_TRUE(Log::Contains(R"(>>>>>>>>>>>>>>>== 发送网络消息 x" {"CSLoginAccountReq":{"Token <)"));
+    EXPECT_FALSE(Log::Contains("secret2"));
 }
 
 TEST_F(ConnectionTest, HeartbeatGoesOutInTheFirstOpenFramePastFiveSecondsUnlogged) {

@@ -2,10 +2,14 @@
 // and events in order.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "battle/LevelManager.h"
 #include "engine/core/world.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/TimeUtil.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "player/BagManager.h"
 #include "player/FmilyMissionManager.h"
@@ -15,6 +19,7 @@
 #include "screens/GetReward_Panel/GetReward_Panel.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
 #include "screens/Tavern_Panel/Tavern_Panel.h"
+#include "session/LoginManager.h"
 #include "session/MessageRouter.h"
 #include "session_fixture.h"
 #include "tables/EquipmentData.h"
@@ -127,6 +132,56 @@ TEST_F(HandlersTest, UnreadableBodyDoesNothing) {
     EXPECT_EQ(Log::CountLevel(engine::LogLevel::Error), std::size(frames));
 }
 
+TEST_F(HandlersTest, NullOutsideAListMakesTheBodyUnreadableAndLeavesThePlayerAlone) {
+    Deliver(R"({"CSUserAssetsNtf":{"UserAssets":{"Coin":50,"Diamonds":7,"Wood":8}}})");
+    Deliver(R"({"CSUserTalentNtf":{"UserTalent":{"SmallLevel":4,"BigLevel":2}}})");
+    Deliver(R"({"CSBagInfoNtf":{"ItemInfoList":[{"Id":101,"Num":10}]}})");
+    Deliver(R"({"CSHeartBeatAck":{"Msg":"Pong","ServerTime":1700000000}})");
+    PlayerMessageManager::Instance()->Uid = 42;
+    events.clear();
+    const size_t errorsBefore = Log::CountLevel(engine::LogLevel::Error);
+    const char* const frames[] = {
+        R"({"CSLoginAccountAck":{"Code":0,"UserData":null}})",
+        R"({"CSLoginAccountAck":{"Code":0,"UserData":{"UserId":null,"Nickname":"Ann"},"ServerTime":5}})",
+        R"({"CSLoginAccountAck":{"Code":0,"UserData":{"UserId":7,"Nickname":null},"ServerTime":5}})",
+        R"({"CSUserAssetsNtf":{"UserAssets":{"Coin":null,"Diamonds":1,"Wood":1}}})",
+        R"({"CSUserAssetsNtf":{"UserAssets":null}})",
+        R"({"CSUserTalentNtf":{"UserTalent":{"SmallLevel":null,"BigLevel":9}}})",
+        R"({"CSHeartBeatAck":{"Msg":null,"ServerTime":5}})",
+        R"({"CSHeartBeatAck":{"Msg":"Pong","ServerTime":null}})",
+        R"({"CSEquipageDecomposeAck":{"Code":0,"ItemInfoList":[{"Id":101,"Num":null}]}})",
+        R"({"CSEquipageDecomposeAck":{"Code":0,"ItemInfoList":[null]}})",
+        R"({"CSBagInfoNtf":{"ItemInfoList":[{"Id":null,"Num":1}]}})",
+        R"({"CSChapterInfoNtf":{"ChapterInfo":null,"ChapterBoxInfoList":[]}})",
+        R"({"CSGetBuildOutputAck":{"Code":0,"BuildOutputInfoList":null}})",
+    };
+    for (const char* f : frames) Deliver(f);
+    auto* player = PlayerMessageManager::Instance();
+    EXPECT_EQ(player->Uid, 42);
+    EXPECT_FALSE(LoginManager::Instance()->IsLogIn());
+    EXPECT_EQ(player->Gold(), 50);
+    EXPECT_EQ(player->SmallTalentLevel(), 4);
+    EXPECT_EQ(player->BigTalentLevel(), 2);
+    EXPECT_EQ(TimeUtil::Instance()->ServerTimestamp(), 1700000000);
+    EXPECT_EQ(BagManager::Instance()->GetItemNum(101), 10);
+    EXPECT_TRUE(Panel<MainMenu_Panel>()->redPoints.empty());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Log::CountLevel(engine::LogLevel::Error) - errorsBefore, std::size(frames));
+    EXPECT_TRUE(Log::Contains(engine::LogLevel::Error, "UserData: null is not allowed here"));
+    EXPECT_TRUE(Log::Contains(engine::LogLevel::Error, "UserAssets.Coin: null is not allowed here"));
+}
+
+TEST_F(HandlersTest, NullListsAtAnyDepthReadAsEmpty) {
+    Deliver(R"({"CSMissionRateNtf":{"MissionRateInfoList":[{"MissionId":201,"IsComplete":1,"IsReceive":0,"Param":null}]}})");
+    ASSERT_EQ(FmilyMissionManager::Instance()->AllMissions.size(), 1u);
+    EXPECT_TRUE(FmilyMissionManager::Instance()->AllMissions[0].Param.empty());
+    Deliver(R"({"CSChapterInfoNtf":{"ChapterInfo":{"Id":2,"Tier":5},"ChapterBoxInfoList":[{"Id":1,"ReceiveBoxList":null}]}})");
+    Deliver(R"({"CSUserHeadDataNtf":{"UserHeadData":{"HeadImageList":null,"HeadImageBoxList":null}}})");
+    Deliver(R"({"CSEquipageListNtf":{"WearEquipageInfoList":null,"NotWearEquipageInfoList":null}})");
+    EXPECT_EQ(PlayerMessageManager::Instance()->MaxLevelID(), 2);
+    EXPECT_FALSE(Log::Contains(engine::LogLevel::Error, "does not fit its record"));
+}
+
 TEST_F(HandlersTest, ItemListsAddSubtractAndAbsentOrNullListsAreEmpty) {
     Deliver(R"({"CSBagInfoNtf":{"ItemInfoList":[{"Id":101,"Num":10},{"Id":102,"Num":3}]}})");
     Deliver(R"({"CSEquipageIntensifyAck":{"Code":0,"ItemInfoList":[{"Id":101,"Num":4}]}})");
@@ -189,18 +244,29 @@ TEST_F(HandlersTest, BattleOverStoresProgressAndOpensTheResult) {
     struct Case {
         int32_t maxBefore;
         bool won;
+        int32_t section, levelIdx;
         int32_t expectedId, expectedNum;
     };
-    // maxLevelID 0: chapter 1, level 1 whatever the battle was.
-    const Case cases[] = {{0, true, 1, 1}, {3, false, 3, 6}, {3, true, 4, 7}};
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const Case cases[] = {
+        {0, true, 3, 7, 1, 1},  // maxLevelID 0: chapter 1, level 1 whatever the battle was
+        {3, false, 3, 7, 3, 6},
+        {3, true, 3, 7, 4, 7},
+        // Progress only moves forward, so these run on from (4, 7): the level before the lowest
+        // and the chapter after the highest stay at the ends of the range instead of wrapping.
+        {3, false, 4, kMin, 4, 7},
+        {3, true, kMax, 7, kMax, 7},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.maxBefore * 10 + c.won);
+        SCOPED_TRACE(std::to_string(c.maxBefore) + (c.won ? " won " : " lost ") + std::to_string(c.section) + " " +
+                     std::to_string(c.levelIdx));
         PlayerMessageManager::Instance()->Initialize();
         if (c.maxBefore) PlayerMessageManager::Instance()->SetLevelData(c.maxBefore, 1);
         auto* level = LevelManager::Instance();
         level->IsWin = c.won;
-        level->CurSectionId = 3;
-        level->CurLevelIdx = 7;
+        level->CurSectionId = c.section;
+        level->CurLevelIdx = c.levelIdx;
         Panel<MainMenu_Panel>()->EntBattleFlag = false;
         events.clear();
         Deliver(R"({"CSBattleOverAck":{"Code":0,"BagAddList":[{"Id":101,"Num":2}],

@@ -117,14 +117,24 @@ TEST_F(LoginTest, FullLoginPresentsTheTokenAndMarksThePlayerLoggedIn) {
 TEST_F(LoginTest, TokenGoesOutExactlyAsTheAnswerGaveIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"12345678901234", R"({"CSLoginAccountReq":{"Token":12345678901234,"Device":"Windows"}})"},
+        // More digits than any integer or double holds: the text, not a rounded number.
+        {"123456789012345678901234", R"({"CSLoginAccountReq":{"Token":123456789012345678901234,"Device":"Windows"}})"},
+        {"-1234567890.50", R"({"CSLoginAccountReq":{"Token":-1234567890.50,"Device":"Windows"}})"},
+        {"1234567890e3", R"({"CSLoginAccountReq":{"Token":1234567890e3,"Device":"Windows"}})"},
         {R"("a\"b")", R"({"CSLoginAccountReq":{"Token":"a\"b","Device":"Windows"}})"},
     };
     for (const auto& [token, frame] : cases) {
-        LoginWithAnswer(std::string(R"({"Code":0,"Token":)") + token + R"(,"ServerAddr":"ws://h:1"})");
+        LoginWithAnswer(std::string(R"({"Code":0, "Token" : )") + token + R"( ,"ServerAddr":"ws://h:1"})");
+        EXPECT_EQ(LoginManager::Instance()->Token(), token);
         Socket().Open();
         EXPECT_EQ(states.back()->binary.at(0), frame);
-        EXPECT_FALSE(Log::Contains("12345678901234"));
+        EXPECT_EQ(NetworkMgr::Instance()->LastSentApi, "CSLoginAccountReq");
+        EXPECT_FALSE(Log::Contains("1234567890"));
     }
+    // A repeated key: the last one counts, as it does for the reader.
+    LoginWithAnswer(R"({"Code":0,"Token":1,"ServerAddr":"ws://h:1","Token":98765432109876543210987})");
+    Socket().Open();
+    EXPECT_EQ(states.back()->binary.at(0), R"({"CSLoginAccountReq":{"Token":98765432109876543210987,"Device":"Windows"}})");
 }
 
 TEST_F(LoginTest, DeviceIdWithAQuoteStaysInsideItsString) {
@@ -175,6 +185,22 @@ TEST_F(LoginTest, FailedLoginShowsTheNoServerDialogAndThenTheStartButton) {
     }
     EXPECT_TRUE(Log::Contains(engine::LogLevel::Error, "Http的Post请求出错：connection refused"));
     EXPECT_TRUE(Log::Contains(R"(登陆失败    回复信息 ==>>> {"Code":3})"));
+}
+
+TEST_F(LoginTest, FailedLoginAnswersNeverLogTheirToken) {
+    const char* const answers[] = {
+        R"({"Code":4,"Token":"secret1","ServerAddr":"ws://h:1"})",
+        R"(x" {"Code":0,"Token":"secret2"})",
+        R"({"a":"b\"} {"Token":"secret3"})",
+        R"({"Code":0,"Token":"secret4","ServerAddr":""})",
+    };
+    for (const char* answer : answers) {
+        LoginWithAnswer(answer);
+        ASSERT_TRUE(DialogShown()) << answer;
+        ConfirmDialog();
+    }
+    EXPECT_EQ(Log::Count("登陆失败    回复信息 ==>>> "), std::size(answers));
+    EXPECT_FALSE(Log::Contains("secret"));
 }
 
 TEST_F(LoginTest, LostConnectionOpensOneDialogAndLeavingItRestartsTheGameInOrder) {

@@ -85,6 +85,13 @@ TEST_F(RoutingTest, ReceivedTokensAreMaskedInTheLog) {
     Socket().Receive(R"({"CSAccountRepeatLoginNtf":{"Code":0,"Token": "abc\"def"}})");
     EXPECT_FALSE(Log::Contains("abc"));
     EXPECT_TRUE(Log::Contains(R"("Token": "******")"));
+    // Frames that are not JSON: no quote in them can be trusted to end a value.
+    for (const char* frame : {R"(x" {"Token":"secret2"})", R"({"a":"b\"} {"Token":"secret3"})",
+                              R"({"CSBagInfoNtf":{"Token":"secret4")"}) {
+        Socket().Receive(frame);
+        EXPECT_TRUE(Log::Contains("<<<<<<<<<<<<<<<== 收到网络消息 ")) << frame;
+    }
+    EXPECT_FALSE(Log::Contains("secret"));
 }
 
 }  // namespace
