@@ -17,10 +17,13 @@
 #include "battle/DropItemManager.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayGame_Start.h"
+#include "engine/anim/anim_components.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
+#include "engine/physics/physics_templates.h"
+#include "engine/render/render_components.h"
 #include "engine/ui/package.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/pool/ObjectPoolManager.h"
@@ -49,6 +52,9 @@ struct BattleWorld {
         engine::ui::Packages::Current().AddFromText(*engine::ReadFile(kContent / "ui/FGUI/FightUIPackage.json"),
                                                     "FGUI/FightUIPackage");
         UIManager::Instance()->Initialize();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterAnimComponents();
+        engine::RegisterRenderComponents();
         RegisterBattleScene();
         ObjectPoolManager::Instance()->Initialize();
         LevelManager::Instance()->Initialize();

@@ -38,8 +38,8 @@ void BlockBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos
     _meshRenderer = {};
     AnimCtr = {};
     if (auto* o = _obj.get()) {
-        _collider = engine::ComponentRef<battle_platform::BoxCollider2D>(
-            o->GetComponentInChildren<battle_platform::BoxCollider2D>());
+        _collider = engine::ComponentRef<engine::BoxCollider2D>(
+            o->GetComponentInChildren<engine::BoxCollider2D>());
         _meshRenderer =
             engine::ComponentRef<engine::MeshRenderer>(o->GetComponentInChildren<engine::MeshRenderer>());
         AnimCtr = engine::ComponentRef<AnimBase>(o->GetOrAddComponent<AnimBase>());

@@ -10,9 +10,9 @@
 #include "battle/AnimBase.h"
 #include "battle/BattleEpoch.h"
 #include "battle/Vector2Int.h"
-#include "battle/platform/Components.h"
 #include "engine/anim/tween.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
 #include "foundation/Callback.h"
 #include "foundation/pool/BaseObject.h"
 #include "tables/MonsterData.h"
@@ -57,7 +57,7 @@ public:
     engine::Vector3 GetObjPosition() const;
     engine::GameObject* GetObjEffectObj() const;
     engine::GameObject* GetObj() const { return _obj.get(); }
-    battle_platform::BoxCollider2D* Collider() const { return _collider.get(); }
+    engine::BoxCollider2D* Collider() const { return _collider.get(); }
     engine::MeshRenderer* Renderer() const;
 
     // Runs `action` later only while this block is still this showing, in this battle.
@@ -72,7 +72,7 @@ protected:
     Vector2Int _gridPos;
     int32_t _curLevelIdx = 0;
     std::shared_ptr<const DB::MonsterData> _excelData;
-    engine::ComponentRef<battle_platform::BoxCollider2D> _collider;
+    engine::ComponentRef<engine::BoxCollider2D> _collider;
     engine::ComponentRef<engine::MeshRenderer> _meshRenderer;
     std::string defaultTag;
     bool isMoved = false;

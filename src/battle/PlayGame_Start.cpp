@@ -4,11 +4,10 @@
 #include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerAnimCtrl.h"
-#include "battle/platform/Components.h"
-#include "engine/anim/anim_components.h"
+#include "battle/TemplateStandIns.h"
 #include "engine/assets/object_template.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_components.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/sorting_layer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/SceneEntries.h"
@@ -100,10 +99,12 @@ void BuildGameMainScene() {
 }
 
 void RegisterBattleScene() {
-    engine::RegisterAnimComponents();
-    engine::RegisterRenderComponents();
+    // The platform's components are registered by the game's services; these are the battle's.
     engine::SortingLayer::SetLayers({"Background", "Default", "Block", "Ball", "Player", "Effect"});
-    battle_platform::RegisterPlatformStandIns();
+    engine::LayerMask::SetLayerName(8, "Ball");
+    engine::LayerMask::SetLayerName(9, "Player");
+    engine::LayerMask::SetLayerName(11, "Block");  // what the aim's sweep stops at
+    engine::LayerMask::SetLayerName(12, "Wall");   // what the aim's ray stops at
     engine::TemplateRegistry::Register<PlayGame_Start>("PlayGame_Start");
     engine::TemplateRegistry::Register<AnimBase>("AnimBase");
     engine::TemplateRegistry::Register<AnimEnemy>("AnimEnemy");
@@ -111,6 +112,6 @@ void RegisterBattleScene() {
     engine::TemplateRegistry::Register<PlayerAnimCtrl>("PlayerAnimCtrl");
     engine::TemplateRegistry::Register<Player>("Player");
     // Behaviours of the balls and the aim, kept as data on their templates until they are built.
-    battle_platform::RegisterDataStandIns({"Bullet", "AimTarget", "LineCtrler"});
+    RegisterTemplateStandIns({"Bullet", "AimTarget", "LineCtrler"});
     SetBattleSceneBuilder(BuildGameMainScene);
 }

@@ -19,10 +19,13 @@
 #include "battle/LevelManager.h"
 #include "battle/PlayGame_Start.h"
 #include "battle/SceneFind.h"
+#include "engine/anim/anim_components.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
+#include "engine/physics/physics_templates.h"
+#include "engine/render/render_components.h"
 #include "engine/ui/package.h"
 #include "foundation/SceneEntries.h"
 #include "foundation/assets/AssetBundleManager.h"
@@ -68,6 +71,9 @@ protected:
         PlantTemplates(content / "templates");
         PlantPackages(content / "ui" / "FGUI");
         UIManager::Instance()->Initialize();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterAnimComponents();
+        engine::RegisterRenderComponents();
         RegisterBattleScene();
         eng().world().RegisterScene("GameMain", [] { BuildBattleScene(); });
         eng().world().RegisterScene("MainMenu_UI", [] { engine::GameObject::Create("MainMenu_Start"); });
