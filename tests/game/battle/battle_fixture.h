@@ -130,6 +130,7 @@ protected:
     }
 
 public:
+    engine::Engine& Eng() { return eng(); }
     LevelManager* Level() { return LevelManager::Instance(); }
     BlockManager* Board() { return BlockManager::Instance(); }
 

@@ -4,6 +4,9 @@
 
 #include "battle/FightUI_Panel.h"
 #include "battle/PlayerBattleManager.h"
+#include "foundation/EventDefine.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/ui/NoClick_Panel.h"
 #include "game/battle/battle_fixture.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
 
@@ -16,7 +19,7 @@ struct Ending {
     int reports;                           // reports sent
     int isWin;
     double reportAfter;  // seconds from the ending to the report
-    bool monstersKilled;  // every enemy's drops are in the report
+    bool monstersKilled;  // every enemy died by a hit of 1000000; its drops are in the report
 };
 
 class LevelEndingsTest : public BattleTest {
@@ -52,6 +55,18 @@ TEST_F(LevelEndingsTest, EachEndingReportsOnceWithTheBoardsHistory) {
          },
          1, 1, 1.7, true},
         {"loss", [](BattleTest&) { PlayerBattleManager::Instance()->DoHurt(1000000, 1); }, 1, 0, 2.5, false},
+        {"win when the board is empty at the attack check after every wave",
+         [](BattleTest& t) {
+             auto& self = static_cast<LevelEndingsTest&>(t);
+             // The board is cleared without a block leaving it, so no release tests the win.
+             self.Board()->CleanerAll();
+             self.Level()->CurLevelIdx = self.Level()->MaxLevel() + 1;  // the last waves brought nothing
+             self.Level()->PlayerAttackOver();
+             ASSERT_TRUE(t.Eng().StepUntil([&] { return self.Level()->CurState() == LevelState::PlayerAtk; }, 60 * 10));
+             EXPECT_FALSE(self.Level()->IsGameOver);
+             ASSERT_TRUE(t.Eng().StepUntil([&] { return self.Level()->IsGameOver; }, 60));
+         },
+         1, 1, 1.5, false},
         {"give-up", [](BattleTest& t) { static_cast<LevelEndingsTest&>(t).Level()->GiveUp(); }, 0, 0, 0, false},
         {"a second ending while the first waits",
          [](BattleTest& t) {
@@ -96,7 +111,7 @@ TEST_F(LevelEndingsTest, EachEndingReportsOnceWithTheBoardsHistory) {
         EXPECT_EQ(r.BattleId, 77);
         EXPECT_EQ(r.IsWin, ending.isWin);
         EXPECT_EQ(Level()->IsWin, ending.isWin == 1);
-        EXPECT_EQ(r.Tier, ending.isWin ? Level()->MaxLevel() - 1 : tier);
+        EXPECT_EQ(r.Tier, ending.isWin ? Level()->CurLevelIdx - 1 : tier);
         EXPECT_EQ(r.MaxAtk, ending.monstersKilled ? 1000000 : 0);
         // The report lists the tally in first-drop order; a win kills what is left with its drops.
         const auto& tally = DropItemManager::Instance()->CurAllDropItems;
@@ -112,6 +127,49 @@ TEST_F(LevelEndingsTest, EachEndingReportsOnceWithTheBoardsHistory) {
         }
         EXPECT_TRUE(Board()->AllBlocks.empty()) << "the world is cleared after the report";
         UIManager::Instance()->Close<FightUI_Panel>();  // as the result screen does
+    }
+}
+
+TEST_F(LevelEndingsTest, AReLoginEndsTheBattleForGood) {
+    ASSERT_TRUE(EnterBattle(1, 101));
+    Level()->PlayerAttackOver();
+    ASSERT_TRUE(eng().StepUntil([&] { return Level()->CurState() == LevelState::EnemyAtk; }, 60));
+    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = true;
+    EventDispatcher::Dispatch(EventDefine::Eve_ReLogin);  // the HUD hears it and calls OutLine
+    EXPECT_TRUE(Level()->IsGameOver);
+    EXPECT_TRUE(Board()->AllBlocks.empty());
+    EXPECT_FALSE(UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag);
+    EXPECT_FALSE(UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing());
+    const int32_t wave = Level()->CurLevelIdx;
+    StepSeconds(10);
+    EXPECT_EQ(Level()->CurState(), LevelState::EnemyAtk) << "no later step of the old battle ran";
+    EXPECT_EQ(Level()->CurLevelIdx, wave) << "and no wave";
+    EXPECT_TRUE(Board()->AllBlocks.empty());
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(LevelEndingsTest, BattleDataWithoutItsChapterGoesBackToTheMainMenuReportingNothing) {
+    struct Case {
+        int32_t chapter, mapId;
+    };
+    for (const Case c : {Case{99, 101}, Case{1, 999}}) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "/" + std::to_string(c.mapId));
+        eng().world().LoadScene("GameMain");
+        eng().StepFrame();
+        BattleData data;
+        data.BattleId = 5;
+        data.Id = c.chapter;
+        data.MapId = c.mapId;
+        Level()->SetBattleData(data);
+        UIManager::Instance()->Open<NoClick_Panel>();  // chapter select's blocker
+        ASSERT_TRUE(eng().StepUntil([] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 60 * 2));
+        StepSeconds(2);
+        EXPECT_TRUE(engine::Log::Contains("战斗数据错误"));
+        EXPECT_FALSE(UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing());
+        EXPECT_FALSE(UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing());
+        EXPECT_EQ(Level()->CurState(), LevelState::None) << "the turn machine never started";
+        EXPECT_TRUE(Board()->AllBlocks.empty());
+        EXPECT_TRUE(Reports().empty());
     }
 }
 
