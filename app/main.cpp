@@ -1,5 +1,6 @@
 // The game executable: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N]
 //                            [--log-file FILE] [--script FILE] [--exit-after SECONDS]
+//                            [--screenshot FILE] [--screenshot-at SECONDS] [--window-size WxH]
 #include "app/application.h"
 
 int main(int argc, char** argv) { return game::RunApplication(argc, argv); }

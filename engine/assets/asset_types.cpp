@@ -94,14 +94,14 @@ std::shared_ptr<AudioData> AudioData::FromBytes(std::string name, std::string by
     return clip;
 }
 
-std::shared_ptr<Sprite> Sprite::FromAsset(const AssetSource& src, std::string* error) {
+std::shared_ptr<SpriteAsset> SpriteAsset::FromAsset(const AssetSource& src, std::string* error) {
     static constexpr char kPngMagic[8] = {char(0x89), 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::string_view b = src.data;
     if (b.size() < 24 || std::memcmp(b.data(), kPngMagic, 8) != 0 || b.substr(12, 4) != "IHDR") {
         SetError(error, "not a PNG picture");
         return nullptr;
     }
-    auto s = std::make_shared<Sprite>();
+    auto s = std::make_shared<SpriteAsset>();
     s->name_ = std::string(src.name);
     s->png_ = std::string(b);
     uint32_t w = Be32(b, 16), h = Be32(b, 20);
@@ -132,7 +132,7 @@ std::shared_ptr<Sprite> Sprite::FromAsset(const AssetSource& src, std::string* e
     return s;
 }
 
-std::shared_ptr<Material> Material::FromAsset(const AssetSource& src, std::string* error) {
+std::shared_ptr<MaterialAsset> MaterialAsset::FromAsset(const AssetSource& src, std::string* error) {
     json::ParseOptions po;
     po.what = "material";
     auto tree = json::ParseOrdered(src.data, po, error);
@@ -141,13 +141,13 @@ std::shared_ptr<Material> Material::FromAsset(const AssetSource& src, std::strin
         SetError(error, "a material is a JSON object");
         return nullptr;
     }
-    auto m = std::make_shared<Material>();
+    auto m = std::make_shared<MaterialAsset>();
     m->name_ = std::string(src.name);
     m->properties_ = std::move(*tree);
     return m;
 }
 
-std::string Material::shader() const {
+std::string MaterialAsset::shader() const {
     auto it = properties_.find("shader");
     return it != properties_.end() && it->is_string() ? it->get<std::string>() : std::string();
 }

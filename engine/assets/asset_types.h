@@ -54,11 +54,11 @@ private:
 // A picture: PNG bytes (not decoded here), its pixel size from the PNG header, and a pivot and
 // size from the optional side entry (raw kind, "<name>.sprite.json":
 // {"pivot":[0.5,0.5],"size":[w,h],"pixelsPerUnit":100}).
-class Sprite {
+class SpriteAsset {
 public:
     static constexpr AssetKind kAssetKind = AssetKind::Sprite;
     static constexpr std::string_view kSideSuffix = ".sprite.json";
-    static std::shared_ptr<Sprite> FromAsset(const AssetSource& src, std::string* error);
+    static std::shared_ptr<SpriteAsset> FromAsset(const AssetSource& src, std::string* error);
 
     const std::string& name() const { return name_; }
     const std::string& png() const { return png_; }
@@ -79,10 +79,10 @@ private:
 };
 
 // A material: a JSON object of its properties ({"shader":"...","color":[1,1,1,1],...}).
-class Material {
+class MaterialAsset {
 public:
     static constexpr AssetKind kAssetKind = AssetKind::Material;
-    static std::shared_ptr<Material> FromAsset(const AssetSource& src, std::string* error);
+    static std::shared_ptr<MaterialAsset> FromAsset(const AssetSource& src, std::string* error);
 
     const std::string& name() const { return name_; }
     const json::OrderedJson& properties() const { return properties_; }

@@ -8,9 +8,12 @@
 
 namespace engine {
 
+class AudioData;
+
 struct AudioPlay {
     uint64_t source = 0;  // the AudioSource's id
     std::string clip;
+    std::shared_ptr<const AudioData> data;  // the clip's sound; none for a silent stand-in
     bool oneShot = false;
     bool loop = false;
     float volume = 1;  // the source's volume times the one-shot scale

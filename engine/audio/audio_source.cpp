@@ -34,6 +34,7 @@ AudioPlay AudioSource::Describe(const AudioClip& c, bool oneShot, float scale) c
     AudioPlay p;
     p.source = id_;
     p.clip = c.name();
+    p.data = c.data();
     p.oneShot = oneShot;
     p.loop = !oneShot && loop;
     p.volume = volume_ * scale;

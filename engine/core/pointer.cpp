@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -27,9 +28,38 @@ struct PointerState {
     int64_t downFrame = -1;
     int64_t upFrame = -1;
     Vector2 position;
+    // Per-frame views, taken when the frame is marked: the primary pointer's movement, the other
+    // fingers and the wheel.
+    Vector2 primaryMark;
+    Vector2 primaryDelta;
+    struct Finger {
+        int id = 0;
+        Vector2 position;
+        Vector2 mark;  // the position at the last frame mark
+        bool up = false;
+    };
+    std::vector<Finger> fingers;               // live, in press order
+    std::vector<Input::Touch> visibleFingers;  // as the frame sees them
+    Vector2 scrollPending;
+    Vector2 scrollVisible;
 };
 
 constexpr size_t kMaxPending = 64;
+constexpr size_t kMaxFingers = 10;
+
+void MarkFrame(PointerState& s) {
+    s.primaryDelta = s.position - s.primaryMark;
+    s.primaryMark = s.position;
+    s.visibleFingers.clear();
+    for (auto& f : s.fingers) {
+        if (f.up) continue;
+        s.visibleFingers.push_back({f.id, f.position, f.position - f.mark});
+        f.mark = f.position;
+    }
+    std::erase_if(s.fingers, [](const PointerState::Finger& f) { return f.up; });
+    s.scrollVisible = s.scrollPending;
+    s.scrollPending = {};
+}
 
 std::unique_ptr<PointerState> gState;
 
@@ -60,7 +90,9 @@ PointerState* State() {
         // Made between frames or inside one: either way this frame's Update is not waited for.
         gState->updateMark = Frame();
         Engine::Current().AddFrameHook(FramePhase::Async, [] {
-            if (gState) gState->updateMark = Frame();
+            if (!gState) return;
+            gState->updateMark = Frame();
+            MarkFrame(*gState);
         });
         Engine::AtReset([] { gState.reset(); });
     }
@@ -113,7 +145,11 @@ Vector3 Input::mousePosition() {
     return s ? Vector3{s->position.x, s->position.y, 0} : Vector3{};
 }
 
-int Input::touchCount() { return GetMouseButton(0) ? 1 : 0; }
+int Input::touchCount() {
+    const PointerState* s = Visible();
+    if (!s) return 0;
+    return (s->held ? 1 : 0) + int(s->visibleFingers.size());
+}
 
 bool Input::IsPointerOverUI() {
     const PointerState* s = Visible();
@@ -121,7 +157,7 @@ bool Input::IsPointerOverUI() {
 }
 
 void Input::PointerDown(Vector2 screen, bool overUI) {
-    if (PointerState* s = State()) s->position = screen;
+    if (PointerState* s = State()) s->position = s->primaryMark = screen;
     Arrive(true, overUI);
 }
 
@@ -132,6 +168,72 @@ void Input::PointerMove(Vector2 screen) {
 void Input::PointerUp(Vector2 screen) {
     if (PointerState* s = State()) s->position = screen;
     Arrive(false, false);
+}
+
+void Input::FingerDown(int fingerId, Vector2 screen) {
+    PointerState* s = State();
+    if (!s) return;
+    for (auto& f : s->fingers)
+        if (f.id == fingerId && !f.up) {
+            f.position = screen;
+            return;
+        }
+    if (s->fingers.size() >= kMaxFingers) return;
+    s->fingers.push_back({fingerId, screen, screen, false});
+}
+
+void Input::FingerMove(int fingerId, Vector2 screen) {
+    if (PointerState* s = State())
+        for (auto& f : s->fingers)
+            if (f.id == fingerId && !f.up) f.position = screen;
+}
+
+void Input::FingerUp(int fingerId, Vector2 screen) {
+    if (PointerState* s = State())
+        for (auto& f : s->fingers)
+            if (f.id == fingerId && !f.up) {
+                f.position = screen;
+                f.up = true;
+            }
+}
+
+Input::Touch Input::GetTouch(int index) {
+    const PointerState* s = Visible();
+    if (!s || index < 0) return {};
+    if (s->held) {
+        if (index == 0) return {0, s->primaryMark, s->primaryDelta};
+        --index;
+    }
+    if (size_t(index) < s->visibleFingers.size()) return s->visibleFingers[size_t(index)];
+    return {};
+}
+
+Vector2 Input::mouseScrollDelta() {
+    const PointerState* s = State();
+    return s ? s->scrollVisible : Vector2{};
+}
+
+void Input::Scroll(Vector2 notches) {
+    if (PointerState* s = State()) s->scrollPending += notches;
+}
+
+bool Input::GetPinch(float& previousDistance, float& distance) {
+    const int count = touchCount();
+    if (count == 2) {
+        const Touch a = GetTouch(0), b = GetTouch(1);
+        previousDistance = Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+        distance = Vector2::Distance(a.position, b.position);
+        return true;
+    }
+    const Vector2 wheel = mouseScrollDelta();
+    if (count == 0 && wheel.y != 0) {
+        // Any base distance serves: only the change counts.
+        constexpr float kBase = 1000;
+        previousDistance = kBase;
+        distance = kBase + wheel.y * kWheelPinchPixels;
+        return true;
+    }
+    return false;
 }
 
 void Input::Track() { State(); }

@@ -28,7 +28,8 @@ class Input {
     static bool GetMouseButtonUp(int button);    // came up in this frame
     // The pointer's last screen position (x, y, 0), also while no button is held.
     static Vector3 mousePosition();
-    // Fingers down: 1 while the primary pointer is held, else 0.
+    // Fingers down: the primary pointer (while held) and every other finger, as the frame sees
+    // them.
     static int touchCount();
     // Whether the latest visible press began on the UI (the UI root's hit test at the press);
     // kept until the next press. False before any press.
@@ -38,6 +39,30 @@ class Input {
     static void PointerDown(Vector2 screen, bool overUI);
     static void PointerMove(Vector2 screen);
     static void PointerUp(Vector2 screen);
+
+    // Fingers beyond the primary pointer (a pinch's second finger). They reach neither the UI nor
+    // the pointer events; the frame sees them as it sees the primary pointer, and each finger's
+    // movement is measured from one frame to the next.
+    static void FingerDown(int fingerId, Vector2 screen);
+    static void FingerMove(int fingerId, Vector2 screen);
+    static void FingerUp(int fingerId, Vector2 screen);
+    struct Touch {
+        int fingerId = 0;
+        Vector2 position;       // as the frame sees it
+        Vector2 deltaPosition;  // since the previous frame
+    };
+    // Touch i of touchCount(): the primary pointer first (while held), then the other fingers in
+    // the order they went down.
+    static Touch GetTouch(int index);
+
+    // The mouse wheel: notches turned in this frame (y > 0: away from the user).
+    static Vector2 mouseScrollDelta();
+    static void Scroll(Vector2 notches);
+    // A pinch in this frame: exactly two fingers down (their distance in the previous and in
+    // this frame, screen pixels), or the wheel turned with no finger down, as a desktop pinch of
+    // kWheelPinchPixels per notch (away from the user spreads the fingers).
+    static constexpr float kWheelPinchPixels = 40;
+    static bool GetPinch(float& previousDistance, float& distance);
 
     // Starts following the frames of the current engine (the UI root calls it when it is made,
     // so the frame rule holds from the first touch). Reads and feeds call it too.

@@ -1,5 +1,6 @@
 #include "engine/ui/input.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/pointer.h"
@@ -56,8 +57,20 @@ void Input::DispatchClick(const ObjectPtr& target, Vector2 screen, int touchId) 
     }
 }
 
+bool Input::IsOtherFinger(int touchId) const {
+    return std::find(otherFingers_.begin(), otherFingers_.end(), touchId) != otherFingers_.end();
+}
+
 void Input::Press(Vector2 screen, int touchId) {
     if (!Root::Exists()) return;
+    if ((pressed_ && touchId != touchId_) || IsOtherFinger(touchId)) {
+        if (!IsOtherFinger(touchId)) {
+            if (otherFingers_.size() >= 9) return;  // ten fingers at most
+            otherFingers_.push_back(touchId);
+        }
+        ::engine::Input::FingerDown(touchId, screen);
+        return;
+    }
     if (pressed_) Release(last_, touchId_);  // one finger at a time
     ObjectPtr target = Root::Get().HitTest(screen);
     pressed_ = true;
@@ -77,6 +90,10 @@ void Input::Press(Vector2 screen, int touchId) {
 }
 
 void Input::Move(Vector2 screen, int touchId) {
+    if (IsOtherFinger(touchId)) {
+        ::engine::Input::FingerMove(touchId, screen);
+        return;
+    }
     ::engine::Input::PointerMove(screen);
     if (!pressed_) {
         last_ = screen;
@@ -98,6 +115,11 @@ void Input::Move(Vector2 screen, int touchId) {
 }
 
 void Input::Release(Vector2 screen, int touchId) {
+    if (IsOtherFinger(touchId)) {
+        std::erase(otherFingers_, touchId);
+        ::engine::Input::FingerUp(touchId, screen);
+        return;
+    }
     if (!pressed_) return;
     pressed_ = false;
     last_ = screen;

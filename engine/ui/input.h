@@ -6,7 +6,10 @@
 // than the drag threshold scrolls the nearest scrolling component under the press instead.
 // Every press, move and release also feeds the world pointer (engine/core/pointer.h), with the
 // hit test's answer as its "over UI", before any UI handler runs.
+// One finger at a time drives the UI: a press with another touch id while a finger is down is a
+// second finger (a pinch), which goes to the world pointer only, until it is released.
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/ui/object.h"
@@ -37,7 +40,10 @@ class Input {
     static void DispatchClick(const ObjectPtr& target, Vector2 screen, int touchId = 0);
 
   private:
+    bool IsOtherFinger(int touchId) const;
+
     bool pressed_ = false;
+    std::vector<int> otherFingers_;
     bool dragging_ = false;
     bool touchOnUI_ = false;
     int touchId_ = 0;

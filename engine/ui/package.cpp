@@ -26,6 +26,20 @@ constexpr int kMaxBuildDepth = 32;
 constexpr int kMaxBuildObjects = 20000;
 constexpr size_t kMaxPackageBytes = 8 * 1024 * 1024;
 
+std::optional<TextAlign> AlignFromName(std::string_view name) {
+    if (name == "left") return TextAlign::Left;
+    if (name == "center") return TextAlign::Center;
+    if (name == "right") return TextAlign::Right;
+    return std::nullopt;
+}
+
+std::optional<TextVerticalAlign> VerticalAlignFromName(std::string_view name) {
+    if (name == "top") return TextVerticalAlign::Top;
+    if (name == "middle") return TextVerticalAlign::Middle;
+    if (name == "bottom") return TextVerticalAlign::Bottom;
+    return std::nullopt;
+}
+
 // Reading the package tree: each step either succeeds or leaves the first failure in `error`.
 class Reader {
   public:
@@ -129,6 +143,8 @@ class Reader {
         String(obj, "text", where, p.text);
         String(obj, "layout", where, p.layout);
         String(obj, "defaultItem", where, p.defaultItem);
+        String(obj, "align", where, p.align);
+        String(obj, "valign", where, p.valign);
         Int(obj, "fontSize", where, p.fontSize, 1, 1000);
         Int(obj, "lineItemCount", where, p.lineItemCount, 0, 1000);
         Bool(obj, "visible", where, p.visible);
@@ -140,6 +156,9 @@ class Reader {
         Float(obj, "lineGap", where, p.lineGap);
         if (ok_ && p.layout && !ListLayoutFromName(*p.layout))
             Fail(where + ".layout", "must be column, row, flow_h or flow_v");
+        if (ok_ && p.align && !AlignFromName(*p.align)) Fail(where + ".align", "must be left, center or right");
+        if (ok_ && p.valign && !VerticalAlignFromName(*p.valign))
+            Fail(where + ".valign", "must be top, middle or bottom");
         return ok_;
     }
 
@@ -288,6 +307,8 @@ void ApplyProps(Object& o, const ObjectProps& p) {
             if (p.fontSize) t.SetFontSize(*p.fontSize);
             if (p.textColor) t.SetColor(*p.textColor);
             if (p.font) t.SetFont(*p.font);
+            if (p.align) t.SetAlign(*AlignFromName(*p.align));
+            if (p.valign) t.SetVerticalAlign(*VerticalAlignFromName(*p.valign));
             break;
         }
         case ObjectKind::Image:

@@ -16,6 +16,7 @@
 // pages of the enclosing component's controllers. Items and children may carry: "xy", "size"
 // (design pixels, relative to the parent), "color", "textColor" ("#RRGGBB" or "#AARRGGBB"),
 // "fontSize", "font", "url" (loaders and images), "text" (text fields; a button's title),
+// "align" ("left", "center", "right") and "valign" ("top", "middle", "bottom") of texts,
 // "visible", "touchable", "opaque"; progress bars "max" and "value"; lists "layout" ("column",
 // "row", "flow_h", "flow_v"), "columnGap", "lineGap", "lineItemCount" and "defaultItem" (a URL).
 // Members not listed are ignored. A package whose ids repeat, whose src does not resolve, whose
@@ -41,7 +42,7 @@ namespace engine::ui {
 struct ObjectProps {
     std::optional<Vector2> xy;
     std::optional<Vector2> size;
-    std::optional<std::string> color, textColor, font, url, text, layout, defaultItem;
+    std::optional<std::string> color, textColor, font, url, text, layout, defaultItem, align, valign;
     std::optional<int> fontSize, lineItemCount;
     std::optional<bool> visible, touchable, opaque;
     std::optional<double> max, value;

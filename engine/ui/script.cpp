@@ -104,10 +104,19 @@ std::optional<std::vector<ScriptStep>> ScriptRunner::Parse(std::string_view text
             const auto kind = op == "press"  ? ScriptStep::Op::Press
                               : op == "move" ? ScriptStep::Op::Move
                                              : ScriptStep::Op::Release;
-            if (!point(kind)) {
+            int64_t finger = 0;
+            double x = 0, y = 0;
+            if ((argc != 2 && argc != 3) || !ToDouble(w[i], x) || !ToDouble(w[i + 1], y)) {
                 bad(op + " needs a point X Y");
                 continue;
             }
+            if (argc == 3 && (!ToInt64(w[i + 2], finger) || finger < 0 || finger > 9)) {
+                bad(op + " takes a touch id from 0 to 9 after its point");
+                continue;
+            }
+            s.op = kind;
+            s.point = {static_cast<float>(x), static_cast<float>(y)};
+            s.finger = static_cast<int>(finger);
         } else if (op == "wait") {
             if (argc != 1 || !ToDouble(w[i], s.seconds) || s.seconds < 0) {
                 bad("wait needs a number of seconds");
@@ -220,13 +229,13 @@ bool ScriptRunner::Run(const ScriptStep& step) {
             input.Tap(step.point);
             return true;
         case ScriptStep::Op::Press:
-            input.Press(step.point);
+            input.Press(step.point, step.finger);
             return true;
         case ScriptStep::Op::Move:
-            input.Move(step.point);
+            input.Move(step.point, step.finger);
             return true;
         case ScriptStep::Op::Release:
-            input.Release(step.point);
+            input.Release(step.point, step.finger);
             return true;
         case ScriptStep::Op::Wait:
             return Now() >= stepStart_ + step.seconds - 1e-9;

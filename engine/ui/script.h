@@ -9,6 +9,8 @@
 //   @600 press 100 200                       at frame 600: press, move, release
 //   move 100 400
 //   release 100 400
+//   press 300 900 1                          a second finger (touch id 1, up to 9): a pinch
+//   move 200 800 1                           moves the fingers apart or together
 //   wait 2                                   seconds of real time
 //   quit 0                                   ask the engine to end (with an exit code)
 //
@@ -38,6 +40,7 @@ struct ScriptStep {
     int64_t frame = 0;   // AtFrame
     double delay = 0;    // After: seconds
     Vector2 point;       // the point steps
+    int finger = 0;      // Press, Move, Release: the touch id
     std::string path;    // TapPath, WaitFor
     double seconds = 0;  // Wait; WaitFor's time limit
     int exitCode = 0;    // Quit

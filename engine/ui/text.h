@@ -7,6 +7,11 @@
 
 namespace engine::ui {
 
+// Where a text sits inside its field; the package names them "left", "center", "right" and
+// "top", "middle", "bottom".
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
 class TextField : public Object {
   public:
     static constexpr ObjectKind kKind = ObjectKind::Text;
@@ -23,6 +28,10 @@ class TextField : public Object {
     void SetFontSize(int size) { fontSize_ = size; }
     const std::string& color() const { return color_; }
     void SetColor(std::string color) { color_ = std::move(color); }
+    TextAlign align() const { return align_; }
+    void SetAlign(TextAlign align) { align_ = align; }
+    TextVerticalAlign verticalAlign() const { return valign_; }
+    void SetVerticalAlign(TextVerticalAlign align) { valign_ = align; }
 
   protected:
     explicit TextField(ObjectKind kind) : Object(kind) {}
@@ -32,6 +41,8 @@ class TextField : public Object {
     std::string font_;
     int fontSize_ = 24;
     std::string color_ = "#000000";
+    TextAlign align_ = TextAlign::Left;
+    TextVerticalAlign valign_ = TextVerticalAlign::Top;
 };
 
 class RichTextField : public TextField {

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/window/window.h"
 
 namespace game {
 namespace {
@@ -124,9 +125,13 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
                 *error = "--seed needs a whole number";
                 return std::nullopt;
             }
+        } else if (int taken = ParseWindowOption(argc, argv, i, o.window, error); taken != 0) {
+            if (taken < 0) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             *error = "usage: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N] [--log-file FILE] "
-                     "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] [--quiet] [--seed N]";
+                     "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] [--quiet] "
+                     "[--seed N] " +
+                     std::string(kWindowUsage);
             return std::nullopt;
         } else {
             *error = "unknown option " + a;
@@ -167,6 +172,7 @@ int RunApplication(int argc, char** argv) {
     {
         engine::Engine eng(eo);
         GameBoot boot(*settings, *opts);
+        auto window = OpenGameWindow(*opts);  // closed before the engine goes
         if (!boot.Start()) return 1;
         if (opts->frames >= 0) {
             for (int i = 0; i < opts->frames && KeepRunning(eng); ++i) eng.StepFrame();

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "app/window_runner.h"
+
 namespace game {
 
 struct AppOptions {
-    bool headless = true;
+    bool headless = false;    // --headless; without a display the run is headless anyway
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;
     std::filesystem::path streamingDir;
@@ -18,6 +20,7 @@ struct AppOptions {
     double exitAfter = -1;    // seconds of real time; -1: never
     bool quiet = false;
     long long seed = -1;      // the random source's seed; -1: a new one every run
+    WindowRunOptions window;
 };
 
 // Parses the command line; prints the problem and yields nothing on a bad one.

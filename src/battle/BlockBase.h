@@ -19,7 +19,7 @@
 
 class BulletBase;
 namespace engine {
-class MeshRenderer;  // engine/render: kept out of this header (its Sprite and Material clash with the assets')
+class MeshRenderer;
 }
 
 class BlockBase : public BaseObject {

@@ -5,7 +5,6 @@
 
 #include "battle/BattleEffectManager.h"
 #include "battle/BattleEpoch.h"
-#include "battle/BattlePicture.h"
 #include "battle/BlockGenerator.h"
 #include "battle/BlockManager.h"
 #include "battle/BulletManager.h"
@@ -19,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"
+#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/ui/NoClick_Panel.h"
@@ -90,10 +90,11 @@ void LevelManager::SetBattleBG() {
     auto* renderer = bg->GetComponent<engine::SpriteRenderer>();
     auto chapter = DB::DungeonsConfigData::Get(CurSectionId);
     if (!renderer || !chapter) return;
-    auto picture = LoadBattlePicture(chapter->LevelDownPic);
+    auto picture = AssetBundleManager::Instance()->LoadAsset<engine::SpriteAsset>(chapter->LevelDownPic);
     if (!picture) return;
-    renderer->sprite = engine::Sprite::Create(picture->name, {0, 0, picture->size.x, picture->size.y}, picture->pivot,
-                                              picture->pixelsPerUnit);
+    const engine::Vector2 size = picture->size();
+    renderer->sprite = engine::Sprite::Create(chapter->LevelDownPic, {0, 0, size.x, size.y}, picture->pivot(),
+                                              picture->pixelsPerUnit());
 }
 
 void LevelManager::PlayerAttackOver() {

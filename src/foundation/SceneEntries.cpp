@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "home/HomeMap.h"
 
 namespace {
 std::function<void()> gMainMenu, gBattle;
@@ -27,10 +28,12 @@ void SetBattleSceneBuilder(std::function<void()> builder) {
 }
 
 void BuildMainMenuScene() {
-    if (gMainMenu)
+    if (gMainMenu) {
         gMainMenu();
-    else
-        engine::GameObject::Create("MainMenu_Start");
+        return;
+    }
+    home_map::Build();
+    engine::GameObject::Create("MainMenu_Start");
 }
 
 void BuildBattleScene() {

@@ -1,8 +1,16 @@
 #pragma once
-// (Stand-in: the home-base work fills it in.)
+// The placement and move editor. (Stand-in: the buildings work fills it in; the map's receivers
+// already ask it which view is being edited.)
+#include "engine/core/object.h"
 #include "foundation/BaseMonoManager.h"
 
 class HomeEditorManager : public BaseMonoManager<HomeEditorManager> {
+public:
+    // The scene object of the view being placed or moved (nullptr: none).
+    engine::GameObject* CurEntityViewObject() const { return curEntityViewObject_.get(); }
+
 protected:
     void OnInitialize() override {}
+
+    engine::ObjectRef curEntityViewObject_;
 };

@@ -1,4 +1,4 @@
-// pack_assets --content DIR --settings FILE --out DIR
+// pack_assets --content DIR --settings FILE --out DIR [--generated DIR]...
 // Packs content/ into the enciphered streaming folder the game copies on its first start.
 #include <cstdio>
 #include <string>
@@ -15,13 +15,14 @@ int main(int argc, char** argv) {
         if (flag == "--content") options.content = argv[i + 1];
         else if (flag == "--out") options.out = argv[i + 1];
         else if (flag == "--settings") settingsFile = argv[i + 1];
+        else if (flag == "--generated") options.generated.push_back(argv[i + 1]);
         else {
             std::fprintf(stderr, "pack_assets: unknown option %s\n", flag.c_str());
             return 2;
         }
     }
     if (options.content.empty() || options.out.empty() || settingsFile.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: pack_assets --content DIR --settings FILE --out DIR\n");
+        std::fprintf(stderr, "usage: pack_assets --content DIR --settings FILE --out DIR [--generated DIR]...\n");
         return 2;
     }
     engine::Log::SetEcho(true);

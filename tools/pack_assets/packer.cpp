@@ -110,12 +110,12 @@ bool CheckAsset(engine::AssetKind kind, const std::string& name, const std::stri
         case engine::AssetKind::Audio: ok = engine::AudioData::FromBytes(name, data, &why) != nullptr; break;
         case engine::AssetKind::Sprite: {
             engine::AssetSource src{name, data, nullptr};
-            ok = engine::Sprite::FromAsset(src, &why) != nullptr;
+            ok = engine::SpriteAsset::FromAsset(src, &why) != nullptr;
             break;
         }
         case engine::AssetKind::Material: {
             engine::AssetSource src{name, data, nullptr};
-            ok = engine::Material::FromAsset(src, &why) != nullptr;
+            ok = engine::MaterialAsset::FromAsset(src, &why) != nullptr;
             break;
         }
         case engine::AssetKind::Raw: break;
@@ -164,6 +164,8 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
             if (!KindOf(src.kind, kind)) return Fail(error, "bundle \"" + b.name + "\": unknown kind \"" + src.kind + "\"");
             std::vector<fs::path> found;
             if (!Expand(options.content, src.glob, found, error)) return false;
+            for (const auto& root : options.generated)
+                if (!Expand(root, src.glob, found, error)) return false;
             for (const auto& file : found) {
                 std::string name = engine::ToLowerAscii(file.stem().string());
                 auto data = engine::ReadFile(file);
@@ -184,7 +186,7 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
                     fs::path side = file;
                     side.replace_extension(".json");
                     if (auto meta = engine::ReadFile(side))
-                        entries.push_back({engine::AssetKind::Raw, name + std::string(engine::Sprite::kSideSuffix), *meta});
+                        entries.push_back({engine::AssetKind::Raw, name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
                 }
             }
         }
@@ -195,7 +197,7 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
             for (const auto& e : check->entries()) {
                 if (e.kind != engine::AssetKind::Sprite) continue;
                 engine::AssetSource s{e.name, e.data, check.get()};
-                if (!engine::Sprite::FromAsset(s, &why)) return Fail(error, "sprite \"" + std::string(e.name) + "\": " + why);
+                if (!engine::SpriteAsset::FromAsset(s, &why)) return Fail(error, "sprite \"" + std::string(e.name) + "\": " + why);
             }
         }
         std::string file = des->Encrypt(*container);

@@ -283,8 +283,8 @@ std::optional<std::string> AssetBundleManager::LoadBytes(const std::string& asse
     return text->bytes();
 }
 
-std::shared_ptr<engine::Material> AssetBundleManager::LoadMaterial(const std::string& assetName) {
-    return LoadAsset<engine::Material>(assetName);
+std::shared_ptr<engine::MaterialAsset> AssetBundleManager::LoadMaterial(const std::string& assetName) {
+    return LoadAsset<engine::MaterialAsset>(assetName);
 }
 
 engine::Routine AssetBundleManager::LoadAllAsset(std::function<void()> finishCall) {

@@ -85,7 +85,7 @@ public:
     std::shared_ptr<engine::ObjectTemplate> LoadPrefab(const std::string& assetName);
     // The bytes of the text asset of that name; nothing when there is none.
     std::optional<std::string> LoadBytes(const std::string& assetName);
-    std::shared_ptr<engine::Material> LoadMaterial(const std::string& assetName);
+    std::shared_ptr<engine::MaterialAsset> LoadMaterial(const std::string& assetName);
 
     // Loads every bundle of the installed fragments, one per frame, raising "LoadingProgress".
     engine::Routine LoadAllAsset(std::function<void()> finishCall);

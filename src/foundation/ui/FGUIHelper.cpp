@@ -1,9 +1,11 @@
 #include "foundation/ui/FGUIHelper.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/root.h"
 #include "foundation/LogUtility.h"
 #include "foundation/ui/UIPackageManager.h"
+#include "home/CameraController.h"
 
 std::shared_ptr<engine::ui::Object> FGUIHelper::CreateObj(const std::string& boundName,
                                                           const std::string& resName) {
@@ -17,14 +19,22 @@ void FGUIHelper::SetMapCamera(WorldToScreen project) {
 }
 
 engine::Vector3 FGUIHelper::WorldPosToUIPos(engine::Vector3 startPosition) {
+    auto& root = engine::ui::Root::Get();
+    // The map camera's event camera projects to the engine's screen points, which count from
+    // the top left as the UI does.
+    if (CameraController* controller = CameraController::Instance())
+        if (const engine::Camera* camera = controller->eventCamera()) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(startPosition);
+            const engine::Vector2 local = root.ScreenToLocal({screen.x, screen.y});
+            return {local.x, local.y, 0};
+        }
     std::optional<engine::Vector2> screen;
     if (mapCamera_) screen = mapCamera_(startPosition);
     if (!screen) {
         LogUtility::Error("FGUIHelper.WorldPosToUIPos: there is no map camera");
         return {0, 0, 0};
     }
-    auto& root = engine::ui::Root::Get();
-    // Screen points from the camera count from the bottom; the UI counts from the top.
+    // An installed projection counts from the bottom; the UI counts from the top.
     const engine::Vector2 topLeft{screen->x, root.screenSize().y - screen->y};
     const engine::Vector2 local = root.ScreenToRoot(topLeft);
     return {local.x, local.y, 0};

@@ -19,8 +19,9 @@ class FGUIHelper {
         return std::make_shared<T>(CreateObj(boundName, resName));
     }
 
-    // A world position in the UI root's coordinates, through the map camera. Without a map
-    // camera: (0, 0, 0) and an error in the log.
+    // A world position in the UI root's coordinates, through the event camera of the map's
+    // CameraController (or, without one, the projection installed below). Without either:
+    // (0, 0, 0) and an error in the log.
     static engine::Vector3 WorldPosToUIPos(engine::Vector3 startPosition);
 
     // The map camera's projection of a world position to a screen point (pixels, origin at the

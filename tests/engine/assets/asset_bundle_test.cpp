@@ -49,7 +49,7 @@ TEST_F(AssetBundleTest, FindsAssetsByKindIgnoringCaseAndSharesThem) {
     EXPECT_EQ(a1, a2);  // decoded once
     EXPECT_EQ(a1->text(), "bag text");
     EXPECT_EQ(b->LoadAsset<engine::RawAsset>("bag")->bytes(), "raw");
-    EXPECT_FALSE(b->LoadAsset<engine::Material>("bag"));  // no material of that name
+    EXPECT_FALSE(b->LoadAsset<engine::MaterialAsset>("bag"));  // no material of that name
     EXPECT_FALSE(b->LoadAsset<engine::TextAsset>("missing"));
     EXPECT_TRUE(b->Contains("BAG"));
     EXPECT_EQ(b->GetAllAssetNames().size(), 2u);
@@ -65,7 +65,7 @@ TEST_F(AssetBundleTest, DecodesEachKind) {
     auto b = Make({{AssetKind::Audio, "hit", Wav(22050, 11025)},
                    {AssetKind::Audio, "noise", "definitely not audio"},
                    {AssetKind::Sprite, "icon", Png(64, 32)},
-                   {AssetKind::Raw, std::string("icon") + std::string(engine::Sprite::kSideSuffix),
+                   {AssetKind::Raw, std::string("icon") + std::string(engine::SpriteAsset::kSideSuffix),
                     R"({"pivot":[0,1],"size":[60,30]})"},
                    {AssetKind::Sprite, "plain", Png(8, 8)},
                    {AssetKind::Sprite, "broken", "not a png"},
@@ -79,24 +79,24 @@ TEST_F(AssetBundleTest, DecodesEachKind) {
     EXPECT_EQ(hit->channels(), 1);
     EXPECT_DOUBLE_EQ(hit->length(), 0.5);
 
-    auto icon = b->LoadAsset<engine::Sprite>("Icon");
+    auto icon = b->LoadAsset<engine::SpriteAsset>("Icon");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->pixelWidth(), 64);
     EXPECT_EQ(icon->pivot(), (engine::Vector2{0, 1}));
     EXPECT_EQ(icon->size(), (engine::Vector2{60, 30}));
-    auto plain = b->LoadAsset<engine::Sprite>("plain");
+    auto plain = b->LoadAsset<engine::SpriteAsset>("plain");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->pivot(), (engine::Vector2{0.5f, 0.5f}));
     EXPECT_EQ(plain->size(), (engine::Vector2{8, 8}));
 
-    auto glow = b->LoadAsset<engine::Material>("glow");
+    auto glow = b->LoadAsset<engine::MaterialAsset>("glow");
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->shader(), "Sprites/Additive");
 
     engine::Log::Clear();
     EXPECT_FALSE(b->LoadAsset<engine::AudioData>("noise"));
-    EXPECT_FALSE(b->LoadAsset<engine::Sprite>("broken"));
-    EXPECT_FALSE(b->LoadAsset<engine::Material>("bad"));
+    EXPECT_FALSE(b->LoadAsset<engine::SpriteAsset>("broken"));
+    EXPECT_FALSE(b->LoadAsset<engine::MaterialAsset>("bad"));
     EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Error), 3u);
     EXPECT_TRUE(engine::Log::Contains("\"broken\" (sprite) of bundle test_bundle"));
 }

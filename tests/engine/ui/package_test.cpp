@@ -26,7 +26,8 @@ const char* kDialog = R"({"format":1,"name":"Dialog","id":"dlg00001","dependenci
    "controllers":[{"name":"Mode","pages":["one","two"],"selected":0}],
    "transitions":[{"name":"Open","duration":0.3,"labels":{"Mid":0.1,"End":0.3}}],
    "children":[
-     {"name":"Title","type":"text","xy":[10,20],"size":[300,40],"text":"hello","fontSize":30,"textColor":"#112233"},
+     {"name":"Title","type":"text","xy":[10,20],"size":[300,40],"text":"hello","fontSize":30,"textColor":"#112233",
+      "align":"center","valign":"middle"},
      {"name":"Ok_Btn","src":"b0","pkg":"Shared","xy":[100,900],"text":"OK"},
      {"name":"Cancel_Btn","type":"button","src":"b0","pkg":"Shared","xy":[400,900],"displayOn":{"Mode":[1]}},
      {"name":"Bar","type":"progress","size":[500,20],"max":50,"value":5},
@@ -56,6 +57,8 @@ TEST_F(PackageTest, LoadsWithDependenciesAndBuildsWhatItDescribes) {
     EXPECT_EQ(title->fontSize(), 30);
     EXPECT_EQ(title->color(), "#112233");
     EXPECT_EQ(title->xy(), (engine::Vector2{10, 20}));
+    EXPECT_EQ(title->align(), TextAlign::Center);
+    EXPECT_EQ(title->verticalAlign(), TextVerticalAlign::Middle);
 
     auto ok = com->GetChildAs<Button>("Ok_Btn");
     ASSERT_TRUE(ok);
@@ -164,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "fontSize: must be from 1"},
         Rejected{"bad colour", PKG(R"({"id":"a","name":"A","type":"graph","color":"red"})"),
                  "must be a colour"},
+        Rejected{"unknown align", PKG(R"({"id":"a","name":"A","type":"text","align":"middle"})"),
+                 "items[0].align: must be left, center or right"},
+        Rejected{"unknown valign", PKG(R"({"id":"a","name":"A","type":"text","valign":"center"})"),
+                 "items[0].valign: must be top, middle or bottom"},
         Rejected{"unknown kind", PKG(R"({"id":"a","name":"A","type":"widget"})"), "unknown kind 'widget'"},
         Rejected{"children on an image",
                  PKG(R"({"id":"a","name":"A","type":"image","children":[{"name":"x","type":"text"}]})"),

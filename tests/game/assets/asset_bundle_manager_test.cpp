@@ -242,8 +242,8 @@ TEST_F(AssetBundleManagerTest, LoadsEveryKindAndTemplates) {
     EXPECT_FALSE(m->LoadAsset<engine::TextAsset>("Ball"));  // a template is not a text
 
     bool called = false;
-    std::shared_ptr<engine::Material> got;
-    m->StartRoutine(m->LoadAssetAsync<engine::Material>("Glow", [&](std::shared_ptr<engine::Material> mat) {
+    std::shared_ptr<engine::MaterialAsset> got;
+    m->StartRoutine(m->LoadAssetAsync<engine::MaterialAsset>("Glow", [&](std::shared_ptr<engine::MaterialAsset> mat) {
         called = true;
         got = mat;
     }));

@@ -1,0 +1,26 @@
+#pragma once
+// What one frame is drawn with: the renderer, the texture cache and where the UI screen sits in
+// the output. Internal to the window backend; SDL types are only named, never included.
+#include <cstdint>
+
+#include "engine/window/letterbox.h"
+
+struct SDL_Renderer;
+
+namespace engine::window {
+
+class TextureCache;
+
+struct Canvas {
+    SDL_Renderer* renderer = nullptr;
+    TextureCache* textures = nullptr;
+    Letterbox box;
+    int64_t frame = 0;
+    int objectsDrawn = 0;
+};
+
+// One whole frame: the bars, the world (world_painter), then the UI (ui_painter). Nothing is
+// shown; the caller presents or reads the pixels.
+void DrawFrame(Canvas& canvas);
+
+}  // namespace engine::window

@@ -1,0 +1,95 @@
+#pragma once
+// The desktop window over SDL2: each frame it draws the main camera's world and then the UI tree
+// of the current engine, scaled from the UI screen (the 1080 x 1920 design) to fit the window and
+// letterboxed; the mouse and touch events feed the UI's input; the close button asks the engine
+// to quit. SDL stays behind this header: nothing here names an SDL type.
+//
+// Opening a window ties it to the current engine: events are read in the frame's poll phase (where
+// scripted input also runs) and the frame is drawn at its end. Close it (destroy it) before the
+// engine goes.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/window/pixels.h"
+
+namespace engine::window {
+
+struct WindowOptions {
+    std::string title = "Ball Battle";
+    // The window's size in screen points; 0 picks a portrait size that fits the desktop.
+    int width = 0;
+    int height = 0;
+    // SDL's software renderer even where an accelerated one exists (benchmarks, screenshots that
+    // must not depend on a GPU).
+    bool softwareRenderer = false;
+    bool hidden = false;
+    // Installs the SDL2_mixer audio backend while the window is open.
+    bool audio = true;
+};
+
+enum class MouseAction { Press, Move, Release };
+
+// What the window's last frame cost and holds.
+struct DrawStats {
+    int64_t frames = 0;
+    int objectsDrawn = 0;  // UI objects that put pixels on the last frame
+    size_t cachedTexts = 0;
+    size_t cachedPictures = 0;
+};
+
+// Whether a display is there to open a window on: $DISPLAY or $WAYLAND_DISPLAY is set, or SDL has
+// been pointed at a driver of its own with $SDL_VIDEODRIVER.
+bool HasDisplay();
+
+class Window {
+public:
+    // Nothing, with the reason in `error`, when SDL cannot open a window or a renderer.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Reads the pending events: mouse and touch into the UI input, the close button into a quit
+    // request. The frame hook calls it; so can a loop of its own.
+    void PumpEvents();
+    // Draws one frame and shows it: the world, then the UI.
+    void Draw();
+    // Puts a left-button mouse event (at a point in window coordinates) or a close request into
+    // the window's event queue, as the system would: read by the next PumpEvents.
+    void PostMouse(MouseAction action, Vector2 windowPoint);
+    void PostClose();
+
+    // Writes the frame drawn last as a PNG of the window's pixels.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
+    // The frame drawn last, as pixels.
+    std::optional<Pixels> ReadPixels(std::string* error = nullptr);
+    // Writes a screenshot after the first frame drawn once game time has reached `gameSeconds`
+    // (once; logged).
+    void ScreenshotAt(std::filesystem::path file, double gameSeconds);
+    bool screenshotPending() const;
+
+    // The renderer SDL gave ("software", "opengl", ...), and whether it is SDL's software one.
+    std::string rendererName() const;
+    bool isSoftware() const;
+    // The drawable size in pixels, and where a window pixel lands on the UI screen.
+    Vector2 outputSize() const;
+    Vector2 WindowToScreen(Vector2 windowPixel) const;
+    void Resize(int width, int height);
+    const DrawStats& stats() const;
+
+    struct Impl;
+
+private:
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Draws the current engine's frame (world, then UI) into pixels of the given size with SDL's
+// software renderer, with no display and no window: for tests and tools.
+std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr);
+
+}  // namespace engine::window
