@@ -2,9 +2,10 @@
 
 #include "foundation/TimeUtil.h"
 #include "home/EntityManager.h"
-#include "home/HomeMenu.h"
+#include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
 #include "player/RedPointManager.h"
+#include "screens/MainMenu_Panel/MainMenu_Panel.h"
 
 namespace {
 // A building produces for 16 hours after a collection; the badge waits for one hour of it.
@@ -63,7 +64,7 @@ void BuildBubbleItems::OneSecondRefresh() {
     if (!canCountDownTime_) return;
     countDownTime_ -= 1;
     // While the menu is hidden the count runs on below zero and ends at the first tick it shows.
-    if (home_menu::Showing() && countDownTime_ <= 0) {
+    if (UIManager::Instance()->GetUI<MainMenu_Panel>()->IsShowing() && countDownTime_ <= 0) {
         canCountDownTime_ = false;
         canShowRedPoint_ = true;
         RefreshRedpointData();
@@ -80,5 +81,5 @@ void BuildBubbleItems::ReSetRedPoint() {
     countDownTime_ = kOneHour;
     canCountDownTime_ = true;
     canShowRedPoint_ = false;
-    home_menu::RefreshAllBubbleRedPoint();
+    UIManager::Instance()->GetUI<MainMenu_Panel>()->RefreshAllBubbleRedPoint();
 }

@@ -99,7 +99,7 @@ GuildhallEntity::GuildhallEntity(std::shared_ptr<const DB::BuildingData> data, e
     : StandBuildEntity(std::move(data), position, level) {}
 
 void GuildhallEntity::OnCheckClickBuildPass() {
-    UIManager::Instance()->GetUI<TownHall_Panel>()->OpenTownHall_Panel(UID(), Level);
+    UIManager::Instance()->GetUI<UI_Project::TownHall_Panel>()->OpenTownHall_Panel(UID(), Level);
 }
 
 void PubEntity::OnCheckClickBuildPass() { UIManager::Instance()->GetUI<Tavern_Panel>()->StartTavern_Panel(UID()); }

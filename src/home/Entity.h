@@ -58,6 +58,7 @@ protected:
 
 class GuildhallEntity : public StandBuildEntity {
 public:
+    GuildhallEntity() = default;
     GuildhallEntity(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position, int32_t level);
 
     // The town hall made last; kept after it is removed (until the engine is reset).

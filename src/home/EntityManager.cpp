@@ -12,7 +12,8 @@
 #include "home/EntityViewManager.h"
 #include "home/FollowingUIManager.h"
 #include "home/GridRoot.h"
-#include "home/HomeMenu.h"
+#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "foundation/ui/UIManager.h"
 
 namespace Kestrov::Entity {
 namespace {
@@ -115,8 +116,9 @@ void EntityManager::MakeTitle(const Entity& entity, engine::GameObject& view) {
     }
     title.Root->SetScale(factor, factor);
     // Beneath everything of the menu's own, and beneath the titles made before.
-    if (auto menu = home_menu::Component()) menu->AddChildAt(title.Root, 0);
-    home_menu::AddBuildBubble(id, title.Root);
+    auto* menu = UIManager::Instance()->GetUI<MainMenu_Panel>();
+    if (menu->_gCom) menu->_gCom->AddChildAt(title.Root, 0);
+    menu->AddBuildBubble(id, title.Root);
     if (title.BuildName && entity.Data) title.BuildName->SetText(entity.Data->BuildingName);
 
     engine::GameObject* anchor = view.FindChild("Name");
@@ -155,8 +157,9 @@ void EntityManager::CreateAllEntity() {
         else
             CreatEntity(info);
     }
-    home_menu::RefreshBuildRedPoint();
-    for (const BuildOutputInfo& output : BuildRewardDatas) home_menu::SetRewardRedPoint(output);
+    auto* menu = UIManager::Instance()->GetUI<MainMenu_Panel>();
+    menu->RefreshBuildRedPoint();
+    for (const BuildOutputInfo& output : BuildRewardDatas) menu->SetRewardRedPoint(output);
 }
 
 // ---- applying
@@ -235,7 +238,7 @@ void EntityManager::OnBuildEntityViewDestroy(int64_t uid) {
 void EntityManager::LocalAddEntity(const BuildInfo& buildInfo) {
     BuildInfoList.Set(buildInfo.Id, buildInfo);
     CreatEntity(buildInfo);
-    home_menu::RefreshBuildRedPoint();
+    UIManager::Instance()->GetUI<MainMenu_Panel>()->RefreshBuildRedPoint();
 }
 
 void EntityManager::LocalMoveEntity(int32_t uid, engine::Vector3Int posInt) {

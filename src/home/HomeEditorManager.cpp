@@ -8,14 +8,15 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/LogUtility.h"
 #include "foundation/ui/FGUIHelper.h"
+#include "foundation/ui/UIManager.h"
 #include "home/CameraController.h"
 #include "home/EntityManager.h"
 #include "home/EntityViewManager.h"
 #include "home/FollowingUIManager.h"
 #include "home/GridInfamation.h"
 #include "home/GridRoot.h"
-#include "home/HomeMenu.h"
 #include "player/PlayerMessageManager.h"
+#include "screens/MainMenu_Panel/MainMenu_Panel.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 
@@ -244,7 +245,8 @@ void HomeEditorManager::Update() {
                 build_Bubble_Com->Btn_No->onClick.Set([self] {
                     if (HomeEditorManager* m = self.get()) m->ReleaseCurEntityView();
                 });
-            if (auto menu = home_menu::Component()) menu->AddChild(build_Bubble_Com->Root);
+            // On top of the menu's own widgets.
+            if (auto menu = UIManager::Instance()->GetUI<MainMenu_Panel>()->_gCom) menu->AddChild(build_Bubble_Com->Root);
             made = true;
         }
         if (made || !build_Bubble_Com->Root->visible()) {

@@ -295,6 +295,15 @@ def building(kind):
         return base + ('<path d="M30 220 L70 110 L120 150 L160 80 L226 220 Z" fill="#8C8C9C" stroke="#3A3A4A" stroke-width="7" stroke-linejoin="round"/>'
                        '<path d="M100 200 L118 168 L140 200 Z M150 150 L164 128 L178 152 Z M70 190 L82 170 L94 192 Z" fill="#FFD23F" stroke="#A86A06" stroke-width="4"/>'
                        '<rect x="108" y="186" width="60" height="34" rx="6" fill="#7A4A22" stroke="#3A1E08" stroke-width="5"/>')
+    if kind == "Garden":
+        return base + ('<ellipse cx="128" cy="170" rx="104" ry="52" fill="#4E9A3A" stroke="#24541A" stroke-width="7"/>'
+                       '<ellipse cx="128" cy="164" rx="72" ry="32" fill="#8FD16A"/>'
+                       '<ellipse cx="128" cy="150" rx="30" ry="14" fill="#7CC0FF" stroke="#1B4491" stroke-width="5"/>'
+                       '<path d="M128 150 V104" stroke="#1B4491" stroke-width="6"/>'
+                       '<path d="M128 104 C110 96 104 120 116 128 M128 104 C146 96 152 120 140 128" stroke="#7CC0FF" stroke-width="6" fill="none"/>'
+                       + ''.join(f'<circle cx="{x}" cy="{y}" r="11" fill="{c}" stroke="#5C3413" stroke-width="3"/>'
+                                 for x, y, c in [(62, 168, "#FF6B6B"), (88, 196, "#FFE14D"), (168, 196, "#FF9AD5"),
+                                                 (194, 168, "#FFB84D"), (128, 206, "#FF6B6B")]))
     return base + ('<rect x="40" y="120" width="176" height="100" rx="8" fill="#F2E6CC" stroke="#5C3413" stroke-width="7"/>'
                    '<path d="M30 90 H226 L210 130 H46 Z" fill="#3E8EF0" stroke="#1B4491" stroke-width="6" stroke-linejoin="round"/>'
                    '<path d="M62 90 L56 130 M94 90 L92 130 M128 90 V130 M162 90 L164 130 M194 90 L200 130" stroke="#FFFFFF" stroke-width="8"/>'

@@ -5,7 +5,7 @@
 
 namespace UI_Project {
 
-void TownHall_Panel::Init() { Close_Btn = BindChild<engine::ui::Button>("Close_Btn"); }
+void TownHall_Panel::Init() { Close_Btn = UI_Project::BindChild<engine::ui::Button>(_gCom, "Close_Btn"); }
 
 void TownHall_Panel::OnInit() {
     if (Close_Btn)

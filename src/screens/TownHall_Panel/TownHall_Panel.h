@@ -1,11 +1,10 @@
 #pragma once
 // The town hall. (Stand-in: a title and a way out, until the building panels are built.)
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "engine/ui/button.h"
 #include "foundation/ui/UIBase.h"
+#include "screens/Common/Binding.h"
 
 namespace UI_Project {
 
@@ -15,7 +14,7 @@ class TownHall_Panel : public UIBase {
     static inline const std::string Name = "TownHall_Panel";
     static inline const std::string BundleName = "TownHall_Package";
 
-    std::shared_ptr<engine::ui::Button> Close_Btn;
+    ButtonPtr Close_Btn;
 
     // The town hall the panel was last opened on.
     int32_t BuildID = 0;
@@ -34,5 +33,3 @@ class TownHall_Panel : public UIBase {
 };
 
 }  // namespace UI_Project
-
-using UI_Project::TownHall_Panel;
