@@ -71,6 +71,8 @@ void FollowingUIManager::Instance_OnCameraBoost() {
         if (!data.scale) continue;
         if (auto obj = data.gObject.lock(); obj && !obj->isDisposed()) obj->SetScale(s, s);
     }
+    // A zoom moves every point but the centre: the pinned UI follows in the same pass.
+    Follow();
 }
 
 void FollowingUIManager::Follow() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/renderer.h"
 #include "foundation/Callback.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
@@ -79,6 +80,22 @@ void HomeEditorManager::FollowPointer(const engine::PointerEventData& eventData)
     MoveCurEntityView(grid->CellPosInt(world));
 }
 
+// ---- the view in hand
+
+namespace {
+constexpr int kHeldOrder = 1000;
+
+void ForEachRenderer(engine::GameObject& obj, int delta) {
+    for (const auto& c : obj.components())
+        if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) r->sortingOrder += delta;
+    for (const auto& child : obj.children()) ForEachRenderer(*child, delta);
+}
+}  // namespace
+
+void HomeEditorManager::Lift(EntityView* view, bool up) {
+    if (view) ForEachRenderer(view->gameObject(), up ? kHeldOrder : -kHeldOrder);
+}
+
 // ---- the footprint's marks
 
 void HomeEditorManager::RefreshBaseColorGrid() {
@@ -101,6 +118,7 @@ void HomeEditorManager::RefreshBaseColorGrid() {
 void HomeEditorManager::CreatTempEntityView(const TempEntityViewData& tempEntityViewData) {
     ReleaseCurEntityView();
     curEntityView_ = EntityViewManager::Instance()->CreatEntityView(tempEntityViewData);
+    Lift(CurEntityView(), true);
     RefreshBaseColorGrid();
     shopID = tempEntityViewData.shopId;
     build = tempEntityViewData.buildID;
@@ -120,6 +138,7 @@ void HomeEditorManager::HangEntityView(FreeBuildEntityView* entityView) {
     ReleaseCurEntityView();
     if (!entityView) return;
     curEntityView_ = entityView;
+    Lift(entityView, true);
     // A building in hand leaves its cells: its own old cells count as free.
     GridInfamation::Instance()->RemoveEntityOccupys(*entityView);
     RefreshBaseColorGrid();
@@ -180,6 +199,7 @@ void HomeEditorManager::ReleaseCurEntityView() {
     auto* view = dynamic_cast<FreeBuildEntityView*>(current);
     if (!view) return;
     Hook(false);
+    Lift(view, false);
     if (view->UID() != 0) {
         std::shared_ptr<Entity> entity;
         GridRoot* grid = GridRoot::Instance();
@@ -198,6 +218,7 @@ void HomeEditorManager::Instance_OnCameraBoost() {
     if (!build_Bubble_Com || !build_Bubble_Com->Root) return;
     const float s = FollowingUIManager::PinnedScale();
     build_Bubble_Com->Root->SetScale(s, s);
+    PlaceBubble();
 }
 
 void HomeEditorManager::PlaceBubble() {

@@ -56,6 +56,9 @@ private:
     void Instance_OnCameraBoost();
     void PlaceBubble();
     void ShowBubble(bool show);
+    // The view in hand is drawn above the map's other buildings, so drags on it reach it even
+    // where it stands over another; put back as it was when the edit ends.
+    void Lift(EntityView* view, bool up);
 
     engine::ComponentRef<EntityView> curEntityView_;
     // The receivers the two pointer handlers are hooked on, while an edit runs.
