@@ -47,7 +47,8 @@ void BuildBubbleItems::RefreshRedpointData() {
 
 void BuildBubbleItems::RefreshData(const BuildOutputInfo& data) {
     buildID_ = data.Id;
-    const double span = static_cast<double>(data.EndOutputTime - data.LastAssetsTime);
+    // In floating point: the server's times are any 64-bit values, and their difference may not be.
+    const double span = static_cast<double>(data.EndOutputTime) - static_cast<double>(data.LastAssetsTime);
     if (span > 0 && span > kHeldBack) {
         const double now = TimeUtil::UtcNow().seconds;
         canCountDownTime_ = true;

@@ -27,6 +27,13 @@ struct HomeInfo {
                               engine::json::Member("BuildOutputInfoList", &HomeInfo::BuildOutputInfoList));
 };
 
+// Cells the server may name: far beyond any map, and small enough that cell arithmetic and the
+// float positions of views stay exact.
+constexpr int32_t kMaxCell = 1 << 20;
+bool SaneCell(const BuildInfo& info) {
+    return info.X >= -kMaxCell && info.X <= kMaxCell && info.Y >= -kMaxCell && info.Y <= kMaxCell;
+}
+
 // The footprint of a building row, shared from the grid's cache (empty without a grid).
 SharedCells Footprint(const DB::BuildingData& row) {
     SharedCells shapes, around;
@@ -196,6 +203,11 @@ void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
                                 ", which the building table lacks; it is left out");
             continue;
         }
+        if (!SaneCell(info)) {
+            LogUtility::Warning("EntityManager: the home notification puts building " + std::to_string(info.Id) +
+                                " on a cell no map has; it is left out");
+            continue;
+        }
         BuildInfoList.Set(info.Id, info);
     }
     std::vector<int32_t> keep, remove;
@@ -236,6 +248,7 @@ void EntityManager::OnBuildEntityViewDestroy(int64_t uid) {
 // ---- the editor's changes
 
 void EntityManager::LocalAddEntity(const BuildInfo& buildInfo) {
+    if (!SaneCell(buildInfo)) return;
     BuildInfoList.Set(buildInfo.Id, buildInfo);
     CreatEntity(buildInfo);
     UIManager::Instance()->GetUI<MainMenu_Panel>()->RefreshBuildRedPoint();
@@ -253,6 +266,7 @@ void EntityManager::LocalMoveEntity(int32_t uid, engine::Vector3Int posInt) {
     }
     moved.X = posInt.x;
     moved.Y = posInt.y;
+    if (!SaneCell(moved)) return;
     BuildInfoList.Set(uid, moved);
     RefreshEntity(uid);
 }

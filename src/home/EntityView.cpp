@@ -49,7 +49,9 @@ const CellList& EntityView::OriginShapes() const { return originShapes_ ? *origi
 void EntityView::Init(const EntityViewData& entityViewData) {
     originShapes_ = entityViewData.originShapes;
     if (!polygonCollider2DMakerEx) polygonCollider2DMakerEx = gameObject().GetComponent<PolygonCollider2DMakerEx>();
-    if (PolygonCollider2DMakerEx* maker = polygonCollider2DMakerEx.get()) maker->CreatePolygon2DColliderPoints();
+    // A scene object whose outline was traced when it was made keeps it: tracing is the costly step.
+    if (PolygonCollider2DMakerEx* maker = polygonCollider2DMakerEx.get())
+        if (!maker->PolyCollider() || maker->PolyCollider()->pathCount() == 0) maker->CreatePolygon2DColliderPoints();
     if (BaseGround* ground = BaseGround::Instance(); ground && ground->EntityRoot) {
         engine::GameObject* root = ground->EntityRoot.get();
         if (gameObject().parent() != root) {

@@ -1,8 +1,8 @@
 #pragma once
 // The home map of the main-menu scene "MainMenu_UI", as content: the grid with its three tile
 // layers and a sample map painted on them, the ground with its entity root, the fixed buildings'
-// scene objects (named by their building ids, with their pictures, outlines and receivers) and
-// the map camera with its limits.
+// scene objects (named by their building ids, with their pictures, outlines and views), the
+// pictures of the movable buildings, and the map camera with its limits.
 #include <cstdint>
 #include <string>
 #include <vector>
