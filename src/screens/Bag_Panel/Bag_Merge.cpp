@@ -84,6 +84,7 @@ void Bag_Panel::RefreshEquipment_ListData() {
     auto addPiece = [this](int32_t id, int32_t exId, int32_t level, bool worn) {
         auto item = DataList->AddItemFromPool();
         if (!item) return;
+        item->SetName(RowName(id, exId));
         SelectPage(ChildController(item, "IsWearEquipControl"), worn ? 0 : 1);
         ItemCell::SetText(item, "IsWear_Text", worn ? BaseUtility::GetLanguage("IsWear") : "");
         SetEquipmentData_Merge(item, level, exId, id, true, true);
@@ -108,6 +109,7 @@ void Bag_Panel::RefreshEquipment_ListData() {
         if (stack->type != kMaterialType) continue;
         auto item = DataList->AddItemFromPool();
         if (!item) break;
+        item->SetName(RowName(0, stack->ExcelId));
         SelectPage(ChildController(item, "IsWearEquipControl"), 1);
         ItemCell::SetText(item, "IsWear_Text", "");
         SetEquipmentData_Merge(item, stack->num, stack->ExcelId, stack->ID, false, true);
@@ -230,6 +232,7 @@ void Bag_Panel::ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, co
             for (int32_t i = 0; i < row->AddQualityNeedNum; ++i) {
                 auto slot = NeedEquipment_List->AddItemFromPool();
                 if (!slot) break;
+                slot->SetName("Slot_" + std::to_string(i + 1));
                 SelectPage(ChildController(slot, "IsWearEquipControl"), 1);
                 ItemCell::SetText(slot, "IsWear_Text", "");
                 SelectPage(ChildController(slot, "DiControl"), 1);

@@ -33,6 +33,10 @@ void Sfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
 
 }  // namespace
 
+std::string Bag_Panel::RowName(int32_t id, int32_t excelId) {
+    return bag_rules::IsPiece(excelId) ? "Piece_" + std::to_string(id) : "Material_" + std::to_string(excelId);
+}
+
 void Bag_Panel::Init() {
     SortControl = BindController("SortControl");
     MergeControl = BindController("MergeControl");
@@ -223,6 +227,7 @@ void Bag_Panel::RefreshNormalListdata() {
     for (const auto& piece : BagManager::Instance()->AllEquipments()) {
         auto item = DataList->AddItemFromPool();
         if (!item) break;
+        item->SetName(RowName(piece->ID, piece->ExcelId));
         // A pooled cell may come back from the merge mode chosen, ticked or locked.
         item->SetTouchable(true);
         item->SetGrayed(false);
@@ -248,6 +253,7 @@ void Bag_Panel::RefreshNormalListdata() {
         if (stack->type != kMaterialType) continue;
         auto item = DataList->AddItemFromPool();
         if (!item) break;
+        item->SetName(RowName(0, stack->ExcelId));
         item->SetTouchable(true);
         item->SetGrayed(false);
         SelectPage(ChildController(item, "ChoiseControl"), 0);

@@ -128,6 +128,9 @@ class Bag_Panel : public UIBase {
     // The can-merge test of a piece against a row list.
     bool GetEquipmentItems(const EquipmentItems& piece, const std::vector<EquipmentItems>& rows) const;
 
+    // The name of a list row, so that scripts can tap it: "Piece_<unique id>", "Material_<item id>".
+    static std::string RowName(int32_t id, int32_t excelId);
+
     // The cell of a worn slot by part (1 weapon ... 6 shoe).
     CellPtr SlotCell(int32_t part) const;
     bool NormalView() const;
