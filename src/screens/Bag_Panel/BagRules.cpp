@@ -6,12 +6,23 @@
 #include "foundation/LogUtility.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
+#include "engine/ui/list.h"
 #include "screens/Common/Binding.h"
 #include "screens/Common/ItemCell.h"
 #include "tables/EquipmentData.h"
 #include "tables/EquipmentPartIconData.h"
 
 namespace UI_Project::bag_rules {
+
+ListBatch::ListBatch(engine::ui::List* list) {
+    if (!list) return;
+    list->BeginUpdate();
+    list_ = list->shared_from_this();
+}
+
+ListBatch::~ListBatch() {
+    if (auto list = std::dynamic_pointer_cast<engine::ui::List>(list_.lock())) list->EndUpdate();
+}
 
 bool MarkedWorn(const EquipmentItems& row) {
     auto worn = row.obj ? row.obj->GetController("IsWearEquipControl") : nullptr;

@@ -3,16 +3,34 @@
 // bag marker wins, the merge request built from the picks, and the one-key choice of a main piece.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/object.h"
 #include "player/EquipmentItems.h"
 #include "player/Items.h"
 #include "player/RedPointType.h"
 #include "session/messages/Requests.h"
 
+namespace engine::ui {
+class List;
+}
+
 namespace UI_Project::bag_rules {
+
+// Lays a list out once when it goes, however many rows a rebuild or a sort moved meanwhile.
+class ListBatch {
+  public:
+    explicit ListBatch(engine::ui::List* list);
+    ~ListBatch();
+    ListBatch(const ListBatch&) = delete;
+    ListBatch& operator=(const ListBatch&) = delete;
+
+  private:
+    std::weak_ptr<engine::ui::Object> list_;
+};
 
 inline constexpr int32_t kFirstPieceId = 100000;
 inline bool IsPiece(int32_t excelId) { return excelId >= kFirstPieceId; }

@@ -78,6 +78,7 @@ void Bag_Panel::Click_Merge() {
 
 void Bag_Panel::RefreshEquipment_ListData() {
     if (!DataList) return;
+    const bag_rules::ListBatch batch(DataList.get());
     DataList->RemoveChildrenToPool();
     AllEquipments.clear();
     CurAllItems.clear();
@@ -327,6 +328,7 @@ void Bag_Panel::ShowEmptySlot(const ObjectPtr& slot) {
 
 void Bag_Panel::SortEquipmentList(const std::vector<int32_t>& need, const EquipmentItems& main) {
     NeedListItems.clear();
+    const bag_rules::ListBatch batch(DataList.get());
     for (const auto& row : CurAllItems) {
         if (!row.obj) continue;
         SetEnabled(row.obj, false);

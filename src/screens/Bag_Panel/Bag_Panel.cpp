@@ -199,10 +199,62 @@ void Bag_Panel::SetEquipmentData(const CellPtr& item, int32_t CurLevel, int32_t 
     if (item) SetEquipmentData(item->Root, CurLevel, CurExcelID, CurID, CanClick, AddEquipmentFlag);
 }
 
+Bag_Panel::CellPtr Bag_Panel::CellOf(const ObjectPtr& item) const {
+    if (!item || item->kind() != engine::ui::ObjectKind::Button) return nullptr;
+    if (auto* kept = std::any_cast<CellPtr>(&item->data)) return *kept;
+    auto cell = std::make_shared<Cell>(item);
+    item->data = cell;
+    return cell;
+}
+
+const std::string& Bag_Panel::IconUrl(const std::string& icon) {
+    auto it = iconUrls_.find(icon);
+    if (it == iconUrls_.end()) it = iconUrls_.emplace(icon, FIconHelper::GetIconUrl(icon, ItemCell::IconPackage)).first;
+    return it->second;
+}
+
+// The piece look of ItemCell::ShowPiece, through the row's binding.
+void Bag_Panel::FillPiece(const Cell& cell, int32_t excelId, const std::string& levelText) {
+    SelectPage(cell.IsEquimeent, 0);
+    SelectPage(cell.LevelUpTip, 0);
+    if (auto item = DB::ItemData::Get(excelId)) {
+        if (cell.BGIcon) cell.BGIcon->SetUrl(IconUrl(item->RarityIcon));
+        if (cell.CircleIcon) cell.CircleIcon->SetUrl(IconUrl(item->CircleIcon));
+        if (cell.Equipmenticon) cell.Equipmenticon->SetUrl(IconUrl(item->Icon));
+    }
+    if (auto piece = DB::EquipmentData::Get(excelId); piece && cell.Quality)
+        cell.Quality->SetUrl(IconUrl(piece->EquipmentQualityIcon));
+    if (cell.Level) cell.Level->SetText(levelText);
+}
+
+void Bag_Panel::FillStack(const Cell& cell, int32_t itemId, int32_t count) {
+    SelectPage(cell.IsEquimeent, 1);
+    SelectPage(cell.LevelUpTip, 0);
+    if (auto item = DB::ItemData::Get(itemId)) {
+        if (cell.BGIcon) cell.BGIcon->SetUrl(IconUrl(item->RarityIcon));
+        if (cell.Materialicon) cell.Materialicon->SetUrl(IconUrl(item->Icon));
+    }
+    if (cell.MaterialNum) cell.MaterialNum->SetText(std::to_string(count));
+}
+
+void Bag_Panel::ResetRow(const ObjectPtr& item, const Cell& cell) const {
+    item->SetTouchable(true);
+    item->SetGrayed(false);
+    SelectPage(cell.ChoiseControl, 0);
+    if (cell.Gou) cell.Gou->SetVisible(false);
+    if (cell.lockICon) cell.lockICon->SetVisible(false);
+    SelectPage(cell.IsWearEquipControl, 1);
+    if (cell.IsWear_Text) cell.IsWear_Text->SetText("");
+}
+
 void Bag_Panel::SetEquipmentData(const ObjectPtr& item, int32_t CurLevel, int32_t CurExcelID, int32_t CurID,
                                  bool CanClick, bool) {
     if (!item) return;
-    ItemCell::ShowPiece(item, CurExcelID, engine::Format(BaseUtility::GetLanguage("LV_1"), CurLevel));
+    const std::string level = engine::Format(BaseUtility::GetLanguage("LV_1"), CurLevel);
+    if (auto cell = CellOf(item))
+        FillPiece(*cell, CurExcelID, level);
+    else
+        ItemCell::ShowPiece(item, CurExcelID, level);
     item->SetTouchable(CanClick);
     std::weak_ptr<engine::ui::Object> weak = item;
     item->onClick.Set([this, weak, CurLevel, CurExcelID, CurID] {
@@ -222,21 +274,24 @@ void Bag_Panel::OpenEquipmentMessageBubble(int32_t id, int32_t exId, int32_t lev
 
 void Bag_Panel::RefreshNormalListdata() {
     if (!DataList) return;
+    const bag_rules::ListBatch batch(DataList.get());
     DataList->RemoveChildrenToPool();
     AllEquipments.clear();
+    const std::string lvFormat = BaseUtility::GetLanguage("LV_1");
     for (const auto& piece : BagManager::Instance()->AllEquipments()) {
         auto item = DataList->AddItemFromPool();
-        if (!item) break;
+        auto cell = CellOf(item);
+        if (!cell) break;
         item->SetName(RowName(piece->ID, piece->ExcelId));
-        // A pooled cell may come back from the merge mode chosen, ticked or locked.
-        item->SetTouchable(true);
-        item->SetGrayed(false);
-        SelectPage(ChildController(item, "ChoiseControl"), 0);
-        if (auto gou = Child(item, "Gou")) gou->SetVisible(false);
-        if (auto lock = Child(item, "lockICon")) lock->SetVisible(false);
-        SelectPage(ChildController(item, "IsWearEquipControl"), 1);
-        ItemCell::SetText(item, "IsWear_Text", "");
-        SetEquipmentData(item, piece->Level, piece->ExcelId, piece->ID, true);
+        ResetRow(item, *cell);
+        FillPiece(*cell, piece->ExcelId, engine::Format(lvFormat, piece->Level));
+        std::weak_ptr<engine::ui::Object> weak = item;
+        const int32_t id = piece->ID, exId = piece->ExcelId, level = piece->Level;
+        item->onClick.Set([this, weak, id, exId, level] {
+            Sfx("Button_Click_Small");
+            auto look = ChildController(weak.lock(), "IsEquimeent");
+            if (look && look->selectedIndex() == 0) OpenEquipmentMessageBubble(id, exId, level);
+        });
         EquipmentItems row;
         row.ID = piece->ID;
         row.ExcelId = piece->ExcelId;
@@ -252,16 +307,11 @@ void Bag_Panel::RefreshNormalListdata() {
     for (const auto& [id, stack] : BagManager::Instance()->AllIems()) {
         if (stack->type != kMaterialType) continue;
         auto item = DataList->AddItemFromPool();
-        if (!item) break;
+        auto cell = CellOf(item);
+        if (!cell) break;
         item->SetName(RowName(0, stack->ExcelId));
-        item->SetTouchable(true);
-        item->SetGrayed(false);
-        SelectPage(ChildController(item, "ChoiseControl"), 0);
-        if (auto gou = Child(item, "Gou")) gou->SetVisible(false);
-        if (auto lock = Child(item, "lockICon")) lock->SetVisible(false);
-        SelectPage(ChildController(item, "IsWearEquipControl"), 1);
-        ItemCell::SetText(item, "IsWear_Text", "");
-        ItemCell::ShowStack(item, stack->ExcelId, std::to_string(stack->num));
+        ResetRow(item, *cell);
+        FillStack(*cell, stack->ExcelId, stack->num);
         const int32_t itemId = stack->ExcelId;
         std::weak_ptr<engine::ui::Object> weak = item;
         item->onClick.Set([this, weak, itemId] {
@@ -271,7 +321,8 @@ void Bag_Panel::RefreshNormalListdata() {
         });
     }
     ReapplySort();
-    for (const auto& child : DataList->children()) SelectPage(ChildController(child, "RedPointControl"), 0);
+    for (const auto& child : DataList->children())
+        if (auto cell = CellOf(child)) SelectPage(cell->RedPointControl, 0);
     RefreshEquipmentWearRedPoint();
 }
 
@@ -286,17 +337,23 @@ void Bag_Panel::ReapplySort() {
 
 void Bag_Panel::LevelSort_Click() {
     Sfx("Button_Click_Small");
-    if (DataList) BagManager::Instance()->LevelSort_Click(*DataList, AllEquipments);
+    if (!DataList) return;
+    const bag_rules::ListBatch batch(DataList.get());
+    BagManager::Instance()->LevelSort_Click(*DataList, AllEquipments);
 }
 
 void Bag_Panel::QualitySort_Click() {
     Sfx("Button_Click_Small");
-    if (DataList) BagManager::Instance()->QualitySort_Click(*DataList, AllEquipments);
+    if (!DataList) return;
+    const bag_rules::ListBatch batch(DataList.get());
+    BagManager::Instance()->QualitySort_Click(*DataList, AllEquipments);
 }
 
 void Bag_Panel::PartSort_Click() {
     Sfx("Button_Click_Small");
-    if (DataList) BagManager::Instance()->PartSort_Click(*DataList, AllEquipments);
+    if (!DataList) return;
+    const bag_rules::ListBatch batch(DataList.get());
+    BagManager::Instance()->PartSort_Click(*DataList, AllEquipments);
 }
 
 void Bag_Panel::OpenItemMessageBubble(const DB::ItemData& item, const ObjectPtr& obj) {
@@ -361,7 +418,7 @@ void Bag_Panel::RefreshEquipmentWearRedPoint() {
         if (slot->ID == -1) {
             for (const auto& row : AllEquipments) {
                 if (row.Part != part) continue;
-                SelectPage(ChildController(row.obj, "RedPointControl"), 1);
+                if (auto cell = CellOf(row.obj)) SelectPage(cell->RedPointControl, 1);
                 RedPoint_Wear_Lv1 = true;
             }
             continue;
@@ -370,7 +427,8 @@ void Bag_Panel::RefreshEquipmentWearRedPoint() {
         const int32_t wornQuality = worn ? worn->EquipmentQuality : 0;
         for (const auto& row : AllEquipments) {
             if (row.Part != part || row.Quality <= wornQuality) continue;
-            if (normal) SelectPage(ChildController(row.obj, "RedPointControl"), 1);
+            if (normal)
+                if (auto cell = CellOf(row.obj)) SelectPage(cell->RedPointControl, 1);
             RedPoint_Wear_Lv1 = true;
         }
         if (RefreshCanLevelUpRedPoint(part, slot->ExcelID, slot->Level, SlotCell(part)->Root)) RedPoint_LevelUp_Lv2 = true;

@@ -6,6 +6,7 @@
 // same window hosts the merge mode (Bag_Merge.cpp), which shares the list, the cells and the
 // badge passes.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,16 @@ class Bag_Panel : public UIBase {
     bool NormalView() const;
 
   private:
+    // The binding of a list row, made once per pooled item and kept on it (nullptr for the
+    // separator): a rebuild of hundreds of rows finds every child without searching by name.
+    CellPtr CellOf(const ObjectPtr& item) const;
+    const std::string& IconUrl(const std::string& icon);
+    void FillPiece(const Cell& cell, int32_t excelId, const std::string& levelText);
+    void FillStack(const Cell& cell, int32_t itemId, int32_t count);
+    // A pooled row as the normal list wants it: not chosen, ticked, locked or worn.
+    void ResetRow(const ObjectPtr& item, const Cell& cell) const;
+    std::map<std::string, std::string> iconUrls_;
+
     void RefreshPlayerEqyuipMentData();
     void RefreshRes();
     void RefreshAtkData();
