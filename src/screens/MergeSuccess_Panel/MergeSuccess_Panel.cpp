@@ -10,7 +10,6 @@
 #include "screens/Common/ItemCell.h"
 #include "tables/ActorSkillData.h"
 #include "tables/EquipmentData.h"
-#include "tables/ItemData.h"
 
 namespace UI_Project {
 
@@ -126,13 +125,8 @@ void MergeSuccess_Panel::OpenPanel(int32_t oldexid, int32_t level) {
             }
         }
     }
-    ItemCell::SetIcon(Equipment_Data, "Quality", New->EquipmentQualityIcon);
-    ItemCell::SetText(Equipment_Data, "Level", engine::Format(BaseUtility::GetLanguage("LV_1"), level));
-    if (auto item = DB::ItemData::Get(New->id)) {
-        ItemCell::SetIcon(Equipment_Data, "BGIcon", item->RarityIcon);
-        ItemCell::SetIcon(Equipment_Data, "CircleIcon", item->CircleIcon);
-        ItemCell::SetIcon(Equipment_Data, "Equipmenticon", item->Icon);
-    }
+    // The new piece at the level passed in: its quality mark, and its pictures from its item row.
+    ItemCell::ShowPiece(Equipment_Data, New->id, engine::Format(BaseUtility::GetLanguage("LV_1"), level));
     UIManager::Instance()->Open<MergeSuccess_Panel>();
 }
 
