@@ -9,6 +9,8 @@ namespace engine::window {
 
 void DrawFrame(Canvas& canvas) {
     canvas.objectsDrawn = 0;
+    canvas.worldDrawn = 0;
+    CollectUiHeldObjects(canvas.uiHeld);
     SDL_RenderSetClipRect(canvas.renderer, nullptr);
     // The bars beside a screen that does not fill the window.
     SDL_SetRenderDrawColor(canvas.renderer, 0x08, 0x09, 0x0E, 0xFF);
