@@ -81,6 +81,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
         } else if (a == "--data-dir") {
             if (!(v = need(i, "--data-dir"))) return std::nullopt;
             o.dataDir = v;
@@ -117,11 +119,20 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
                 return std::nullopt;
             }
             o.exitAfter = s;
+        } else if (a == "--seed") {
+            if (!(v = need(i, "--seed"))) return std::nullopt;
+            char* end = nullptr;
+            o.seed = std::strtoll(v, &end, 10);
+            if (!end || *end || o.seed < 0) {
+                *error = "--seed needs a whole number";
+                return std::nullopt;
+            }
         } else if (int taken = ParseWindowOption(argc, argv, i, o.window, error); taken != 0) {
             if (taken < 0) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             *error = "usage: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N] [--log-file FILE] "
-                     "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] [--quiet] " +
+                     "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] [--quiet] "
+                     "[--seed N] [--dev-keys] " +
                      std::string(kWindowUsage);
             return std::nullopt;
         } else {
@@ -156,7 +167,8 @@ int RunApplication(int argc, char** argv) {
     eo.paths.persistent = opts->dataDir;
     eo.paths.resources = opts->resourcesDir;
     eo.appVersion = GAME_VERSION;
-    eo.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    eo.seed = opts->seed >= 0 ? static_cast<uint64_t>(opts->seed)
+                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     int code = 0;
     StopSignals signals;
     {

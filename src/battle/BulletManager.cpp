@@ -1,5 +1,8 @@
 #include "battle/BulletManager.h"
 
+#include "battle/BulletBase.h"
+#include "battle/LevelManager.h"
+
 #include "tables/BulletData.h"
 #include "tables/GlobalData.h"
 
@@ -12,4 +15,14 @@ void BulletManager::OnInitialize() {
     if (auto g = DB::GlobalData::Get(11)) _bulletUpSpeedRate = g->FloatParam;
     if (auto g = DB::GlobalData::Get(10)) _maxBulletAttackCanResaveTime = static_cast<float>(g->IntParam);
     if (auto g = DB::GlobalData::Get(9)) _maxBulletAttackUpSpeedTime = static_cast<float>(g->IntParam);
+}
+
+void BulletManager::ReCallAllBullet() {
+    ++recalls;
+    LevelManager::Instance()->PlayerAttackOver();
+}
+
+std::shared_ptr<BulletBase> BulletManager::CreateEnemyBullet(int32_t, engine::Vector3, engine::Vector3, EnemyBase*,
+                                                             EnemyBase*) {
+    return nullptr;
 }

@@ -1,9 +1,21 @@
 #pragma once
-// (Stand-in: the battle work fills it in.)
+// Runs the table-driven effects. (Stand-in until the effects are built: an effect an enemy runs
+// without a ball hurts the hero by the enemy's attack; a ball's effect hurts the enemy by the
+// hero's attack.)
+#include <cstdint>
+#include <memory>
+
 #include "foundation/BaseMonoManager.h"
+
+class EnemyBase;
+class BulletBase;
 
 class EffectManager : public BaseMonoManager<EffectManager> {
 public:
+    void CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool show);
+    void CleanerAll() { ++cleanCount; }
+    int effectCount = 0;
+    int cleanCount = 0;
 
 protected:
     void OnInitialize() override {}

@@ -1,3 +1,4 @@
+#include "battle/PlayGame_Start.h"
 #include "boot/GameMain.h"
 #include "engine/core/engine.h"
 #include "foundation/SceneEntries.h"
@@ -9,5 +10,6 @@ void RegisterGameScenes() {
         boot->AddComponent<GameMain>();
     });
     world.RegisterScene("MainMenu_UI", [] { BuildMainMenuScene(); });
+    RegisterBattleScene();
     world.RegisterScene("GameMain", [] { BuildBattleScene(); });
 }

@@ -1,0 +1,179 @@
+#pragma once
+// A battle on a fresh engine: the sample tables and templates, bare screens, the battle scene
+// registered, and a recording connection that keeps every message the client sends.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleEffectManager.h"
+#include "battle/BlockManager.h"
+#include "battle/BulletManager.h"
+#include "battle/DropItemManager.h"
+#include "battle/EnemyBase.h"
+#include "battle/LevelManager.h"
+#include "battle/PlayGame_Start.h"
+#include "battle/SceneFind.h"
+#include "engine/anim/anim_components.h"
+#include "engine/assets/abx1.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/files.h"
+#include "engine/json/parse.h"
+#include "engine/physics/physics_templates.h"
+#include "engine/render/render_components.h"
+#include "engine/ui/package.h"
+#include "foundation/SceneEntries.h"
+#include "foundation/assets/AssetBundleManager.h"
+#include "foundation/pool/ObjectPoolManager.h"
+#include "foundation/ui/UIManager.h"
+#include "player/PlayerMessageManager.h"
+#include "session/NetworkMgr.h"
+#include "session/SessionSocket.h"
+#include "session/messages/Requests.h"
+#include "support/engine_fixture.h"
+#include "tables/DBLoader.h"
+
+inline std::ostream& operator<<(std::ostream& o, const Vector2Int& v) { return o << v.ToString(); }
+
+namespace battle_test {
+
+// Keeps what the client sends; open at once.
+class RecordingSocket : public SessionSocket {
+public:
+    explicit RecordingSocket(std::shared_ptr<std::vector<std::string>> sent) : sent_(std::move(sent)) {}
+    void Connect(const std::string&) override {}
+    bool IsOpen() const override { return true; }
+    bool SendBinary(std::string_view bytes) override {
+        sent_->emplace_back(bytes);
+        return true;
+    }
+    bool SendText(std::string_view) override { return true; }
+    void Close() override {}
+
+private:
+    std::shared_ptr<std::vector<std::string>> sent_;
+};
+
+class BattleTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const auto content = testing_support::SourceDir() / "content";
+        DB::DBLoader::SetTextSource([content](const std::string& name) {
+            return engine::ReadFile(content / "tables" / (name + ".json"));
+        });
+        ASSERT_TRUE(DB::DBLoader::Load());
+        PlantTemplates(content / "templates");
+        PlantPackages(content / "ui" / "FGUI");
+        UIManager::Instance()->Initialize();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterAnimComponents();
+        engine::RegisterRenderComponents();
+        RegisterBattleScene();
+        eng().world().RegisterScene("GameMain", [] { BuildBattleScene(); });
+        eng().world().RegisterScene("MainMenu_UI", [] { engine::GameObject::Create("MainMenu_Start"); });
+        for (auto* init : {+[] { ObjectPoolManager::Instance()->Initialize(); }, +[] { LevelManager::Instance()->Initialize(); },
+                           +[] { BlockManager::Instance()->Initialize(); }, +[] { BulletManager::Instance()->Initialize(); },
+                           +[] { BattleEffectManager::Instance()->Initialize(); }, +[] { DropItemManager::Instance()->Initialize(); }})
+            init();
+        PlayerMessageManager::Instance()->Uid = 4294967302;
+        RoleInfo hero;
+        hero.Atk = 40;
+        hero.Hp = hero.Mhp = 300;
+        PlayerMessageManager::Instance()->SetRoleInfo(hero);
+        SessionSocket::SetFactory([this] { return std::make_unique<RecordingSocket>(sent); });
+        NetworkMgr::Instance()->CreateNewWebSocket("ws://127.0.0.1:9");
+    }
+
+    void TearDown() override {
+        if (HasFailure())  // what the battle said, to read with the failure
+            for (const auto& e : engine::Log::Entries()) std::printf("log: %s\n", e.text.c_str());
+        EngineTest::TearDown();
+    }
+
+    static void PlantTemplates(const std::filesystem::path& dir) {
+        std::vector<engine::Abx1Entry> entries;
+        std::vector<std::string> names;
+        for (const auto& f : std::filesystem::directory_iterator(dir)) {
+            if (f.path().extension() != ".json") continue;
+            auto text = engine::ReadFile(f.path());
+            ASSERT_TRUE(text);
+            names.push_back(f.path().stem().string());
+            entries.push_back({engine::AssetKind::Template, names.back(), *text});
+        }
+        auto bytes = engine::WriteAbx1(entries);
+        ASSERT_TRUE(bytes);
+        auto bundle = engine::AssetBundle::LoadFromMemory(*bytes, "templates");
+        ASSERT_TRUE(bundle);
+        auto* assets = AssetBundleManager::Instance();
+        assets->bundleList["templates"] = bundle;
+        for (const auto& n : names) assets->AssetNameToBundleList[n] = bundle;
+    }
+
+    // The battle HUD's package as shipped; the dialog, the input blocker and the main menu bare.
+    static void PlantPackages(const std::filesystem::path& fgui) {
+        auto& packages = engine::ui::Packages::Current();
+        auto hud = engine::ReadFile(fgui / "FightUIPackage.json");
+        ASSERT_TRUE(hud);
+        ASSERT_TRUE(packages.AddFromText(*hud, "FGUI/FightUIPackage"));
+        auto noClick = engine::ReadFile(fgui / "NoClick_Package.json");
+        ASSERT_TRUE(noClick);
+        ASSERT_TRUE(packages.AddFromText(*noClick, "FGUI/NoClick_Package"));
+        packages.AddFromText(R"({"format":1,"name":"MainmenuPackage","id":"scr00001","items":[
+            {"id":"i0","name":"MainMenu_Panel","type":"component","size":[1080,1920]}]})",
+                             "FGUI/MainmenuPackage");
+    }
+
+public:
+    engine::Engine& Eng() { return eng(); }
+    LevelManager* Level() { return LevelManager::Instance(); }
+    BlockManager* Board() { return BlockManager::Instance(); }
+
+    // Enters the battle scene with this battle, as the join acknowledgement does, and steps until
+    // the turn machine has reached `until`.
+    bool EnterBattle(int32_t chapter, int32_t mapId, std::vector<ItemInfo> monsterDrops = {},
+                     std::vector<ItemInfo> bossDrops = {}, LevelState until = LevelState::PlayerAtk) {
+        BattleData data;
+        data.BattleId = 77;
+        data.Id = chapter;
+        data.MapId = mapId;
+        data.MonsterItemInfoList = std::move(monsterDrops);
+        data.BoosItemInfoList = std::move(bossDrops);
+        Level()->SetBattleData(data);
+        // A fresh connection: nobody answers the heartbeat, which would drop one after 15 s.
+        NetworkMgr::Instance()->CreateNewWebSocket("ws://127.0.0.1:9");
+        eng().world().LoadScene("GameMain");
+        return eng().StepUntil([&] { return Level()->CurState() == LevelState::BattleInit; }, 60 * 5) &&
+               eng().StepUntil([&] { return Level()->CurState() == until; }, 60 * 30);
+    }
+
+    // The reports sent so far.
+    std::vector<CSBattleOverReq> Reports() const {
+        std::vector<CSBattleOverReq> out;
+        for (const auto& frame : *sent) {
+            auto tree = engine::json::Parse(frame);
+            if (!tree || !tree->contains("CSBattleOverReq")) continue;
+            CSBattleOverReq req;
+            if (engine::json::Read((*tree)["CSBattleOverReq"], req)) out.push_back(req);
+        }
+        return out;
+    }
+
+    std::vector<std::shared_ptr<EnemyBase>> Enemies() {
+        std::vector<std::shared_ptr<EnemyBase>> out;
+        for (const auto& b : Board()->AllBlocks)
+            if (auto e = std::dynamic_pointer_cast<EnemyBase>(b)) out.push_back(e);
+        return out;
+    }
+
+    void StepSeconds(double s) { eng().StepFrames(static_cast<int>(s * 60 + 0.5)); }
+
+    std::shared_ptr<std::vector<std::string>> sent = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace battle_test
