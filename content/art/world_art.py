@@ -4,7 +4,9 @@ buildings, the battle's board, blocks, balls, hero, aim, drops and effects.
 
 An authoring helper, not a build step: the SVG files it writes are the editable sources, kept in
 the repository and rendered to PNG by the build (cmake/Sprites.cmake). Each file is named by the
-texture key that sprites use. Its width and height are the size a sprite's rectangle counts in
+texture key that sprites use. An asset's name is unique across the bundles, so a picture named
+like a template (a ball's, a block's, an effect's) goes to sprites/templates/ and ships in the
+templates bundle beside its template; the others go to the "sprites" bundle. Its width and height are the size a sprite's rectangle counts in
 (pixels at the sprite's pixels-per-unit); `data-scale` renders it that many times larger, so that
 art shown larger than its rectangle stays sharp. Run it again after changing a shape or a colour
 here; hand-edited SVGs are overwritten.
@@ -16,7 +18,9 @@ import os
 import random
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sprites")
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "sprites")
+TEMPLATES = {os.path.splitext(f)[0].lower() for f in os.listdir(os.path.join(HERE, "..", "templates")) if f.endswith(".json")}
 INK = "#24152E"          # outlines
 written = []
 
@@ -29,7 +33,9 @@ def svg(name, w, h, scale, body, defs="", note=""):
     if defs:
         text += f"  <defs>{defs}</defs>\n"
     text += "  " + body + "\n</svg>\n"
-    with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
+    folder = os.path.join(OUT, "templates") if name.lower() in TEMPLATES else OUT
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
         f.write(text)
     written.append(name)
 
@@ -258,100 +264,147 @@ HERO_Y = 1273.25
 LINE_Y = 1333.25
 
 
-def battle_background():
-    rnd = random.Random(11)
-    parts = []
-    # the cavern above the board (the HUD sits here)
-    parts.append(f'<rect width="{BG_W}" height="{BG_H}" fill="#14102A"/>')
-    parts.append(f'<rect width="{BG_W}" height="300" fill="url(#cave)"/>')
-    for i in range(14):
-        x = 20 + i * 66 + rnd.uniform(-12, 12)
-        h = rnd.uniform(40, 110)
-        parts.append(f'<path d="M{x - 26:.0f} 0 L{x:.0f} {h:.0f} L{x + 26:.0f} 0 Z" fill="#221A42" opacity="0.9"/>')
-    for i in range(40):
-        parts.append(f'<circle cx="{rnd.uniform(0, BG_W):.0f}" cy="{rnd.uniform(20, 230):.0f}" r="{rnd.uniform(1, 2.6):.1f}" '
-                     f'fill="#9FE8FF" opacity="{rnd.uniform(0.2, 0.7):.2f}"/>')
-    # the floor of the field: slate flags, one a cell, in a faint checker
-    parts.append(f'<rect x="{FIELD_L}" y="{FIELD_T}" width="{FIELD_R - FIELD_L}" height="{FIELD_B - FIELD_T}" fill="url(#floor)"/>')
+# A chapter's look: the scenery over the board, the floor's flags, the walls' stone and the lights.
+THEMES = {
+    0: dict(name="the training yard", sky=("#5DB8F5", "#BFE6FF"), far="#8FA8C8", floor=("#D6BE8A", "#CCB27C"),
+            seam="#9A8456", shine="#F4E2B4", crack="#A8905E", wall=("#9C9484", "#C4BCAA"), mortar="#6E6656",
+            ledge=("#A89470", "#7E6C4E"), ground="#6E5E42", pebble="#5E5038", light="banner", dots="#FFFFFF",
+            vignette=0.25),
+    1: dict(name="the dark forest", sky=("#071A1E", "#17403E"), far="#0C2A28", floor=("#2F4A3A", "#2A4234"),
+            seam="#1A2C22", shine="#4E7258", crack="#1A2C22", wall=("#3A2A1E", "#5E4632"), mortar="#22180E",
+            ledge=("#3E3424", "#2A2216"), ground="#1E1A10", pebble="#2E2818", light="lantern", dots="#C8FF8A",
+            vignette=0.5),
+    2: dict(name="the lava mountains", sky=("#1A0606", "#7A2410"), far="#3A0E08", floor=("#3A3030", "#332A2A"),
+            seam="#1E1616", shine="#5A4A48", crack="#FF6A1E", wall=("#2E2424", "#4E3A36"), mortar="#A8381A",
+            ledge=("#4A3632", "#2E2220"), ground="#1E1414", pebble="#2E2020", light="brazier", dots="#FFB040",
+            vignette=0.5),
+}
+
+
+def scenery(t, rnd):
+    """What lies above the top wall, under the HUD."""
+    out = [f'<rect width="{BG_W}" height="300" fill="url(#sky)"/>']
+    if t["light"] == "banner":
+        for i in range(5):
+            cx, cy = rnd.uniform(40, BG_W - 40), rnd.uniform(30, 150)
+            out.append("".join(f'<circle cx="{cx + dx:.0f}" cy="{cy + dy:.0f}" r="{r}" fill="#FFFFFF" opacity="0.85"/>'
+                               for dx, dy, r in ((0, 0, 26), (28, 6, 22), (-26, 8, 20), (10, -14, 20))))
+        # battlements of the castle around the yard
+        crenels = "".join(f'<rect x="{x}" y="170" width="40" height="26" fill="{t["far"]}"/>' for x in range(0, BG_W, 70))
+        out.append(f'<rect x="0" y="196" width="{BG_W}" height="110" fill="{t["far"]}"/>' + crenels)
+        out.append(f'<rect x="120" y="120" width="80" height="80" fill="{t["far"]}"/><rect x="700" y="110" width="90" height="90" fill="{t["far"]}"/>')
+        out.append('<path d="M160 120 V80 L196 92 L160 100" fill="#E0303C"/><path d="M745 110 V70 L781 82 L745 90" fill="#2F6FD0"/>')
+    elif t["light"] == "lantern":
+        out.append('<circle cx="700" cy="80" r="44" fill="#E8F4D8" opacity="0.9"/><circle cx="700" cy="80" r="70" fill="#E8F4D8" opacity="0.12"/>')
+        for layer, (shade, base, hmin, hmax) in enumerate(((t["far"], 250, 90, 170), ("#081C1A", 300, 120, 220))):
+            x = -30
+            while x < BG_W + 30:
+                h = rnd.uniform(hmin, hmax)
+                w = rnd.uniform(50, 80)
+                out.append(f'<path d="M{x:.0f} {base} L{x + w / 2:.0f} {base - h:.0f} L{x + w:.0f} {base} Z" fill="{shade}"/>')
+                x += w * 0.7
+    else:
+        out.append(f'<path d="M-20 300 L160 90 L240 150 L330 60 L420 160 L560 40 L700 170 L780 110 L920 300 Z" fill="{t["far"]}"/>')
+        out.append('<ellipse cx="560" cy="44" rx="26" ry="7" fill="#FFB040"/><ellipse cx="560" cy="30" rx="40" ry="26" fill="#FF6A1E" opacity="0.25"/>')
+        out.append('<path d="M548 46 C540 80 552 110 536 170 M572 46 C580 90 566 120 590 180" stroke="#FF6A1E" stroke-width="5" fill="none" opacity="0.85"/>')
+        out.append('<path d="M330 62 C324 90 336 110 326 140" stroke="#FF6A1E" stroke-width="3" fill="none" opacity="0.6"/>')
+        out.append(f'<path d="M-20 300 L90 200 L200 250 L300 190 L460 260 L620 210 L760 250 L920 200 V300 Z" fill="#220808"/>')
+    for _ in range(36):
+        out.append(f'<circle cx="{rnd.uniform(0, BG_W):.0f}" cy="{rnd.uniform(10, 240):.0f}" r="{rnd.uniform(1, 2.8):.1f}" '
+                   f'fill="{t["dots"]}" opacity="{rnd.uniform(0.15, 0.6):.2f}"/>')
+    return "".join(out)
+
+
+def light(t, x, y):
+    if t["light"] == "banner":
+        return (f'<path d="M{x - 14:.1f} {y - 50:.1f} h28 v70 l-14 -12 l-14 12 Z" fill="#C2302F" stroke="{INK}" stroke-width="2.5"/>'
+                f'<path d="M{x - 8:.1f} {y - 36:.1f} h16 M{x - 8:.1f} {y - 26:.1f} h16" stroke="#FFD447" stroke-width="3"/>')
+    flame = "url(#flame)" if t["light"] == "brazier" else "url(#wisp)"
+    return (f'<circle cx="{x:.1f}" cy="{y - 18:.1f}" r="62" fill="url(#glow)"/>'
+            f'<rect x="{x - 5:.1f}" y="{y - 8:.1f}" width="10" height="34" rx="3" fill="#4A3A2A" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M{x - 11:.1f} {y - 8:.1f} h22 l-4 8 h-14 Z" fill="#7A7A90" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M{x:.1f} {y - 40:.1f} C{x + 12:.1f} {y - 26:.1f} {x + 10:.1f} {y - 10:.1f} {x:.1f} {y - 9:.1f} '
+            f'C{x - 10:.1f} {y - 10:.1f} {x - 12:.1f} {y - 24:.1f} {x:.1f} {y - 40:.1f} Z" fill="{flame}"/>')
+
+
+def battle_background(index):
+    t = THEMES[index]
+    rnd = random.Random(11 + index)
+    parts = [f'<rect width="{BG_W}" height="{BG_H}" fill="{t["ledge"][1]}"/>', scenery(t, rnd)]
+    # the floor of the field: a flagstone a cell, in a faint checker
+    parts.append(f'<rect x="{FIELD_L}" y="{FIELD_T}" width="{FIELD_R - FIELD_L}" height="{FIELD_B - FIELD_T}" fill="{t["seam"]}"/>')
     for r in range(7):
         for c in range(6):
             x, y = FIELD_L + c * CELL_W, FIELD_T + r * CELL_H
-            shade = "#2E3A66" if (r + c) % 2 == 0 else "#28335C"
+            shade = t["floor"][(r + c) % 2]
             parts.append(f'<rect x="{x + 3:.2f}" y="{y + 3:.2f}" width="{CELL_W - 6:.2f}" height="{CELL_H - 6:.2f}" rx="10" '
-                         f'fill="{shade}" stroke="#1A2244" stroke-width="3"/>')
-            parts.append(f'<path d="M{x + 12:.1f} {y + 12:.1f} h{CELL_W - 50:.1f}" stroke="#4A5A92" stroke-width="3" '
-                         f'stroke-linecap="round" opacity="0.45"/>')
-            if rnd.random() < 0.35:
+                         f'fill="{shade}"/>')
+            parts.append(f'<path d="M{x + 14:.1f} {y + 12:.1f} h{CELL_W - 56:.1f}" stroke="{t["shine"]}" stroke-width="3" '
+                         f'stroke-linecap="round" opacity="0.5"/>')
+            if rnd.random() < 0.4:
                 cx, cy = x + rnd.uniform(30, CELL_W - 30), y + rnd.uniform(30, CELL_H - 30)
-                parts.append(f'<path d="M{cx:.0f} {cy:.0f} l{rnd.uniform(-14, 14):.0f} {rnd.uniform(6, 16):.0f} '
-                             f'l{rnd.uniform(-10, 10):.0f} {rnd.uniform(6, 14):.0f}" stroke="#1A2244" stroke-width="2" fill="none"/>')
-    # light from the torches
+                parts.append(f'<path d="M{cx:.0f} {cy:.0f} l{rnd.uniform(-16, 16):.0f} {rnd.uniform(6, 18):.0f} '
+                             f'l{rnd.uniform(-12, 12):.0f} {rnd.uniform(6, 16):.0f}" stroke="{t["crack"]}" stroke-width="2.5" '
+                             f'fill="none" opacity="0.8"/>')
+            if t["light"] == "lantern" and rnd.random() < 0.3:
+                parts.append(f'<ellipse cx="{x + rnd.uniform(20, CELL_W - 20):.0f}" cy="{y + CELL_H - 16:.0f}" rx="{rnd.uniform(12, 24):.0f}" '
+                             f'ry="6" fill="#3E6A3A" opacity="0.8"/>')
     parts.append(f'<rect x="{FIELD_L}" y="{FIELD_T}" width="{FIELD_R - FIELD_L}" height="{FIELD_B - FIELD_T}" fill="url(#vignette)"/>')
-    # the line monsters must not cross, and the hero's ledge below it
+    # the hero's ledge below the red line monsters must not cross
     parts.append(f'<rect x="0" y="{FIELD_B}" width="{BG_W}" height="{BG_H - FIELD_B}" fill="url(#ledge)"/>')
     for i in range(12):
-        x = i * 80 + (40 if i % 2 else 0) - 20
-        parts.append(f'<rect x="{x}" y="{FIELD_B + 20:.0f}" width="76" height="46" rx="6" fill="#5A4A7A" opacity="0.55"/>')
-        parts.append(f'<rect x="{x + 40}" y="{FIELD_B + 72:.0f}" width="76" height="46" rx="6" fill="#4E406C" opacity="0.55"/>')
-    parts.append(f'<rect x="{FIELD_L}" y="{FIELD_B - 6:.2f}" width="{FIELD_R - FIELD_L}" height="12" fill="#FF5A6E" opacity="0.85"/>')
+        x = i * 80 - 20
+        parts.append(f'<rect x="{x}" y="{FIELD_B + 22:.0f}" width="76" height="44" rx="6" fill="{t["ledge"][0]}" opacity="0.7"/>')
+        parts.append(f'<rect x="{x + 40}" y="{FIELD_B + 72:.0f}" width="76" height="44" rx="6" fill="{t["ledge"][0]}" opacity="0.5"/>')
     parts.append(f'<rect x="{FIELD_L}" y="{FIELD_B - 16:.2f}" width="{FIELD_R - FIELD_L}" height="32" fill="url(#danger)"/>')
-    # the hero's spot: a glowing ring on the ledge
-    parts.append(f'<ellipse cx="{BG_W / 2 + 3.5}" cy="{HERO_Y + 26:.0f}" rx="78" ry="22" fill="url(#spot)"/>')
+    parts.append(f'<rect x="{FIELD_L}" y="{FIELD_B - 4:.2f}" width="{FIELD_R - FIELD_L}" height="8" fill="#FF4A5E" opacity="0.9"/>')
+    parts.append(f'<ellipse cx="{BG_W / 2 + 3.5}" cy="{HERO_Y + 26:.0f}" rx="80" ry="22" fill="url(#spot)"/>')
     parts.append(f'<ellipse cx="{BG_W / 2 + 3.5}" cy="{HERO_Y + 26:.0f}" rx="62" ry="16" fill="none" stroke="#9FE8FF" stroke-width="3" opacity="0.7"/>')
-    # the ground under the ledge
-    parts.append(f'<rect x="0" y="{LINE_Y + 80:.0f}" width="{BG_W}" height="{BG_H - LINE_Y - 80:.0f}" fill="#1C1534"/>')
-    for i in range(10):
-        x = rnd.uniform(30, BG_W - 30)
-        y = rnd.uniform(LINE_Y + 110, BG_H - 30)
-        parts.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rnd.uniform(14, 30):.0f}" ry="{rnd.uniform(6, 12):.0f}" fill="#2A2048"/>')
-    # the walls: stone columns at the sides and a lintel on top
-    parts.append(wall_column(0, FIELD_T - 50, FIELD_L, FIELD_B + 12 - (FIELD_T - 50), "wallL"))
-    parts.append(wall_column(FIELD_R, FIELD_T - 50, BG_W - FIELD_R, FIELD_B + 12 - (FIELD_T - 50), "wallR"))
-    parts.append(f'<rect x="0" y="{FIELD_T - 50:.2f}" width="{BG_W}" height="50" fill="url(#lintel)" stroke="{INK}" stroke-width="3"/>')
+    parts.append(f'<rect x="0" y="{LINE_Y + 80:.0f}" width="{BG_W}" height="{BG_H - LINE_Y - 80:.0f}" fill="{t["ground"]}"/>')
+    for _ in range(12):
+        parts.append(f'<ellipse cx="{rnd.uniform(30, BG_W - 30):.0f}" cy="{rnd.uniform(LINE_Y + 110, BG_H - 30):.0f}" '
+                     f'rx="{rnd.uniform(14, 30):.0f}" ry="{rnd.uniform(6, 12):.0f}" fill="{t["pebble"]}"/>')
+    # the walls: columns at the sides and a lintel over the board
+    top = FIELD_T - 50
+    parts.append(wall_column(0, top, FIELD_L, FIELD_B + 12 - top, "wallL", t["mortar"]))
+    parts.append(wall_column(FIELD_R, top, BG_W - FIELD_R, FIELD_B + 12 - top, "wallR", t["mortar"]))
+    parts.append(f'<rect x="0" y="{top:.2f}" width="{BG_W}" height="50" fill="url(#lintel)" stroke="{INK}" stroke-width="3"/>')
     for i in range(12):
         x = i * 78 + (39 if i % 2 else 0)
-        parts.append(f'<path d="M{x} {FIELD_T - 50:.2f} v50" stroke="#2A2248" stroke-width="3"/>')
-    parts.append(f'<path d="M0 {FIELD_T - 25:.2f} H{BG_W}" stroke="#2A2248" stroke-width="2.5"/>')
-    parts.append(f'<path d="M0 {FIELD_T - 46:.2f} H{BG_W}" stroke="#8C7FBF" stroke-width="3" opacity="0.6"/>')
-    # torches on the columns
+        parts.append(f'<path d="M{x} {top:.2f} v25 M{x + 39} {top + 25:.2f} v25" stroke="{t["mortar"]}" stroke-width="3"/>')
+    parts.append(f'<path d="M0 {top + 25:.2f} H{BG_W}" stroke="{t["mortar"]}" stroke-width="2.5"/>')
+    parts.append(f'<path d="M0 {top + 4:.2f} H{BG_W}" stroke="#FFFFFF" stroke-width="3" opacity="0.25"/>')
     for y in (520, 900):
         for x in (FIELD_L / 2, FIELD_R + (BG_W - FIELD_R) / 2):
-            parts.append(torch(x, y))
-    defs = (linear("cave", [(0, "#0A0818", 1), (1, "#1E1840", 1)]) +
-            linear("floor", [(0, "#2A3460", 1), (1, "#222A50", 1)]) +
-            radial("vignette", [(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.45)], 0.5, 0.5, 0.75) +
-            linear("ledge", [(0, "#3E3262", 1), (1, "#2A2048", 1)]) +
-            linear("danger", [(0, "#FF3050", 0), (0.5, "#FF3050", 0.35), (1, "#FF3050", 0)]) +
+            parts.append(light(t, x, y))
+    glow = {"banner": "#FFFFFF", "lantern": "#B8FF8A", "brazier": "#FF8A2A"}[t["light"]]
+    defs = (linear("sky", [(0, t["sky"][0], 1), (1, t["sky"][1], 1)]) +
+            radial("vignette", [(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", t["vignette"])], 0.5, 0.5, 0.75) +
+            linear("ledge", [(0, t["ledge"][0], 1), (1, t["ledge"][1], 1)]) +
+            linear("danger", [(0, "#FF3050", 0), (0.5, "#FF3050", 0.4), (1, "#FF3050", 0)]) +
             radial("spot", [(0, "#9FE8FF", 0.45), (1, "#9FE8FF", 0)]) +
-            linear("wallL", [(0, "#3A3064", 1), (1, "#5A4C8C", 1)], 0, 0, 1, 0) +
-            linear("wallR", [(0, "#5A4C8C", 1), (1, "#3A3064", 1)], 0, 0, 1, 0) +
-            linear("lintel", [(0, "#6A5C9E", 1), (1, "#42367A", 1)]) +
+            linear("wallL", [(0, t["wall"][0], 1), (1, t["wall"][1], 1)], 0, 0, 1, 0) +
+            linear("wallR", [(0, t["wall"][1], 1), (1, t["wall"][0], 1)], 0, 0, 1, 0) +
+            linear("lintel", [(0, t["wall"][1], 1), (1, t["wall"][0], 1)]) +
             radial("flame", [(0, "#FFF6C0", 1), (0.4, "#FFC640", 1), (1, "#FF5A1E", 0)]) +
-            radial("glow", [(0, "#FFB040", 0.45), (1, "#FFB040", 0)]))
-    svg("BG_Battle_1", BG_W, BG_H, 1.2, "".join(parts), defs,
-        "The battle's background: the cavern under the HUD, the 6 x 7 board between stone walls, "
-        "the red line and the hero's ledge.")
+            radial("wisp", [(0, "#FFFFFF", 1), (0.4, "#C8FF8A", 1), (1, "#4ACF5A", 0)]) +
+            radial("glow", [(0, glow, 0.4), (1, glow, 0)]))
+    svg(f"BG_Battle_{index}", BG_W, BG_H, 1.2, "".join(parts), defs,
+        f"The battle's background in {t['name']}: the scenery under the HUD, the 6 x 7 board between "
+        "its walls, the red line and the hero's ledge.")
 
 
-def wall_column(x, y, w, h, fill):
+def wall_column(x, y, w, h, fill, mortar="#2A2248"):
     out = [f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" fill="url(#{fill})" stroke="{INK}" stroke-width="3"/>']
     row = 0
     yy = y
     while yy < y + h:
-        out.append(f'<path d="M{x:.2f} {yy:.2f} h{w:.2f}" stroke="#2A2248" stroke-width="2.5"/>')
+        out.append(f'<path d="M{x:.2f} {yy:.2f} h{w:.2f}" stroke="{mortar}" stroke-width="2.5"/>')
         off = (w / 2) if row % 2 else 0
-        out.append(f'<path d="M{x + off + w / 4:.2f} {yy:.2f} v40" stroke="#2A2248" stroke-width="2.5"/>')
+        out.append(f'<path d="M{x + off + w / 4:.2f} {yy:.2f} v40" stroke="{mortar}" stroke-width="2.5"/>')
         yy += 40
         row += 1
     return "".join(out)
-
-
-def torch(x, y):
-    return (f'<circle cx="{x:.1f}" cy="{y - 18:.1f}" r="60" fill="url(#glow)"/>'
-            f'<rect x="{x - 5:.1f}" y="{y - 8:.1f}" width="10" height="34" rx="3" fill="#6A4A2A" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{x - 11:.1f} {y - 8:.1f} h22 l-4 8 h-14 Z" fill="#8A8AA0" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{x:.1f} {y - 40:.1f} C{x + 12:.1f} {y - 26:.1f} {x + 10:.1f} {y - 10:.1f} {x:.1f} {y - 9:.1f} '
-            f'C{x - 10:.1f} {y - 10:.1f} {x - 12:.1f} {y - 24:.1f} {x:.1f} {y - 40:.1f} Z" fill="url(#flame)"/>')
 
 
 def walls():
@@ -416,19 +469,18 @@ def monsters():
           radial("b", [(0, "#C8CADC", 1), (1, "#7E819E", 1)], 0.4, 0.35, 0.75),
           "A gargoyle: horned grey stone with bat wings.")
 
-    # Golem: a brown rock body with a glowing rune.
+    # Lava giant: dark rock with molten seams.
     block("Monster_Golem",
           shadow(65, 114, 50, 8) +
-          f'<path d="M10 60 L24 46 L34 62 L30 92 L14 92 Z" fill="#8A6A4A" stroke="{INK}" stroke-width="4.5" stroke-linejoin="round"/>'
-          f'<path d="M120 60 L106 46 L96 62 L100 92 L116 92 Z" fill="#7A5A3C" stroke="{INK}" stroke-width="4.5" stroke-linejoin="round"/>'
+          f'<path d="M10 60 L24 46 L34 62 L30 92 L14 92 Z" fill="#4A3632" stroke="{INK}" stroke-width="4.5" stroke-linejoin="round"/>'
+          f'<path d="M120 60 L106 46 L96 62 L100 92 L116 92 Z" fill="#3A2A26" stroke="{INK}" stroke-width="4.5" stroke-linejoin="round"/>'
+          '<path d="M14 80 L24 74 L30 82 M116 80 L106 74 L100 82" stroke="#FF8A2A" stroke-width="2.5" fill="none"/>'
           f'<path d="M28 110 L24 50 L40 26 L90 26 L106 50 L102 110 Z" fill="url(#b)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
-          '<path d="M40 26 L52 52 L44 80 M90 26 L80 46 L88 74 M52 52 L80 46" stroke="#5C442C" stroke-width="3" fill="none"/>'
-          '<path d="M65 78 L72 88 L65 100 L58 88 Z" fill="#6CF2FF" stroke="#1C7A8A" stroke-width="2.5"/>'
-          '<rect x="40" y="54" width="16" height="8" rx="3" fill="#6CF2FF"/><rect x="74" y="54" width="16" height="8" rx="3" fill="#6CF2FF"/>'
-          '<rect x="40" y="54" width="16" height="8" rx="3" fill="none" stroke="#1C7A8A" stroke-width="2"/>'
-          '<rect x="74" y="54" width="16" height="8" rx="3" fill="none" stroke="#1C7A8A" stroke-width="2"/>',
-          radial("b", [(0, "#C9A57A", 1), (1, "#7E5C3A", 1)], 0.4, 0.3, 0.8),
-          "A golem: heaped rock with glowing eyes and a rune.")
+          '<path d="M40 26 L52 52 L44 80 L50 108 M90 26 L80 46 L88 74 L80 108 M52 52 L80 46 M44 80 L66 90 L88 74" stroke="#FFB040" stroke-width="3.5" fill="none" stroke-linejoin="round"/>'
+          '<path d="M40 26 L52 52 L44 80 L50 108 M90 26 L80 46 L88 74 L80 108 M52 52 L80 46 M44 80 L66 90 L88 74" stroke="#FF5A1E" stroke-width="1.5" fill="none"/>'
+          '<path d="M40 56 L56 60 L40 64 Z M90 56 L74 60 L90 64 Z" fill="#FFE14D" stroke="#A03A0A" stroke-width="1.5"/>',
+          radial("b", [(0, "#6A5450", 1), (1, "#2E2220", 1)], 0.4, 0.3, 0.8),
+          "A lava giant: heaped dark rock with molten seams and burning eyes.")
 
     # Mimic: a chest that bites.
     block("Monster_Mimic",
@@ -460,43 +512,46 @@ def monsters():
           linear("b", [(0, "#E4E8F4", 1), (1, "#9AA4BE", 1)]),
           "A knight: a steel helmet with a red plume and glowing eyes, and a blue shield.")
 
-    # Archer: a green hood and a bow.
-    def archer(name, hood, hood_dark, bow, eye, note):
+    # Archers: a hood and a bow; the skeleton archer's face is a skull.
+    def archer(name, hood, hood_dark, bow, face, note):
         block(name,
               shadow(65, 114, 44, 8) +
               f'<path d="M104 22 C124 50 124 86 104 112" stroke="{bow}" stroke-width="6" fill="none" stroke-linecap="round"/>'
               '<path d="M104 22 L104 112" stroke="#F4F0E0" stroke-width="2"/>'
               f'<path d="M24 110 C20 70 30 40 46 26 L65 14 L84 26 C100 40 110 70 106 110 Z" fill="url(#b)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
-              f'<path d="M38 74 C38 50 50 38 65 38 C80 38 92 50 92 74 C92 86 80 92 65 92 C50 92 38 86 38 74 Z" fill="#2A1E2E" stroke="{hood_dark}" stroke-width="3"/>'
-              f'<ellipse cx="53" cy="66" rx="6" ry="4" fill="{eye}"/><ellipse cx="77" cy="66" rx="6" ry="4" fill="{eye}"/>'
-              f'<path d="M46 58 L58 62 M84 58 L72 62" stroke="{eye}" stroke-width="3" stroke-linecap="round"/>'
+              f'<path d="M38 74 C38 50 50 38 65 38 C80 38 92 50 92 74 C92 86 80 92 65 92 C50 92 38 86 38 74 Z" fill="#1E1424" stroke="{hood_dark}" stroke-width="3"/>'
+              + face +
               f'<path d="M30 100 L100 100" stroke="{hood_dark}" stroke-width="5"/>'
               '<path d="M40 32 C46 26 54 22 60 20" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" fill="none" opacity="0.5"/>'
               f'<path d="M96 66 L122 60 M118 56 L124 60 L118 64" stroke="#F4F0E0" stroke-width="3" fill="none" stroke-linecap="round"/>',
               linear("b", [(0, hood, 1), (1, hood_dark, 1)]), note)
 
-    archer("Monster_Archer", "#6CC04A", "#2E6A1E", "#A8692E", "#FFE14D", "An archer: a green hood, yellow eyes and a bow.")
-    archer("Monster_IceArcher", "#A8E4FF", "#3A7ABF", "#BFF4FF", "#9FF8FF", "An ice archer: a pale blue hood and an icy bow.")
+    skull = ('<path d="M46 66 C46 48 84 48 84 66 L82 80 L74 86 H56 L48 80 Z" fill="#EDE6D6" stroke="#24152E" stroke-width="3"/>'
+             '<ellipse cx="56" cy="67" rx="6" ry="5" fill="#1E1424"/><ellipse cx="74" cy="67" rx="6" ry="5" fill="#1E1424"/>'
+             '<circle cx="56" cy="67" r="2.4" fill="#FF5A3A"/><circle cx="74" cy="67" r="2.4" fill="#FF5A3A"/>'
+             '<path d="M63 73 L65 77 L67 73 Z" fill="#24152E"/><path d="M57 80 V85 M62 80 V86 M68 80 V86 M73 80 V85" stroke="#24152E" stroke-width="2"/>')
+    glare = ('<ellipse cx="53" cy="66" rx="6" ry="4" fill="#9FF8FF"/><ellipse cx="77" cy="66" rx="6" ry="4" fill="#9FF8FF"/>'
+             '<path d="M46 58 L58 62 M84 58 L72 62" stroke="#9FF8FF" stroke-width="3" stroke-linecap="round"/>')
+    archer("Monster_Archer", "#8A7A5A", "#4A3A22", "#A8692E", skull, "A skeleton archer: a skull in a worn hood, and a bow.")
+    archer("Monster_IceArcher", "#A8E4FF", "#3A7ABF", "#BFF4FF", glare, "A frost archer: a pale blue hood, icy eyes and an icy bow.")
 
-    # Mage: a pointed hat, a robe and a staff with an orb.
+    # Shadow mage: a dark robe and hood, glowing eyes, a staff with a violet orb.
     block("Monster_Mage",
           shadow(65, 114, 44, 8) +
-          '<path d="M18 28 V112" stroke="#7A4A22" stroke-width="6" stroke-linecap="round"/>'
-          '<circle cx="18" cy="24" r="11" fill="url(#orb)" stroke="#3A1E6A" stroke-width="3"/>'
-          f'<path d="M28 112 C30 80 40 60 65 56 C90 60 100 80 102 112 Z" fill="url(#b)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
-          '<circle cx="65" cy="62" r="22" fill="#F6D3B0" stroke="#24152E" stroke-width="4"/>'
-          + eyes(65, 62, 9, 5, (0, 0.2)) +
-          '<path d="M54 74 Q65 80 76 74" stroke="#24152E" stroke-width="3" fill="none"/>'
-          '<path d="M48 78 C52 96 78 96 82 78 C76 84 54 84 48 78 Z" fill="#F0F0F0" stroke="#24152E" stroke-width="2.5"/>'
-          f'<path d="M30 48 L90 48 L76 40 L70 6 L92 18 L64 6 Z" fill="none"/>'
-          f'<path d="M28 50 C40 44 90 44 102 50 C96 54 34 54 28 50 Z" fill="#5A2A9E" stroke="{INK}" stroke-width="4"/>'
-          f'<path d="M40 48 L62 4 C70 2 76 10 72 16 L90 48 Z" fill="url(#hat)" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
-          '<path d="M52 30 l3 -6 l3 6 l-6 -3 h6 Z" fill="#FFE14D"/><circle cx="72" cy="36" r="2.5" fill="#FFE14D"/>'
-          '<path d="M60 96 V110 M70 96 V110" stroke="#3A1E6A" stroke-width="2.5"/>',
-          linear("b", [(0, "#9B5CE6", 1), (1, "#4A1E8A", 1)]) +
-          linear("hat", [(0, "#A46AF0", 1), (1, "#5A2A9E", 1)]) +
-          radial("orb", [(0, "#FFFFFF", 1), (0.5, "#FF8AF0", 1), (1, "#A020C0", 1)], 0.35, 0.35, 0.7),
-          "A mage: a purple robe and pointed hat, a white beard and a staff with a glowing orb.")
+          '<path d="M18 28 V112" stroke="#4A2A1A" stroke-width="6" stroke-linecap="round"/>'
+          '<circle cx="18" cy="24" r="16" fill="url(#aura)"/>'
+          '<circle cx="18" cy="24" r="10" fill="url(#orb)" stroke="#2A0E4A" stroke-width="3"/>'
+          f'<path d="M28 112 C26 76 36 40 52 24 L65 10 L78 24 C94 40 104 76 102 112 Z" fill="url(#b)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+          f'<path d="M40 70 C40 46 52 34 65 34 C78 34 90 46 90 70 C90 84 78 90 65 90 C52 90 40 84 40 70 Z" fill="#0E0818" stroke="#6A3A9E" stroke-width="3"/>'
+          '<path d="M50 62 Q56 56 60 64 Q54 66 50 62 Z M80 62 Q74 56 70 64 Q76 66 80 62 Z" fill="#D08AFF"/>'
+          '<circle cx="56" cy="62" r="1.6" fill="#FFFFFF"/><circle cx="74" cy="62" r="1.6" fill="#FFFFFF"/>'
+          '<path d="M54 78 Q65 84 76 78" stroke="#6A3A9E" stroke-width="2.5" fill="none"/>'
+          '<path d="M44 96 L86 96 M48 104 L82 104" stroke="#6A3A9E" stroke-width="3" opacity="0.8"/>'
+          '<path d="M52 20 L60 14" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.4"/>',
+          linear("b", [(0, "#4A2A7A", 1), (1, "#1E0E36", 1)]) +
+          radial("orb", [(0, "#FFFFFF", 1), (0.5, "#C08AFF", 1), (1, "#6A20C0", 1)], 0.35, 0.35, 0.7) +
+          radial("aura", [(0, "#C08AFF", 0.7), (1, "#C08AFF", 0)]),
+          "A shadow mage: a dark hood with violet eyes and a staff with a glowing orb.")
 
 
 def bosses():
@@ -705,10 +760,16 @@ def ring(name, colour, inner="#FFFFFF", note="", dash=""):
 
 
 def puff(name, colour, note):
+    """A ring of smoke puffs around a clear middle, so what it wraps shows through."""
     rnd = random.Random(len(name))
-    blobs = "".join(f'<circle cx="{50 + rnd.uniform(-22, 22):.0f}" cy="{52 + rnd.uniform(-18, 18):.0f}" r="{rnd.uniform(14, 22):.0f}" '
-                    f'fill="{colour}" opacity="{rnd.uniform(0.55, 0.85):.2f}"/>' for _ in range(7))
-    fx(name, blobs + '<circle cx="42" cy="44" r="8" fill="#FFFFFF" opacity="0.6"/>', "", note)
+    blobs = []
+    for i in range(10):
+        a = math.radians(i * 36 + rnd.uniform(-8, 8))
+        r = rnd.uniform(30, 36)
+        blobs.append(f'<circle cx="{50 + r * math.cos(a):.1f}" cy="{52 + r * math.sin(a) * 0.8:.1f}" '
+                     f'r="{rnd.uniform(9, 14):.1f}" fill="{colour}" opacity="{rnd.uniform(0.55, 0.8):.2f}"/>')
+    fx(name, '<ellipse cx="50" cy="52" rx="40" ry="33" fill="url(#g)"/>' + "".join(blobs),
+       radial("g", [(0.55, colour, 0), (1, colour, 0.35)]), note)
 
 
 def icon_fx(name, colour, shape, note):
@@ -789,7 +850,8 @@ def main():
     home_tiles()
     town_hall()
     tavern()
-    battle_background()
+    for index in THEMES:
+        battle_background(index)
     walls()
     monsters()
     bosses()

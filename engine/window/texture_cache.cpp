@@ -43,8 +43,9 @@ struct VariantKey {
     int width = 0, height = 0;
     bool gray = false;
     int flip = 0;
+    uint32_t tint = 0xFFFFFF;  // RGB multiplied into the pixels
     bool sized() const { return width != 0; }
-    auto Tie() const { return std::make_tuple(crop.x, crop.y, crop.w, crop.h, width, height, gray, flip); }
+    auto Tie() const { return std::make_tuple(crop.x, crop.y, crop.w, crop.h, width, height, gray, flip, tint); }
     bool operator<(const VariantKey& o) const { return Tie() < o.Tie(); }
 };
 
@@ -337,6 +338,14 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
             if (key.sized() && !(part.width == key.width && part.height == key.height))
                 part = Resample(part, key.width, key.height);
             Mirror(part, key.flip);
+            if (key.tint != 0xFFFFFF) {
+                const uint32_t r = key.tint >> 16, g = (key.tint >> 8) & 0xFF, b = key.tint & 0xFF;
+                for (Rgba& px : part.data) {
+                    px.r = static_cast<uint8_t>((px.r * r + 127) / 255);
+                    px.g = static_cast<uint8_t>((px.g * g + 127) / 255);
+                    px.b = static_cast<uint8_t>((px.b * b + 127) / 255);
+                }
+            }
             v.ref = FromPixels(renderer, part, p.opaque || IsOpaque(part));
         }
         if (!v.ref.texture) Log::Warning("window: a picture of " + what + " does not fit a texture: " + SDL_GetError());
@@ -352,7 +361,7 @@ const WorldPictureInfo* TextureCache::WorldPicture(const std::string& key) {
 }
 
 std::optional<PictureCut> TextureCache::WorldCut(const std::string& key, PixelRect crop, int width, int height,
-                                                 int flip, bool gray) {
+                                                 int flip, bool gray, const Rgba* bakedTint) {
     Impl& m = *impl_;
     PictureEntry* p = m.FindWorld(key);
     if (!p || width <= 0 || height <= 0) return std::nullopt;
@@ -371,6 +380,10 @@ std::optional<PictureCut> TextureCache::WorldCut(const std::string& key, PixelRe
         vk.width = width;
         vk.height = height;
         vk.flip = flip & 3;
+        if (bakedTint) {
+            vk.tint = uint32_t(bakedTint->r) << 16 | uint32_t(bakedTint->g) << 8 | bakedTint->b;
+            cut.tinted = true;
+        }
         cut.src = {0, 0, width, height};
     } else {
         cut.src = crop;

@@ -47,6 +47,7 @@ struct PictureCut {
     const TextureRef* texture = nullptr;
     PixelRect src;
     int flip = 0;
+    bool tinted = false;  // the tint asked to be baked in is in the pixels: draw untinted
 };
 
 struct WorldPictureInfo {
@@ -82,9 +83,11 @@ public:
     // A world texture key's picture; nothing when no source holds it.
     const WorldPictureInfo* WorldPicture(const std::string& key);
     // The part `crop` (picture pixels) of a key's picture drawn at width x height, mirrored by
-    // `flip`, grey when asked.
+    // `flip`, grey when asked. A tint that stays the same from frame to frame (a tile's colour) may
+    // be baked into the software renderer's copy (`bakedTint`): a plain blend is much faster there
+    // than a tinted one.
     std::optional<PictureCut> WorldCut(const std::string& key, PixelRect crop, int width, int height, int flip,
-                                       bool gray);
+                                       bool gray, const Rgba* bakedTint = nullptr);
     // The whole picture at its own size, for triangles that sample it.
     const TextureRef* WorldTexture(const std::string& key);
 

@@ -53,7 +53,7 @@ bool WorldDrawer::WholePicture(const std::string& key, const Vector2 q[4], Color
     return Picture(key, TextureRect{0, 0, info->size.x, info->size.y}, q, tint);
 }
 
-bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint) {
+bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint, bool steadyTint) {
     TextureCache& textures = *canvas_.textures;
     const WorldPictureInfo* info = textures.WorldPicture(key);
     if (!info) return false;
@@ -81,11 +81,16 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
         if (r <= l || b <= t) return true;
         // Output y runs down: a picture whose top is below its bottom is upside down.
         const int flip = (across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (up.y > 0 ? SDL_FLIP_VERTICAL : 0);
-        auto cut = textures.WorldCut(key, crop, r - l, b - t, flip, false);
+        const Rgba baked{c.r, c.g, c.b, 255};
+        const bool bake = steadyTint && !(c.r == 255 && c.g == 255 && c.b == 255);
+        auto cut = textures.WorldCut(key, crop, r - l, b - t, flip, false, bake ? &baked : nullptr);
         if (!cut) return true;
         SDL_Texture* tex = cut->texture->texture;
         SDL_SetTextureBlendMode(tex, cut->texture->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        if (cut->tinted)
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+        else
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         const SDL_Rect src{cut->src.x, cut->src.y, cut->src.w, cut->src.h};
         const SDL_Rect dst{l, t, r - l, b - t};

@@ -41,7 +41,8 @@ public:
     // The part `rect` of the key's picture (in the units its size declares, from its bottom left,
     // as a sprite's rectangle counts) on the corners q: the rectangle's bottom left, bottom right,
     // top right and top left. False when the key names no picture.
-    bool Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint);
+    // A tint that stays put (`steadyTint`: a tile's colour) may be baked into the picture's copy.
+    bool Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint, bool steadyTint = false);
     // The whole picture on q.
     bool WholePicture(const std::string& key, const Vector2 q[4], Color tint);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/assets/object_template.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
@@ -122,7 +123,7 @@ private:
             q[3] = q[0] + ey * size.y;
             if (!draw_.Visible(q, 4)) continue;
             const Color colour = Mul(tile.color, tr.color);
-            if (draw_.Picture(s.texture, s.rect, q, colour)) continue;
+            if (draw_.Picture(s.texture, s.rect, q, colour, true)) continue;
             Vector2 cell[4];
             for (int i = 0; i < 4; ++i) cell[i] = view_.Out(tile.corners[i]);
             draw_.FillPolygon(cell, 4, colour);
@@ -228,7 +229,10 @@ private:
         if (!mr.material.mainTexture().empty()) names.push_back(mr.material.mainTexture());
         if (skeleton) {
             const GameObject* o = &obj;
-            for (int depth = 0; o && depth < kNameDepth; ++depth, o = o->parent()) names.push_back(o->name());
+            for (int depth = 0; o && depth < kNameDepth; ++depth, o = o->parent()) {
+                if (const std::string& source = ObjectTemplate::SourceOf(*o); !source.empty()) names.push_back(source);
+                names.push_back(o->name());
+            }
         }
         for (const std::string& name : names) {
             picture = ClipPicture(name, skeleton);

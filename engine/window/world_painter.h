@@ -11,9 +11,9 @@
 //   LineRenderer     a strip along its points with its widths and colours, textured by its
 //                    material's main texture (stretched or tiled, scale and offset applied);
 //   MeshRenderer     a box of its size: the picture of its material's main texture, else, for
-//                    a skeleton object, of the object's name or its parents' (a "Model" under
-//                    "Monster_Slime" shows "Monster_Slime"), else a placeholder box in the
-//                    renderer's colour.
+//                    a skeleton object, named like the template it or a parent was made from,
+//                    or like their own names (a "Model" under an instance of "Monster_Slime"
+//                    shows "Monster_Slime"), else a placeholder box in the renderer's colour.
 // Skeleton objects (a SkeletonAnimation beside the renderer) show "<texture>_<clip>" for their
 // current clip when such a picture exists, else their texture; the clip's name is written over
 // them only when the canvas asks (showClipNames). Texture keys resolve through TextureCache.
