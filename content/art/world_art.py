@@ -438,10 +438,10 @@ def shadow(cx, cy, rx, ry):
 
 
 def block(name, body, defs, note, boss=False):
+    """A block's picture: one cell (130 x 124), or a boss's 2 x 2 cells drawn from the same design."""
     w, h = (265, 252) if boss else (130, 124)
-    s = 2 if not boss else 1  # bosses draw in the same 130 x 124 design, scaled
     inner = body if not boss else f'<g transform="scale({265 / 130:.4f} {252 / 124:.4f})">{body}</g>'
-    svg(name, w, h, 2 if not boss else 1.6, inner, defs, note)
+    svg(name, w, h, 1.6 if boss else 2, inner, defs, note)
 
 
 def monsters():

@@ -101,6 +101,30 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
         ++canvas_.worldDrawn;
         return true;
     }
+    const bool upright = std::fabs(across.x) < kAxisSlack && std::fabs(up.y) < kAxisSlack && std::fabs(across.y) > 0 &&
+                         std::fabs(up.x) > 0;
+    if (upright) {
+        // A quarter turn: SDL's own rotation by a right angle moves whole pixels, where its
+        // triangles would take the turned box for a plain rectangle.
+        const float angle = across.y > 0 ? 90.0f : -90.0f;
+        const int w = static_cast<int>(std::lround(std::fabs(across.y))), h = static_cast<int>(std::lround(std::fabs(up.x)));
+        if (w <= 0 || h <= 0) return true;
+        // Turned clockwise (+90) the picture's top points right, anticlockwise left; one that
+        // points the other way is mirrored too.
+        const int flip = (angle > 0) == (up.x > 0) ? 0 : SDL_FLIP_VERTICAL;
+        auto cut = textures.WorldCut(key, crop, w, h, flip, false);
+        if (!cut) return true;
+        SDL_Texture* tex = cut->texture->texture;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        const Vector2 mid = (q[0] + q[2]) * 0.5f;
+        const SDL_Rect src{cut->src.x, cut->src.y, cut->src.w, cut->src.h};
+        const SDL_Rect dst{static_cast<int>(std::lround(mid.x - w / 2.0f)), static_cast<int>(std::lround(mid.y - h / 2.0f)), w, h};
+        SDL_RenderCopyEx(canvas_.renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(cut->flip));
+        ++canvas_.worldDrawn;
+        return true;
+    }
     // Turned or sheared: two textured triangles.
     const TextureRef* whole = textures.WorldTexture(key);
     if (!whole) return true;
