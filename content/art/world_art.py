@@ -437,11 +437,27 @@ def shadow(cx, cy, rx, ry):
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#000000" opacity="0.3"/>'
 
 
-def block(name, body, defs, note, boss=False):
-    """A block's picture: one cell (130 x 124), or a boss's 2 x 2 cells drawn from the same design."""
+# Clip frames a monster shows while the clip plays (the window draws "<texture>_<clip>" when it
+# exists): flashing pale and flinching when hurt, grey and sinking when it dies.
+CLIP_LOOKS = {
+    "Hurt": ('<filter id="clip"><feColorMatrix type="matrix" values="0.45 0 0 0 0.55  0 0.45 0 0 0.55  0 0 0.45 0 0.55  0 0 0 1 0"/></filter>',
+             'rotate(-7 65 112) translate(0 3)', "flashing pale and flinching as it is hit"),
+    "Die": ('<filter id="clip"><feColorMatrix type="matrix" values="0.3 0.4 0.1 0 0.05  0.3 0.4 0.1 0 0.05  0.3 0.4 0.1 0 0.08  0 0 0 0.7 0"/></filter>',
+            'translate(65 118) scale(1.08 0.78) translate(-65 -118)', "grey and sinking as it dies"),
+}
+
+
+def block(name, body, defs, note, boss=False, clips=()):
+    """A block's picture: one cell (130 x 124), or a boss's 2 x 2 cells drawn from the same design;
+    with the frames of `clips` beside it."""
     w, h = (265, 252) if boss else (130, 124)
-    inner = body if not boss else f'<g transform="scale({265 / 130:.4f} {252 / 124:.4f})">{body}</g>'
-    svg(name, w, h, 1.6 if boss else 2, inner, defs, note)
+    wrap = (lambda b: b) if not boss else (lambda b: f'<g transform="scale({265 / 130:.4f} {252 / 124:.4f})">{b}</g>')
+    scale = 1.6 if boss else 2
+    svg(name, w, h, scale, wrap(body), defs, note)
+    for clip in clips:
+        filt, move, how = CLIP_LOOKS[clip]
+        svg(f"{name}_{clip}", w, h, scale, wrap(f'<g filter="url(#clip)" transform="{move}">{body}</g>'), defs + filt,
+            f"{note} The {clip} clip's frame: {how}.")
 
 
 def monsters():
@@ -454,7 +470,7 @@ def monsters():
           eyes(65, 70, 19, 11) +
           f'<path d="M52 92 Q65 102 78 92" stroke="{INK}" stroke-width="4.5" fill="none" stroke-linecap="round"/>',
           radial("b", [(0, "#B8F58A", 1), (0.7, "#5CCB3A", 1), (1, "#3A9A22", 1)], 0.4, 0.35, 0.7),
-          "A slime: a green jelly with big eyes.")
+          "A slime: a green jelly with big eyes.", clips=("Hurt", "Die"))
 
     # Gargoyle: grey stone, horns and bat wings.
     block("Monster_Gargoyle",
@@ -467,7 +483,7 @@ def monsters():
           eyes(65, 62, 16, 9, (0, 0.3), angry=True, color="#FFE06A", pupil="#B02020") +
           f'<path d="M50 86 L56 80 L62 86 L68 80 L74 86 L80 80" stroke="{INK}" stroke-width="4" fill="none" stroke-linejoin="round"/>',
           radial("b", [(0, "#C8CADC", 1), (1, "#7E819E", 1)], 0.4, 0.35, 0.75),
-          "A gargoyle: horned grey stone with bat wings.")
+          "A gargoyle: horned grey stone with bat wings.", clips=("Hurt", "Die"))
 
     # Lava giant: dark rock with molten seams.
     block("Monster_Golem",
@@ -480,7 +496,7 @@ def monsters():
           '<path d="M40 26 L52 52 L44 80 L50 108 M90 26 L80 46 L88 74 L80 108 M52 52 L80 46 M44 80 L66 90 L88 74" stroke="#FF5A1E" stroke-width="1.5" fill="none"/>'
           '<path d="M40 56 L56 60 L40 64 Z M90 56 L74 60 L90 64 Z" fill="#FFE14D" stroke="#A03A0A" stroke-width="1.5"/>',
           radial("b", [(0, "#6A5450", 1), (1, "#2E2220", 1)], 0.4, 0.3, 0.8),
-          "A lava giant: heaped dark rock with molten seams and burning eyes.")
+          "A lava giant: heaped dark rock with molten seams and burning eyes.", clips=("Hurt", "Die"))
 
     # Mimic: a chest that bites.
     block("Monster_Mimic",
@@ -495,7 +511,7 @@ def monsters():
           + eyes(65, 40, 16, 8, (0, 0.35), angry=True, color="#FFF080", pupil="#8A0010"),
           radial("b", [(0, "#C8853A", 1), (1, "#8A5420", 1)], 0.5, 0.3, 0.8) +
           linear("lid", [(0, "#D9964A", 1), (1, "#9E6428", 1)]),
-          "A mimic: a treasure chest with teeth, a tongue and eyes on its lid.")
+          "A mimic: a treasure chest with teeth, a tongue and eyes on its lid.", clips=("Hurt", "Die"))
 
     # Knight: a helmet with a plume, a shield.
     block("Monster_Knight",
@@ -510,7 +526,7 @@ def monsters():
           f'<path d="M86 76 L116 72 L114 100 C110 110 100 114 100 114 C100 114 90 110 88 100 Z" fill="#2F6FD0" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
           '<path d="M101 78 V108 M90 90 H112" stroke="#FFD447" stroke-width="4"/>',
           linear("b", [(0, "#E4E8F4", 1), (1, "#9AA4BE", 1)]),
-          "A knight: a steel helmet with a red plume and glowing eyes, and a blue shield.")
+          "A knight: a steel helmet with a red plume and glowing eyes, and a blue shield.", clips=("Hurt", "Die"))
 
     # Archers: a hood and a bow; the skeleton archer's face is a skull.
     def archer(name, hood, hood_dark, bow, face, note):
@@ -524,7 +540,7 @@ def monsters():
               f'<path d="M30 100 L100 100" stroke="{hood_dark}" stroke-width="5"/>'
               '<path d="M40 32 C46 26 54 22 60 20" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" fill="none" opacity="0.5"/>'
               f'<path d="M96 66 L122 60 M118 56 L124 60 L118 64" stroke="#F4F0E0" stroke-width="3" fill="none" stroke-linecap="round"/>',
-              linear("b", [(0, hood, 1), (1, hood_dark, 1)]), note)
+              linear("b", [(0, hood, 1), (1, hood_dark, 1)]), note, clips=("Hurt", "Die"))
 
     skull = ('<path d="M46 66 C46 48 84 48 84 66 L82 80 L74 86 H56 L48 80 Z" fill="#EDE6D6" stroke="#24152E" stroke-width="3"/>'
              '<ellipse cx="56" cy="67" rx="6" ry="5" fill="#1E1424"/><ellipse cx="74" cy="67" rx="6" ry="5" fill="#1E1424"/>'
@@ -551,7 +567,7 @@ def monsters():
           linear("b", [(0, "#4A2A7A", 1), (1, "#1E0E36", 1)]) +
           radial("orb", [(0, "#FFFFFF", 1), (0.5, "#C08AFF", 1), (1, "#6A20C0", 1)], 0.35, 0.35, 0.7) +
           radial("aura", [(0, "#C08AFF", 0.7), (1, "#C08AFF", 0)]),
-          "A shadow mage: a dark hood with violet eyes and a staff with a glowing orb.")
+          "A shadow mage: a dark hood with violet eyes and a staff with a glowing orb.", clips=("Hurt", "Die"))
 
 
 def bosses():
@@ -565,7 +581,7 @@ def bosses():
           f'<path d="M46 92 Q65 106 84 92 Q65 98 46 92 Z" fill="#2A5A1A" stroke="{INK}" stroke-width="3.5"/>',
           radial("b", [(0, "#C8FF9A", 1), (0.7, "#4EC02E", 1), (1, "#2A8A1A", 1)], 0.4, 0.35, 0.7) +
           linear("crown", [(0, "#FFE98A", 1), (1, "#E0A010", 1)]),
-          "The slime king: a huge slime with a golden crown.", boss=True)
+          "The slime king: a huge slime with a golden crown.", boss=True, clips=("Hurt", "Die"))
 
     block("Boss_LavaLord",
           shadow(65, 114, 56, 10) +
@@ -578,7 +594,7 @@ def bosses():
           '<path d="M48 80 L52 88 L56 80 L60 88 L64 80 L68 88 L72 80 L76 88 L80 80" fill="#FFFFFF"/>'
           '<path d="M52 96 L56 90 L60 96 M70 96 L74 90 L78 96" fill="#FFFFFF"/>',
           radial("b", [(0, "#FF9A3A", 1), (0.6, "#D8341A", 1), (1, "#6A140A", 1)], 0.5, 0.4, 0.75),
-          "The lava lord: molten rock with horns, glowing cracks and a fanged grin.", boss=True)
+          "The lava lord: molten rock with horns, glowing cracks and a fanged grin.", boss=True, clips=("Hurt", "Die"))
 
     block("Boss_Lich",
           shadow(65, 114, 54, 10) +
@@ -592,7 +608,7 @@ def bosses():
           f'<path d="M44 40 L48 22 L56 34 L65 18 L74 34 L82 22 L86 40 Z" fill="#7CFF8A" stroke="{INK}" stroke-width="3" stroke-linejoin="round" opacity="0.9"/>'
           '<path d="M20 110 C30 100 40 108 50 100 C60 108 70 100 80 108 C90 100 100 108 110 100" stroke="#7CFF8A" stroke-width="3" fill="none" opacity="0.6"/>',
           linear("b", [(0, "#5A2A8A", 1), (1, "#24103E", 1)]),
-          "The lich: a skull in a dark hood with a ghostly crown and green eyes.", boss=True)
+          "The lich: a skull in a dark hood with a ghostly crown and green eyes.", boss=True, clips=("Hurt", "Die"))
 
 
 def props():
