@@ -2,19 +2,22 @@
 // xvfb-run -a build/default/bench/bench_window). Each screen is drawn and shown as a frame is;
 // the counters are the p50 and p99 of one frame in milliseconds (goal: p99 under 8 ms, half of a
 // 60 fps frame) and "ratio", the screen's frame time over an empty frame's (clearing and showing
-// the window alone), both measured in the same loop. Without a display it says so and skips.
+// the window alone), both measured in the same loop; "objects" and "world" count the UI objects
+// and world renderers or tiles drawn, "stand_ins" the zoom frames' pictures drawn from another
+// size's copy. Without a display it says so and skips.
 //
 // Screens: the loading screen as the game shows it; a menu-sized screen made from the shipped
 // packages (the loading art, a grid of 48 icons on their grade backdrops with captions, a bar of
 // currencies, the confirmation dialog on top); the main menu's map (the home map's three tile
-// layers and its buildings, as the scene builds them, under the main menu panel's top bar); and
-// a battle's world (the chapter background, a full board of 42 blocks, 200 balls in flight and
-// the hero). The world's pictures are the ones the build renders (build/content/sprites), in a
+// layers and its buildings, as the scene builds them, under the main menu panel); the same map
+// while its camera zooms in and out (a new size of every picture each frame); and a battle's world (the chapter background, a full board of 42 blocks, 200 balls in flight and the
+// hero). The world's pictures are the ones the build renders (build/content/sprites), in a
 // bundle as the game ships them. BENCH_WINDOW_SHOTS=<folder> keeps a picture of each screen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -315,7 +318,7 @@ double Percentile(std::vector<double> v, double q) {
 }
 
 void DrawScreen(benchmark::State& state, const char* name, engine::ui::Object* screen,
-                const std::vector<engine::GameObject*>* world = nullptr) {
+                const std::vector<engine::GameObject*>* world = nullptr, bool zoom = false) {
     Bench& b = *gBench;
     ShowWorld(world);
     std::vector<double> frames, empties;
@@ -331,6 +334,8 @@ void DrawScreen(benchmark::State& state, const char* name, engine::ui::Object* s
         Show(screen);
         ShowWorld(world);
         if (world == &b.battle) MoveBalls(b, n);
+        if (zoom)
+            if (auto* cam = engine::Camera::main()) cam->orthographicSize = 4.5f + 1.5f * std::sin(n * 0.05f);
         b.window->Draw();
         auto t2 = Clock::now();
         b.window->PumpEvents();
@@ -352,6 +357,11 @@ void DrawScreen(benchmark::State& state, const char* name, engine::ui::Object* s
 void BM_LoadingScreen(benchmark::State& state) { DrawScreen(state, "loading", gBench->loading.get()); }
 void BM_MenuScreen(benchmark::State& state) { DrawScreen(state, "menu", gBench->menu.get()); }
 void BM_MainMenuMap(benchmark::State& state) { DrawScreen(state, "main_menu_map", gBench->mapBar.get(), &gBench->home); }
+void BM_MainMenuMapZooming(benchmark::State& state) {
+    DrawScreen(state, "main_menu_map_zoom", gBench->mapBar.get(), &gBench->home, true);
+    if (auto* cam = engine::Camera::main()) cam->orthographicSize = 5;
+    state.counters["stand_ins"] = double(gBench->window->stats().standIns);
+}
 void BM_BattleBoard200Balls(benchmark::State& state) { DrawScreen(state, "battle", nullptr, &gBench->battle); }
 
 }  // namespace
@@ -359,6 +369,7 @@ void BM_BattleBoard200Balls(benchmark::State& state) { DrawScreen(state, "battle
 BENCHMARK(BM_LoadingScreen)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_MenuScreen)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_MainMenuMap)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_MainMenuMapZooming)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_BattleBoard200Balls)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 int main(int argc, char** argv) {

@@ -20,7 +20,6 @@ struct Canvas {
     SDL_Renderer* renderer = nullptr;
     TextureCache* textures = nullptr;
     Letterbox box;
-    int64_t frame = 0;
     int objectsDrawn = 0;
     int worldDrawn = 0;  // world renderers, tiles and UI-held scene objects that put pixels on it
     // Skeleton objects show their clip's name (a debugging aid).

@@ -10,6 +10,7 @@ namespace engine::window {
 void DrawFrame(Canvas& canvas) {
     canvas.objectsDrawn = 0;
     canvas.worldDrawn = 0;
+    canvas.textures->BeginFrame();
     CollectUiHeldObjects(canvas.uiHeld);
     SDL_RenderSetClipRect(canvas.renderer, nullptr);
     // The bars beside a screen that does not fill the window.
@@ -17,7 +18,7 @@ void DrawFrame(Canvas& canvas) {
     SDL_RenderClear(canvas.renderer);
     DrawWorld(canvas);
     DrawUi(canvas);
-    canvas.textures->EndFrame(canvas.frame);
+    canvas.textures->EndFrame();
 }
 
 }  // namespace engine::window

@@ -30,6 +30,9 @@ constexpr int64_t kSizedKeepFrames = 600;
 constexpr int kMaxFontPixels = 512;
 // Sized copies kept of one picture: a camera zooming makes a new size every frame.
 constexpr size_t kMaxSizedVariants = 24;
+// Pixels (read and made) the software renderer's copies may resample in one frame: a few
+// milliseconds. A scene's first frame takes what it needs; later ones wait their turn.
+constexpr double kResampleBudget = 200000;
 
 struct Variant {
     TextureRef ref;
@@ -55,6 +58,20 @@ struct PictureEntry {
     bool opaque = false;
     WorldPictureInfo info;
     std::map<VariantKey, Variant> textures;
+    std::map<VariantKey, int64_t> asked;  // sizes not made yet, by the draw that last asked
+    std::vector<Pixels> mips;  // `pixels` halved again and again, made when first needed
+
+    // The smallest of the picture and its halvings that is still at least w x h: a copy shrunk
+    // from it reads a quarter of the pixels per halving, and looks the same.
+    const Pixels& Level(int w, int h) {
+        const Pixels* best = &pixels;
+        for (size_t i = 0;; ++i) {
+            const int nw = best->width / 2, nh = best->height / 2;
+            if (nw < std::max(w, 1) || nh < std::max(h, 1)) return *best;
+            if (i >= mips.size()) mips.push_back(Resample(*best, nw, nh));
+            best = &mips[i];
+        }
+    }
 };
 
 Pixels Crop(const Pixels& src, PixelRect r) {
@@ -151,14 +168,25 @@ struct TextureCache::Impl {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> badFonts;
     std::optional<std::optional<std::filesystem::path>> fallback;
-    int64_t frame = 0;
+    int64_t frame = 0;  // frames drawn with this cache: what "unused for a while" counts
 
     PictureEntry* Find(const std::string& url);
     PictureEntry* FindWorld(const std::string& key);
-    const TextureRef* Make(PictureEntry& p, const VariantKey& key, const std::string& what);
+    // `mayStandIn`: a new size over the frame's budget may be drawn from another size's copy.
+    const TextureRef* Make(PictureEntry& p, const VariantKey& key, const std::string& what, bool mayStandIn = false);
+    double resampleBudget = 0;  // source and made pixels a frame may still resample
+    size_t standIns = 0;
 
     bool software = false;
     std::unordered_map<std::string, WorldSlot> worldSlots;
+    uint64_t sourcesStamp = 0;  // of the bundles, packages and generated textures, once a frame
+
+    void Restamp() {
+        auto* root = ui::Root::TryGet();
+        const uint64_t mixed = AssetBundle::LoadedBundlesGeneration() * 0x9E3779B97F4A7C15ull ^
+                               GeneratedTexturesGeneration() * 0xC2B2AE3D27D4EB4Full ^ (root ? root->packages().Count() : 0);
+        sourcesStamp = mixed | 1;  // never the 0 of a new slot
+    }
     std::map<std::string, PictureEntry> worldPictures;  // by source, for bundle and generated pictures
     std::set<std::string> reportedMissing;
 
@@ -242,10 +270,8 @@ PictureEntry* TextureCache::Impl::Find(const std::string& url) {
 
 PictureEntry* TextureCache::Impl::FindWorld(const std::string& key) {
     if (key.empty()) return nullptr;
-    auto* root = ui::Root::TryGet();
-    const uint64_t mixed = AssetBundle::LoadedBundlesGeneration() * 0x9E3779B97F4A7C15ull ^
-                           GeneratedTexturesGeneration() * 0xC2B2AE3D27D4EB4Full ^ (root ? root->packages().Count() : 0);
-    const uint64_t stamp = mixed | 1;  // never the 0 of a new slot
+    if (sourcesStamp == 0) Restamp();
+    const uint64_t stamp = sourcesStamp;
     WorldSlot& slot = worldSlots[key];
     if (slot.stamp == stamp) return slot.entry;
     slot.stamp = stamp;
@@ -309,8 +335,45 @@ PictureEntry* TextureCache::Impl::FindWorld(const std::string& key) {
     return nullptr;
 }
 
-const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& key, const std::string& what) {
+const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& key, const std::string& what,
+                                          bool mayStandIn) {
     auto it = p.textures.find(key);
+    if (it == p.textures.end() && mayStandIn && key.sized()) {
+        // A camera zooming asks for a new size every frame. Over this frame's budget, a size not
+        // asked for in the frame before is drawn from the copy of the nearest size, scaled by
+        // SDL; one that holds still is made.
+        const bool wholePicture = key.crop.x == 0 && key.crop.y == 0 && key.crop.w == p.pixels.width &&
+                                  key.crop.h == p.pixels.height && !key.gray;
+        const Pixels& from = wholePicture ? p.Level(key.width, key.height) : p.pixels;
+        const double cost = wholePicture ? double(from.width) * from.height + double(key.width) * key.height
+                                         : double(key.crop.w) * key.crop.h + double(key.width) * key.height;
+        auto asked = p.asked.find(key);
+        const bool steady = asked != p.asked.end() && asked->second >= frame - 1;
+        p.asked[key] = frame;
+        if (p.asked.size() > 32)
+            for (auto a = p.asked.begin(); a != p.asked.end();) a = a->second < frame - 1 ? p.asked.erase(a) : std::next(a);
+        if (resampleBudget < cost && !steady) {
+            auto best = p.textures.end();
+            int bestGap = 0;
+            for (auto v = p.textures.begin(); v != p.textures.end(); ++v) {
+                const VariantKey& o = v->first;
+                if (!o.sized() || !v->second.ref.texture || !(o.crop == key.crop) || o.gray != key.gray ||
+                    o.flip != key.flip || o.tint != key.tint)
+                    continue;
+                const int gap = std::abs(o.width - key.width) + std::abs(o.height - key.height);
+                if (best == p.textures.end() || gap < bestGap) {
+                    best = v;
+                    bestGap = gap;
+                }
+            }
+            if (best != p.textures.end()) {
+                best->second.lastUsed = frame;
+                ++standIns;
+                return &best->second.ref;
+            }
+        }
+        resampleBudget -= cost;
+    }
     if (it == p.textures.end()) {
         if (key.sized()) {
             // Too many sizes: the one drawn longest ago goes.
@@ -334,9 +397,15 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
         if (whole && !key.sized() && key.flip == 0) {
             v.ref = FromPixels(renderer, base, p.opaque);
         } else {
-            Pixels part = whole ? base : Crop(base, key.crop);
-            if (key.sized() && !(part.width == key.width && part.height == key.height))
-                part = Resample(part, key.width, key.height);
+            Pixels part;
+            if (whole && key.sized() && !key.gray) {
+                const Pixels& level = p.Level(key.width, key.height);
+                part = level.width == key.width && level.height == key.height ? level : Resample(level, key.width, key.height);
+            } else {
+                part = whole ? base : Crop(base, key.crop);
+                if (key.sized() && !(part.width == key.width && part.height == key.height))
+                    part = Resample(part, key.width, key.height);
+            }
             Mirror(part, key.flip);
             if (key.tint != 0xFFFFFF) {
                 const uint32_t r = key.tint >> 16, g = (key.tint >> 8) & 0xFF, b = key.tint & 0xFF;
@@ -350,6 +419,7 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
         }
         if (!v.ref.texture) Log::Warning("window: a picture of " + what + " does not fit a texture: " + SDL_GetError());
         it = p.textures.emplace(key, v).first;
+        p.asked.erase(key);
     }
     it->second.lastUsed = frame;
     return it->second.ref.texture ? &it->second.ref : nullptr;
@@ -389,8 +459,9 @@ std::optional<PictureCut> TextureCache::WorldCut(const std::string& key, PixelRe
         cut.src = crop;
         cut.flip = flip & 3;
     }
-    cut.texture = m.Make(*p, vk, key);
+    cut.texture = m.Make(*p, vk, key, true);
     if (!cut.texture) return std::nullopt;
+    if (vk.sized()) cut.src = {0, 0, cut.texture->width, cut.texture->height};
     return cut;
 }
 
@@ -471,9 +542,17 @@ const TextureRef* TextureCache::Text(const TextRequest& r) {
     return it->second.ref.texture ? &it->second.ref : nullptr;
 }
 
-void TextureCache::EndFrame(int64_t frame) {
+void TextureCache::BeginFrame() {
+    impl_->Restamp();
+    impl_->resampleBudget = kResampleBudget;
+    ++impl_->frame;
+}
+
+size_t TextureCache::standInCount() const { return impl_->standIns; }
+
+void TextureCache::EndFrame() {
     Impl& m = *impl_;
-    m.frame = frame;
+    const int64_t frame = m.frame;
     if (frame % 60 != 0 && m.texts.size() < kMaxTexts) return;
     auto dropOld = [frame](PictureEntry& p) {
         for (auto it = p.textures.begin(); it != p.textures.end();) {

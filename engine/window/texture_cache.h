@@ -96,10 +96,15 @@ public:
     // the built-in resources' Fonts/.
     std::optional<std::filesystem::path> FallbackFont();
 
+    // Looks at the world pictures' sources once for the frame about to be drawn: a key that
+    // named nothing is looked up again after a bundle, package or generated texture came or went.
+    void BeginFrame();
     // Drops the texts unused for a while.
-    void EndFrame(int64_t frame);
+    void EndFrame();
     size_t textCount() const;
     size_t pictureCount() const;
+    // World pictures drawn from a copy of another size while theirs waited for the budget.
+    size_t standInCount() const;
 
     struct Impl;
 

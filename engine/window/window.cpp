@@ -201,7 +201,6 @@ struct Window::Impl {
         canvas.renderer = renderer;
         canvas.textures = textures.get();
         canvas.box = box = FitTo(renderer);
-        canvas.frame = Engine::Exists() ? Engine::Current().clock().FrameCount() : stats.frames;
         canvas.showClipNames = showClipNames;
         DrawFrame(canvas);
         ++stats.frames;
@@ -209,6 +208,7 @@ struct Window::Impl {
         stats.worldDrawn = canvas.worldDrawn;
         stats.cachedTexts = textures->textCount();
         stats.cachedPictures = textures->pictureCount();
+        stats.standIns = textures->standInCount();
     }
 
     void TakeDueScreenshot() {
@@ -398,7 +398,6 @@ std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error,
         canvas.renderer = renderer;
         canvas.textures = &textures;
         canvas.box = FitTo(renderer);
-        canvas.frame = Engine::Exists() ? Engine::Current().clock().FrameCount() : 0;
         canvas.showClipNames = showClipNames;
         DrawFrame(canvas);
         out = ReadRenderer(renderer, error);

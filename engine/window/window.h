@@ -43,6 +43,7 @@ struct DrawStats {
     int worldDrawn = 0;    // world renderers and tiles that put pixels on the last frame
     size_t cachedTexts = 0;
     size_t cachedPictures = 0;
+    size_t standIns = 0;  // world pictures drawn from another size's copy so far (a zoom's frames)
 };
 
 // Whether a display is there to open a window on: $DISPLAY or $WAYLAND_DISPLAY is set, or SDL has

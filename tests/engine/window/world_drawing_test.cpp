@@ -413,6 +413,41 @@ TEST_F(WorldDrawingTest, SkeletonModelsShowTheirClipPictureTheirNamesOrAPlacehol
     EXPECT_TRUE(Near(At(p, {0, 3, 0}), kGreen));
 }
 
+TEST_F(WorldDrawingTest, WhileTheCameraZoomsABigPictureIsDrawnFromTheNearestSizeUntilItHoldsStill) {
+    UseOffscreenVideo();
+    engine::window::WindowOptions o;
+    o.width = 540;
+    o.height = 960;
+    o.hidden = true;
+    o.softwareRenderer = true;
+    o.audio = false;
+    std::string error;
+    auto window = engine::window::Window::Open(o, &error);
+    ASSERT_TRUE(window) << error;
+    // A picture far larger than it is drawn, as the home map's buildings are.
+    engine::SetGeneratedTexture("Big", 900, 900, Bytes(900, 900, kYellow, kYellow));
+    auto* sr = AddSprite("Big", {0, 0, 0});
+    sr->sprite->rect = {0, 0, 900, 900};
+    sr->sprite->pixelsPerUnit = 150;  // six units across
+    eng().StepFrame();
+    EXPECT_EQ(window->stats().standIns, 0u) << "the first size is made at once";
+    for (int i = 1; i <= 10; ++i) {
+        camera->orthographicSize = 5 - 0.1f * i;
+        eng().StepFrame();
+        auto p = window->ReadPixels();
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(Near(At(*p, {0, 2.9f, 0}), kYellow)) << "still drawn, at its new size, in frame " << i;
+        EXPECT_TRUE(Near(At(*p, {0, 3.1f, 0}), kSky)) << "and no larger";
+    }
+    const size_t zooming = window->stats().standIns;
+    EXPECT_GE(zooming, 5u) << "most zoom frames stood in";
+    eng().StepFrames(3);
+    const size_t settled = window->stats().standIns;
+    eng().StepFrames(3);
+    EXPECT_EQ(window->stats().standIns, settled) << "the size that held still was made";
+    window.reset();
+}
+
 TEST_F(WorldDrawingTest, AGraphHoldingASceneObjectShowsItInPlaceOfTheWorld) {
     auto held = GameObject::Create("Effect");
     objects.push_back(held);
