@@ -83,6 +83,20 @@ protected:
         return p ? *p : Pixels{};
     }
 
+    std::unique_ptr<engine::window::Window> OpenWindow() {
+        UseOffscreenVideo();
+        engine::window::WindowOptions o;
+        o.width = 540;
+        o.height = 960;
+        o.hidden = true;
+        o.softwareRenderer = true;
+        o.audio = false;
+        std::string error;
+        auto window = engine::window::Window::Open(o, &error);
+        EXPECT_TRUE(window) << error;
+        return window;
+    }
+
     // Where the camera puts a world point in the 540 x 960 picture.
     engine::Vector2 Out(Vector3 world) const {
         const Vector3 s = camera->WorldToScreenPoint(world);
@@ -413,17 +427,45 @@ TEST_F(WorldDrawingTest, SkeletonModelsShowTheirClipPictureTheirNamesOrAPlacehol
     EXPECT_TRUE(Near(At(p, {0, 3, 0}), kGreen));
 }
 
+// A window keeps its pictures from frame to frame; one that comes, changes or goes shows in the
+// next frame.
+TEST_F(WorldDrawingTest, AWindowsPicturesFollowTheirSourcesFromFrameToFrame) {
+    auto window = OpenWindow();
+    ASSERT_TRUE(window);
+    auto* sr = AddSprite("Later", {0, 0, 0});
+    sr->color = {1, 0, 1, 1};
+    eng().StepFrame();
+    auto p = window->ReadPixels();
+    ASSERT_TRUE(p);
+    EXPECT_GT(At(*p, {-0.3f, 0.1f, 0}).r, 100) << "a stand-in box before any picture exists";
+    sr->color = engine::Color::white();
+
+    engine::SetGeneratedTexture("Later", 8, 8, Bytes(8, 8, kGreen, kGreen));
+    eng().StepFrame();
+    p = window->ReadPixels();
+    EXPECT_TRUE(Near(At(*p, {0, 0, 0}), kGreen)) << "generated after the first frame";
+    engine::SetGeneratedTexture("Later", 8, 8, Bytes(8, 8, kRed, kRed));
+    eng().StepFrame();
+    p = window->ReadPixels();
+    EXPECT_TRUE(Near(At(*p, {0, 0, 0}), kRed)) << "its new pixels";
+
+    const auto png = resourcesDir() / "later.png";
+    WriteSolidPng(png, 20, 20, kBlue);
+    auto bytes = engine::WriteAbx1({{engine::AssetKind::Sprite, "later", *engine::ReadFile(png)}});
+    auto bundle = engine::AssetBundle::LoadFromMemory(*bytes, "late");
+    eng().StepFrame();
+    p = window->ReadPixels();
+    EXPECT_TRUE(Near(At(*p, {0, 0, 0}), kBlue)) << "a bundle loaded later takes over";
+    bundle->Unload(true);
+    eng().StepFrame();
+    p = window->ReadPixels();
+    EXPECT_TRUE(Near(At(*p, {0, 0, 0}), kRed)) << "and gives way when unloaded";
+    window.reset();
+}
+
 TEST_F(WorldDrawingTest, WhileTheCameraZoomsABigPictureIsDrawnFromTheNearestSizeUntilItHoldsStill) {
-    UseOffscreenVideo();
-    engine::window::WindowOptions o;
-    o.width = 540;
-    o.height = 960;
-    o.hidden = true;
-    o.softwareRenderer = true;
-    o.audio = false;
-    std::string error;
-    auto window = engine::window::Window::Open(o, &error);
-    ASSERT_TRUE(window) << error;
+    auto window = OpenWindow();
+    ASSERT_TRUE(window);
     // A picture far larger than it is drawn, as the home map's buildings are.
     engine::SetGeneratedTexture("Big", 900, 900, Bytes(900, 900, kYellow, kYellow));
     auto* sr = AddSprite("Big", {0, 0, 0});
