@@ -253,6 +253,64 @@ def tavern():
         "The tavern on its 3 x 3 cells: log walls, a green roof, a lit window, its sign and a chimney.")
 
 
+def gold_ore():
+    W = H = 96
+    plinth = [(x, y + 48) for x, y in diamond(96, 48)]
+    body = [
+        '<ellipse cx="48" cy="74" rx="46" ry="21" fill="#000000" opacity="0.16"/>',
+        f'<polygon points="{pts(plinth)}" fill="#B8A77E"/>',
+        # the rocky hill the mine goes into
+        f'<path d="M8 74 C6 56 16 40 30 34 C36 18 56 12 68 24 C80 24 92 40 90 60 L90 72 L48 94 Z" fill="url(#rock)" stroke="{INK}" stroke-width="1.4" stroke-linejoin="round"/>',
+        '<path d="M30 34 C34 40 40 42 46 40 M68 24 C66 32 70 38 76 40 M20 56 C26 58 30 56 34 52" stroke="#5E564C" stroke-width="0.9" fill="none"/>',
+        # gold in the rock
+        *[f'<polygon points="{pts(star(x, y, r, r * 0.55, 5))}" fill="#FFD447" stroke="#9A6A00" stroke-width="0.6"/>'
+          for x, y, r in ((24, 48, 3), (62, 30, 2.6), (80, 52, 3.2), (40, 28, 2.2), (74, 66, 2.4))],
+        # the mine's mouth with its timber frame, facing down the map
+        '<path d="M40 84 L40 64 Q48 54 58 62 L58 80 Z" fill="#1E1612"/>',
+        '<path d="M38 86 L38 62 M60 79 L60 58 M36 62 Q48 50 62 58" stroke="#8A5A2A" stroke-width="3" fill="none" stroke-linecap="round"/>',
+        # rails and a cart of ore
+        '<path d="M44 86 L66 97 M52 82 L74 93" stroke="#6E6660" stroke-width="1.2"/>',
+        *[f'<path d="M{46 + i * 5} {85 + i * 2.5} l6 -3" stroke="#7A4A22" stroke-width="1"/>' for i in range(5)],
+        f'<polygon points="{pts([(58, 84), (72, 91), (74, 84), (60, 77)])}" fill="#7A7270" stroke="{INK}" stroke-width="1"/>',
+        '<circle cx="62" cy="78" r="2.6" fill="#FFD447" stroke="#9A6A00" stroke-width="0.5"/><circle cx="67" cy="80" r="2.2" fill="#FFC21E" stroke="#9A6A00" stroke-width="0.5"/>',
+        '<circle cx="61" cy="87" r="1.5" fill="#3A3430"/><circle cx="71" cy="92" r="1.5" fill="#3A3430"/>',
+        # a pickaxe leaning on the hill
+        '<path d="M22 80 L32 62" stroke="#8A5A2A" stroke-width="1.6" stroke-linecap="round"/>',
+        '<path d="M26 60 Q32 58 38 64" stroke="#9AA4B8" stroke-width="1.8" fill="none" stroke-linecap="round"/>',
+    ]
+    defs = linear("rock", [(0, "#A89C8C", 1), (1, "#6E6458", 1)])
+    svg("Build_GoldOre", W, H, 6, "".join(body), defs,
+        "The gold mine on its 3 x 3 cells: a rocky hill with gold, its timbered mouth, rails and a cart of ore.")
+
+
+def market():
+    W = H = 64
+    plinth = [(x, y + 32) for x, y in diamond(64, 32)]
+    left, right, top = iso_box(8, 56, 60, 44, 12)
+    stripes = "".join(f'<polygon points="{pts([(4 + i * 6, 38 + i * 3), (10 + i * 6, 41 + i * 3), (22 + i * 4, 16 + i * 2), (18 + i * 4, 14 + i * 2)])}" '
+                      f'fill="{"#E0303C" if i % 2 == 0 else "#FFF6E0"}"/>' for i in range(5))
+    body = [
+        '<ellipse cx="32" cy="50" rx="31" ry="14" fill="#000000" opacity="0.16"/>',
+        f'<polygon points="{pts(plinth)}" fill="#C9B48C"/>',
+        f'<polygon points="{pts(left)}" fill="#C8874A" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+        f'<polygon points="{pts(right)}" fill="#94561F" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+        # goods on the counter
+        '<circle cx="18" cy="38" r="2.6" fill="#E0303C" stroke="#6A1010" stroke-width="0.5"/><circle cx="23" cy="41" r="2.6" fill="#FFB030" stroke="#8A4A00" stroke-width="0.5"/>',
+        '<circle cx="28" cy="43" r="2.4" fill="#8AD04A" stroke="#2E5A12" stroke-width="0.5"/>',
+        # posts and the striped awning
+        '<path d="M6 42 V20 M34 56 V30 M58 42 V22" stroke="#6E3E18" stroke-width="1.6"/>',
+        f'<polygon points="{pts([(2, 38), (34, 54), (46, 24), (16, 10)])}" fill="#FFF6E0" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+        stripes,
+        f'<polygon points="{pts([(34, 54), (62, 40), (52, 16), (46, 24)])}" fill="#C02430" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+        f'<polygon points="{pts([(2, 38), (34, 54), (46, 24), (16, 10)])}" fill="none" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+        # crates and a coin sign
+        f'<polygon points="{pts([(44, 58), (52, 54), (52, 48), (44, 52)])}" fill="#B5702F" stroke="{INK}" stroke-width="0.8"/>',
+        '<circle cx="30" cy="12" r="5" fill="#FFD447" stroke="#9A6A00" stroke-width="1"/><path d="M30 9 V15" stroke="#9A6A00" stroke-width="1"/>',
+    ]
+    svg("Build_Market", W, H, 6, '<g transform="translate(0 4) scale(1 0.94)">' + "".join(body) + "</g>", "",
+        "The market on its 2 x 2 cells: a stall with a striped awning, its goods and a coin sign.")
+
+
 # ---------------------------------------------------------------- the battle (100 pixels a unit)
 
 # The board as the battle lays it out, in pixels of the background (900 x 1600, its top left at
@@ -866,6 +924,8 @@ def main():
     home_tiles()
     town_hall()
     tavern()
+    gold_ore()
+    market()
     for index in THEMES:
         battle_background(index)
     walls()
