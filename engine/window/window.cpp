@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/keyboard.h"
 #include "engine/core/log.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_pane.h"
@@ -174,6 +175,11 @@ struct Window::Impl {
             case SDL_FINGERUP:
                 if (root) root->input().Release(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
                 fingers.erase(e.tfinger.fingerId);
+                return;
+            case SDL_KEYDOWN:
+                // Letters and digits by their character; held keys repeat in SDL, not here.
+                if (!e.key.repeat && e.key.keysym.sym >= 0 && e.key.keysym.sym < 128)
+                    Keyboard::KeyDown(static_cast<int32_t>(e.key.keysym.sym));
                 return;
             default:
                 return;

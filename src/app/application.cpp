@@ -81,6 +81,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
         } else if (a == "--data-dir") {
             if (!(v = need(i, "--data-dir"))) return std::nullopt;
             o.dataDir = v;
@@ -130,7 +132,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
         } else if (a == "--help" || a == "-h") {
             *error = "usage: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N] [--log-file FILE] "
                      "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] [--quiet] "
-                     "[--seed N] " +
+                     "[--seed N] [--dev-keys] " +
                      std::string(kWindowUsage);
             return std::nullopt;
         } else {

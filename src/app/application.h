@@ -20,6 +20,7 @@ struct AppOptions {
     double exitAfter = -1;    // seconds of real time; -1: never
     bool quiet = false;
     long long seed = -1;      // the random source's seed; -1: a new one every run
+    bool devKeys = false;     // --dev-keys: the developers' keyboard shortcuts of the screens
     WindowRunOptions window;
 };
 

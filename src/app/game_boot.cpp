@@ -5,6 +5,7 @@
 #include "boot/GameServices.h"
 #include "engine/ui/script.h"
 #include "player/PlayerMessageManager.h"
+#include "screens/MainMenu_Panel/MainMenu_Start.h"
 #include "session/LoginManager.h"
 #include "session/NetworkMgr.h"
 
@@ -19,6 +20,7 @@ GameBoot::GameBoot(engine::Settings settings, AppOptions options)
 bool GameBoot::Start() {
     engine::Log::Info("game " GAME_VERSION " starting");
     InstallGameServices(settings_);
+    UI_Project::MainMenu_Start::SetDeveloperKeys(options_.devKeys);
     StartGame();
     // A bad script is logged and the game goes on without it.
     if (!options_.scriptFile.empty()) engine::ui::RunScriptFile(options_.scriptFile);

@@ -12,6 +12,7 @@
 #include "session/SessionSettings.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/assets/ZipHelper.h"
+#include "screens/MainMenu_Panel/MainMenu_Start.h"
 #include "tables/DBLoader.h"
 #include "tables/LanguageData.h"
 
@@ -35,6 +36,7 @@ void InstallGameServices(const engine::Settings& settings) {
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimComponents();
     engine::RegisterRenderComponents();
+    UI_Project::MainMenu_Start::Register();
     RegisterGameScenes();
 }
 

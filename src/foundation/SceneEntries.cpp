@@ -1,5 +1,6 @@
 #include "foundation/SceneEntries.h"
 
+#include "engine/assets/object_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "home/HomeMap.h"
@@ -15,6 +16,12 @@ void Hook() {
         gBattle = nullptr;
         gHooked = false;
     });
+}
+
+// The scene's entry behaviour, registered by the screens under its object's name.
+void AddEntry(const std::shared_ptr<engine::GameObject>& entry) {
+    if (const auto* make = engine::TemplateRegistry::Find(entry->name()))
+        (*make)(*entry, engine::json::Json::object());
 }
 }  // namespace
 
@@ -33,7 +40,7 @@ void BuildMainMenuScene() {
         return;
     }
     home_map::Build();
-    engine::GameObject::Create("MainMenu_Start");
+    AddEntry(engine::GameObject::Create("MainMenu_Start"));
 }
 
 void BuildBattleScene() {

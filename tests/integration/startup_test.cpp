@@ -316,12 +316,22 @@ TEST_F(StartUpTest, FiveReLoginsInOneProcessLeaveNothingBehind) {
     ASSERT_TRUE(LogInAndEnter());
     const Census firstInGame = take();
     EXPECT_EQ(AEventMgr::Instance()->Count(AEventMgr::Evt_CONNECT_CLOSE), 1u);
+    // The main menu, made at the first entry, keeps its handlers for the rest of the run: the
+    // starts after a re-login carry them, and are compared with the first of them.
+    std::optional<Census> againAtStart;
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(server->CloseConnection(0, 1000, "relogin"));
         ASSERT_TRUE(AnswerNoServer());
         ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
-        EXPECT_EQ(take(), firstAtStart);
+        const Census atStart = take();
+        if (!againAtStart) {
+            againAtStart = atStart;
+            Census lasting = firstAtStart;
+            lasting.namedEventHandlers = atStart.namedEventHandlers;
+            EXPECT_EQ(atStart, lasting);
+        }
+        EXPECT_EQ(atStart, *againAtStart);
         ASSERT_TRUE(LogInAndEnter());
         EXPECT_EQ(NetworkMgr::Instance()->CurrentConnId(), i + 1);
         EXPECT_EQ(take(), firstInGame);

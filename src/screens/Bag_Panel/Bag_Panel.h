@@ -19,11 +19,15 @@ class Bag_Panel : public UIBase {
     std::string PanelName() const override { return BundleName; }
     EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Normal_2; }
     void Init() override;
+    void OnInit() override;
     void OnShow() override;
 
     // The bag's red points (wear, level up, merge).
     void RefreshRedPoint() {}
     void Close_Panel();
+
+  private:
+    void Change_Panel();
 };
 
 }  // namespace UI_Project

@@ -1,22 +1,110 @@
 #pragma once
-// The main menu over the home base. (Stand-in: the screens work fills it in.)
+// The main menu over the home base: resources, hearts (regenerated here once a second), level
+// and experience, the start-battle and build buttons, the building shop page and the bottom
+// bar. It also keeps what the home base hangs on it: the buildings' output bubbles, their red
+// points, and its component as the parent of the buildings' titles.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/ui/UIBase.h"
+#include "home/BuildBubbleItems.h"
+#include "player/OrderedDictionary.h"
 #include "player/records/BuildOutputInfo.h"
+#include "screens/Common/Binding.h"
+#include "screens/MainMenu_Panel/MainmenuBindings.h"
+
+namespace DB {
+struct BuildingShopData;
+}
+
+namespace UI_Project {
 
 class MainMenu_Panel : public UIBase {
-public:
-    std::string WinName() const override { return "MainMenu_Panel"; }
-    std::string PanelName() const override { return "MainmenuPackage"; }
-    EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::MainMenu_1; }
+  public:
+    static inline const std::string URL = "ui://mmn00001i0";
+    static inline const std::string Name = "MainMenu_Panel";
+    static inline const std::string BundleName = "MainmenuPackage";
+    // Seconds a heart takes to come back.
+    static constexpr int32_t HeartInterval = 360;
 
-    // True while a battle result waits to be shown.
+    // True while a battle result waits to be shown: the scene entry then leaves the menu closed.
     bool EntBattleFlag = false;
+    // The buildings' output bubbles, by building id, in the order they were registered.
+    OrderedDictionary<int32_t, std::shared_ptr<BuildBubbleItems>> BuildBubbles;
 
-    // Refreshes the output bubble of the building data.Id.
-    void SetRewardRedPoint(const BuildOutputInfo& data) { redPoints.push_back(data); }
+    // Bound children.
+    ControllerPtr BuildControl;  // 0 map view, 1 shop page
+    ControllerPtr c1;
+    ButtonPtr Gold_Btn, Diamond_Btn, Wood_Btn, Heart_Btn;
+    std::shared_ptr<MainmenuPackage::PlayerIconMessage> PlayerIcon_Data;
+    std::shared_ptr<MainmenuPackage::SetData_Com> SetData;
+    std::shared_ptr<MainmenuPackage::LeftList> LeftBtn_LIst;
+    std::shared_ptr<MainmenuPackage::RightList> RightBtn_List;
+    ButtonPtr StartGame_Btn;
+    ComponentPtr DownBtns;
+    ButtonPtr Open_Build_Btn;
+    GroupPtr NoBuild_Group;
+    ListPtr Build_List;
+    ButtonPtr CloseBuild_Btn;
+    ButtonPtr Build_Btn;
+    ButtonPtr Decorate_Btn;
+    GroupPtr Build_Group;
+    std::shared_ptr<MainmenuPackage::EXP_Bar> Player_LevelData;
+    TextPtr UserID;
 
-    std::vector<BuildOutputInfo> redPoints;
+    // The shop page's items, in list order.
+    std::vector<std::shared_ptr<MainmenuPackage::Build_Item>> Build_Items;
+
+    std::string WinName() const override { return Name; }
+    std::string PanelName() const override { return BundleName; }
+    EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::MainMenu_1; }
+    void Init() override;
+    void OnInit() override;
+    void OnShow() override;
+
+    // The heart cap (GlobalData row 6), read once at set-up.
+    int32_t MaxHeart = 0;
+    // The player's heart countdown, in seconds.
+    int32_t CountDownTime() const;
+
+    // Captions of a bottom bar (this menu's and the bag's).
+    void SetDownBtnsText(const ObjectPtr& obj);
+    // The talent and bag markers of the bottom bar.
+    void RefreshRedPoint();
+    void Close_Panel();
+
+    // Home-base hooks.
+    void AddBuildBubble(int32_t id, const ComponentPtr& obj);
+    void ReMoveABuildBubble(int32_t id);
+    void InitAllBuildBubbleData() {}
+    void SetRewardRedPoint(const BuildOutputInfo& info);
+    void RefreshAllBubbleRedPoint();
+    void RefreshBuildRedPoint();
+    void SendGetAllBuildRewardData();
+
+    // The one-second tick: hearts, then the bubbles.
+    void OneSeecobdRefresh();
+
+  private:
+    void RefreshResources();
+    void RefreshLevel();
+    void OnTabChanged();
+    void Play_Game();
+    void AddGold_Click();
+    void AddDiamond_Click();
+    void Stop_Test() {}
+    void PlayerIcon_Btn_Click() {}
+    void OpenBuild_CLick();
+    void CloseBuild_Click();
+    void RefreshBuyBuildingPage();
+    void BuyBuild(const std::shared_ptr<const DB::BuildingShopData>& row);
+    void ShowTip(const std::string& text);
+    void ShowHeartBar(double value);
 };
+
+}  // namespace UI_Project
+
+// The session and the battle name the menu without the screens' namespace.
+using UI_Project::MainMenu_Panel;

@@ -128,7 +128,6 @@ TEST_F(HandlersTest, UnreadableBodyDoesNothing) {
     for (const char* f : frames) Deliver(f);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(BagManager::Instance()->GetItemNum(101), 0);
-    EXPECT_TRUE(Panel<MainMenu_Panel>()->redPoints.empty());
     EXPECT_EQ(Log::CountLevel(engine::LogLevel::Error), std::size(frames));
 }
 
@@ -164,7 +163,6 @@ TEST_F(HandlersTest, NullOutsideAListMakesTheBodyUnreadableAndLeavesThePlayerAlo
     EXPECT_EQ(player->BigTalentLevel(), 2);
     EXPECT_EQ(TimeUtil::Instance()->ServerTimestamp(), 1700000000);
     EXPECT_EQ(BagManager::Instance()->GetItemNum(101), 10);
-    EXPECT_TRUE(Panel<MainMenu_Panel>()->redPoints.empty());
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Log::CountLevel(engine::LogLevel::Error) - errorsBefore, std::size(frames));
     EXPECT_TRUE(Log::Contains(engine::LogLevel::Error, "UserData: null is not allowed here"));
@@ -303,12 +301,10 @@ TEST_F(HandlersTest, BuildOutputOpensTheProductionPanelOnlyWhenAskedFor) {
     const char* frame = R"({"CSGetBuildOutputAck":{"Code":0,"BuildOutputInfoList":{"Id":2,"EndOutputTime":4102444800}}})";
     Deliver(frame);
     EXPECT_TRUE(Panel<Tavern_Panel>()->shown.empty());
-    ASSERT_EQ(Panel<MainMenu_Panel>()->redPoints.size(), 1u);
-    EXPECT_EQ(Panel<MainMenu_Panel>()->redPoints[0].EndOutputTime, 4102444800);
     Panel<Tavern_Panel>()->OpenFlag = true;
     Deliver(frame);
-    EXPECT_EQ(Panel<Tavern_Panel>()->shown.size(), 1u);
-    EXPECT_EQ(Panel<MainMenu_Panel>()->redPoints.size(), 2u);
+    ASSERT_EQ(Panel<Tavern_Panel>()->shown.size(), 1u);
+    EXPECT_EQ(Panel<Tavern_Panel>()->shown[0].EndOutputTime, 4102444800);
 }
 
 TEST_F(HandlersTest, HomePushReachesTheHomeBaseAsCompactText) {

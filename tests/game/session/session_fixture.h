@@ -109,7 +109,9 @@ protected:
         const char* const screens[][2] = {{"BattleEndPackage", "BattleEnd_Panel"},
                                           {"GetReward_Package", "GetReward_Panel"},
                                           {"Tavern_Package", "Tavern_Panel"},
-                                          {"MainmenuPackage", "MainMenu_Panel"}};
+                                          {"MainmenuPackage", "MainMenu_Panel"},
+                                          {"Talent_Package", "Talent_Panel"},
+                                          {"BagPackage", "Bag_Panel"}};
         int n = 0;
         for (const auto& [package, panel] : screens) {
             const std::string text = std::string(R"({"format":1,"name":")") + package + R"(","id":"scr0000)" +
