@@ -78,10 +78,10 @@ TEST_F(SceneEntryTest, EnteringOpensTheMenuUnlessABattleResultWaits) {
 TEST_F(SceneEntryTest, ReEnteringTheSceneLeavesOneHandlerEach) {
     Enter();
     const size_t events = EventDispatcher::TotalHandlerCount();
-    const size_t messages = EventDispatcher::HandlerCount(EventDefine::Eve_PlayerMessageChange);
     const size_t ticks = TimeUtil::Instance()->OnSecondEvent.Count();
     const int widgets = menu()._gCom->numChildren();
     const size_t panels = ui()._uIArray.size();
+    const size_t messages = EventDispatcher::HandlerCount(EventDefine::Eve_PlayerMessageChange);
     for (int i = 0; i < 3; ++i) Enter();
     EXPECT_EQ(EventDispatcher::TotalHandlerCount(), events);
     EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_PlayerMessageChange), messages);
