@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BulletBase.h"
+#include "battle/BulletManager.h"
 #include "battle/PlayerBattleManager.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/object_template.h"
@@ -65,21 +67,15 @@ protected:
 TEST_F(BattleScreenshotTest, TheBoardItsBlocksTheHeroAndBallsInFlight) {
     ASSERT_TRUE(EnterBattle(1, 101));
     StepSeconds(5.5);  // the smoke the monsters came in with has cleared
-    // A volley on its way up.
+    // A volley on its way up, fired as the hero fires it.
+    const engine::Vector3 muzzle = PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 0.6f, 0};
+    BulletManager::Instance()->CreateAllBullets(muzzle, engine::Vector3{0.3f, 1, 0}.Normalized(),
+                                                {310000, 310000, 310000, 310000});
+    StepSeconds(0.45);
     std::vector<engine::ObjectRef> balls;
-    for (float a : {-40.0f, -15.0f, 10.0f, 30.0f}) {
-        auto ball = ObjectPoolManager::Instance()->RequestObj("Bullet_Normal", FindScenePath("Main/BulletRoot"));
-        ASSERT_TRUE(ball);
-        ball->SetWorldPosition(PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 1, 0});
-        ball->SetActive(true);
-        auto* body = ball->GetComponent<engine::Rigidbody2D>();
-        ASSERT_TRUE(body);
-        body->SetSimulated(true);
-        const float r = a * engine::kDeg2Rad;
-        body->SetVelocity({6 * std::sin(r), 6 * std::cos(r)});
-        balls.push_back(ball);
-    }
-    StepSeconds(0.25);
+    for (const auto& b : BulletManager::Instance()->AllPlayerBullets)
+        if (b->GetObj() && b->GetObj()->activeInHierarchy()) balls.push_back(engine::ObjectRef(b->GetObj()));
+    ASSERT_FALSE(balls.empty());
     const Pixels shot = Shot("battle");
     ASSERT_EQ(shot.width, 540);
     EXPECT_GT(shot.DistinctColours(), 2000u) << "a drawn battle, not a blank screen";
