@@ -240,6 +240,7 @@ TEST_F(StartUpTest, AServerErrorCodeShowsItsTextAndTheSessionGoesOn) {
         EXPECT_FALSE(UIManager::Instance()->IsOpenWindow("MakeSure_Panel"));
     }
     server->SetErrorCode("CSUpBuildReq", 0);
+    server->SetHandler("CSUpBuildReq", nullptr);  // the plain answer, whatever the player's buildings
     NetworkMgr::Instance()->SendMsg("CSUpBuildReq", R"({"UserId":4294967301,"Id":2})");
     ASSERT_TRUE(StepUntilLogged(R"(收到网络消息 {"CSUpBuildAck":{"Code":0)", 5 * 60));
     EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
