@@ -221,8 +221,9 @@ bool SavePng(const Pixels& pixels, const std::filesystem::path& file, std::strin
     return true;
 }
 
-std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+// Takes the loaded surface, whatever its format, and gives its pixels as RGBA.
+std::optional<Pixels> FromSurface(SDL_Surface* loaded, std::string* error) {
     if (!loaded) {
         if (error) *error = IMG_GetError();
         return std::nullopt;
@@ -244,6 +245,20 @@ std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* er
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return p;
+}
+}  // namespace
+
+std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* error) {
+    return FromSurface(IMG_Load(file.c_str()), error);
+}
+
+std::optional<Pixels> DecodePng(std::string_view bytes, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        return std::nullopt;
+    }
+    return FromSurface(IMG_Load_RW(rw, 1), error);
 }
 
 }  // namespace engine::window

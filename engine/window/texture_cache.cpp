@@ -93,27 +93,6 @@ void Mirror(Pixels& p, int flip) {
                              &p.data[size_t(p.height - 1 - y) * p.width]);
 }
 
-std::optional<Pixels> DecodePng(const std::string& bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return std::nullopt;
-    Pixels p;
-    p.width = s->w;
-    p.height = s->h;
-    p.data.resize(size_t(s->w) * s->h);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&p.data[size_t(y) * s->w], static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch,
-                    size_t(s->w) * 4);
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
-    return p;
-}
-
 // What a world key resolved to: where its pixels came from (a file, a bundle's asset, a generated
 // texture's version) and the stamp of the sources it was resolved against.
 struct WorldSlot {
