@@ -26,7 +26,6 @@
 #include "engine/json/parse.h"
 #include "engine/physics/physics_templates.h"
 #include "engine/render/render_components.h"
-#include "engine/ui/package.h"
 #include "engine/ui/root.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/EventDefine.h"
@@ -90,10 +89,6 @@ struct World {
         for (const auto& e : entries) AssetBundleManager::Instance()->AssetNameToBundleList[e.name] = bundle;
         engine->world().RegisterScene("MainMenu_UI", [] { BuildMainMenuScene(); });
 
-        // The production panel is still a stand-in without a package: a bare one stands for it.
-        engine::ui::Packages::Current().AddFromText(R"({"format":1,"name":"Tavern_Package","id":"tvn00001","items":[
-            {"id":"i0","name":"Tavern_Panel","type":"component","size":[1080,1920]}]})",
-                                                   "FGUI/Tavern_Package");
         AEventMgr::Instance()->Initialize();
         UIManager::Instance()->Initialize();
         UIPackageManager::Instance()->AddPackage("FGUI/Sprite");

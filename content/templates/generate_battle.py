@@ -20,13 +20,15 @@ TOP = round(START_Y + CELL_H / 2, 4)             # top edge of row 0
 BOTTOM = round(START_Y - CELL_H * 6.5, 4)        # bottom edge of row 6
 MID_X = round((LEFT + RIGHT) / 2, 4)
 WALL = 0.5                                       # wall thickness
-HERO_Y = round(BOTTOM - 0.75, 4)                 # the hero stands below the board
+HERO_Y = round(BOTTOM - 1.3, 4)                  # the hero stands below the board, its muzzle
+                                                 # (1 above it) clear of the bottom row
 DESTROY_Y = round(HERO_Y - 0.6, 4)               # a ball back down stops here
 FLOOR = round(DESTROY_Y - 0.5, 4)
 BALL_RADIUS = 0.15                               # GlobalData 8
 
-# Physics layers.
-BALL, PLAYER, BLOCK, WALL_LAYER = 8, 9, 11, 12
+# Physics layers. BALL_EDGE: the rim of a ball that passes through blocks, which meets only the
+# walls and the line below the hero.
+BALL, PLAYER, BALL_EDGE, BLOCK, WALL_LAYER = 8, 9, 10, 11, 12
 
 
 def node(name, tag="Untagged", layer=0, position=(0, 0, 0), rotation=0, scale=(1, 1, 1), components=(),
@@ -83,13 +85,20 @@ BALLS = {"Bullet_Normal": False, "Bullet_Fire": False, "Bullet_Thunder": False, 
          "Bullet_LaserH": True, "Bullet_LaserV": True}  # True: passes through blocks (a trigger)
 
 
-def ball(name, trigger, tag="Bullet", radius=BALL_RADIUS):
+def ball(name, trigger, tag="Bullet", radius=BALL_RADIUS, rim=None):
+    """A ball; its sprite is its first child. A trigger ball passes through blocks; with `rim` it
+    still bounces off the walls and lands on the line below the hero."""
+    children = [node("Sprite", components=[sprite(name, 10, "Ball", 2 * radius, 2 * radius)])]
+    if rim:
+        children.append(node("Rim", tag=tag, layer=BALL_EDGE,
+                             components=[comp("CircleCollider2D", radius=radius, isTrigger=False, bounciness=1,
+                                              friction=0)]))
     return node(name, tag=tag, layer=BALL,
                 components=[comp("Rigidbody2D", bodyType="Dynamic", gravityScale=0, collisionDetection="Continuous",
-                                 simulated=False),
+                                 simulated=False, freezeRotation=True),
                             comp("CircleCollider2D", radius=radius, isTrigger=trigger, bounciness=1, friction=0),
                             comp("Bullet")],
-                children=[node("Sprite", components=[sprite(name, 10, "Ball", 2 * radius, 2 * radius)])])
+                children=children)
 
 
 # ---- field ----
@@ -121,16 +130,20 @@ def hero():
               "Skill": "trigger", "Hurt": "trigger", "Win": "trigger", "Show_Bag": "trigger", "Idle": "trigger"}
     parts = [node(p, components=[comp("Animator", parameters=params), sprite("Char1_" + p, 20, "Player", 0.9, 0.5)])
              for p in ("Body", "Head", "Weapon")]
+    # The aim origin is 0.5 above the hero and the muzzle 1 above it; the line is drawn in world
+    # points and hidden by its renderer, so that its controller still hides the arrow.
     aim = node("AimTarget", position=(0, 0.5, -0.1),
-               components=[comp("AimTarget")],
+               components=[comp("AimTarget", aimObj="AimObj", gunFirPos="GunFirPos")],
                children=[node("AimObj", active=False, components=[sprite("Aim_Marker", 30, "Player", 0.4, 0.4)]),
                          node("GunFirPos", position=(0, 0.5, 0)),
-                         node("AimLine", active=False,
-                              components=[comp("LineRenderer", sortingLayerName="Player", sortingOrder=29,
-                                               positions=[[0, 0, -0.1], [0, 1, -0.1]], startWidth=0.12, endWidth=0.12,
-                                               textureMode="Tile", texture="Aim_Line"),
-                                          comp("LineCtrler")],
-                              children=[node("Arrow", components=[sprite("Aim_Arrow", 31, "Player", 0.4, 0.4)])])])
+                         node("AimLine",
+                              components=[comp("LineRenderer", enabled=False, sortingLayerName="Player",
+                                               sortingOrder=29, positions=[[0, 0, -0.1], [0, 1, -0.1]],
+                                               startWidth=0.12, endWidth=0.12, textureMode="Tile",
+                                               texture="Aim_Line"),
+                                          comp("LineCtrler", arrow="Arrow")],
+                              children=[node("Arrow", active=False,
+                                             components=[sprite("Aim_Arrow", 31, "Player", 0.4, 0.4)])])])
     return node("Char1", tag="Player", layer=PLAYER,
                 components=[comp("PlayerAnimCtrl", root="Player/Root"), comp("Player"),
                             comp("BoxCollider2D", size=[0.9, 1.1], offset=[0, 0.3], isTrigger=True)],
@@ -185,7 +198,7 @@ def main():
     for name, clips in PROPS:
         write(block(name, 3 if name == "Prop_Box" else 2, clips=clips))
     for name, trigger in BALLS.items():
-        write(ball(name, trigger))
+        write(ball(name, trigger, rim=trigger))
     write(ball("Bullet_Enemy", True, tag="EnemyBullet", radius=0.2))
     write(dict(side_walls()[0], name="Wall"))
     write(destroy_line())

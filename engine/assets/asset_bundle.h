@@ -1,6 +1,7 @@
 #pragma once
 // A bundle loaded from memory: the ABX1 container of its deciphered bytes, looked up by kind and
 // name (ignoring case), with each asset decoded on first load and then shared.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ public:
     // Takes the container bytes; nothing (and `error`) when they are not a valid container.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string bundleName,
                                                        std::string* error = nullptr);
+
+    // Every bundle loaded from memory that is still alive and not unloaded, in loading order (the
+    // window finds sprite pictures through them). Emptied when the engine is torn down.
+    static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
+    // Changes whenever a bundle is loaded or unloaded.
+    static uint64_t LoadedBundlesGeneration();
 
     const std::string& name() const { return name_; }
     size_t entryCount() const { return entries_.size(); }

@@ -1,6 +1,8 @@
 #include "engine/assets/object_template.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -87,7 +89,40 @@ void Build(const TemplateNode& node, GameObject* parent, const std::string& temp
     obj->SetActive(node.active);
 }
 
+// Instance roots and their templates, per engine. Pooled instances come back, so the list stays
+// small; entries whose object is gone are dropped as it grows.
+struct Instances {
+    std::unordered_map<uint64_t, std::pair<std::weak_ptr<GameObject>, std::string>> roots;
+    size_t pruneAt = 256;
+    bool armed = false;
+};
+
+Instances& Sources() {
+    static Instances instances;
+    if (!instances.armed && Engine::Exists()) {
+        instances.armed = true;
+        Engine::AtReset([] { instances = Instances{}; });
+    }
+    return instances;
+}
+
+void Remember(const std::shared_ptr<GameObject>& root, const std::string& templateName) {
+    Instances& in = Sources();
+    in.roots[root->id()] = {root, templateName};
+    if (in.roots.size() < in.pruneAt) return;
+    for (auto it = in.roots.begin(); it != in.roots.end();)
+        it = it->second.first.expired() ? in.roots.erase(it) : std::next(it);
+    in.pruneAt = std::max<size_t>(256, in.roots.size() * 2);
+}
+
 }  // namespace
+
+const std::string& ObjectTemplate::SourceOf(const GameObject& object) {
+    static const std::string kNone;
+    Instances& in = Sources();
+    auto it = in.roots.find(object.id());
+    return it == in.roots.end() ? kNone : it->second.second;
+}
 
 void TemplateRegistry::Register(const std::string& typeName, ComponentFactory factory) {
     auto& r = Reg();
@@ -131,6 +166,7 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(std::string name, std::
 std::shared_ptr<GameObject> ObjectTemplate::Instantiate(GameObject* parent) const {
     std::shared_ptr<GameObject> root;
     Build(root_, parent, name_, root);
+    if (root) Remember(root, name_);
     return root;
 }
 

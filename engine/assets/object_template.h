@@ -78,6 +78,11 @@ public:
     const std::string& name() const { return name_; }
     const TemplateNode& root() const { return root_; }
 
+    // The name of the template whose instance `object` is the root of; empty for any other
+    // object (the window finds a skeleton model's picture by it once the game renames the
+    // instance).
+    static const std::string& SourceOf(const GameObject& object);
+
     // Builds the tree under `parent` (the world's root when null). A component whose type is not
     // registered, or whose factory fails or throws, is logged and left out; the rest is built.
     std::shared_ptr<GameObject> Instantiate(GameObject* parent = nullptr) const;

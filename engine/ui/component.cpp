@@ -29,7 +29,7 @@ ObjectPtr Component::AddChildAt(const ObjectPtr& child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     child->parent_ = this;
-    SortChildren();
+    SortAround(index);
     OnChildrenChanged();
     return keep;
 }
@@ -96,14 +96,25 @@ void Component::SetChildIndex(Object* child, int index) {
     ObjectPtr keep = children_[static_cast<size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    SortChildren();
+    SortAround(index);
     OnChildrenChanged();
 }
 
+void Component::SortAround(int index) {
+    // The others were in order before: only the one placed at `index` can be out of it.
+    const size_t at = static_cast<size_t>(index);
+    const int order = children_[at]->sortingOrder();
+    if ((at == 0 || children_[at - 1]->sortingOrder() <= order) &&
+        (at + 1 >= children_.size() || order <= children_[at + 1]->sortingOrder()))
+        return;
+    SortChildren();
+}
+
 void Component::SortChildren() {
-    std::stable_sort(children_.begin(), children_.end(), [](const ObjectPtr& a, const ObjectPtr& b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    auto byOrder = [](const ObjectPtr& a, const ObjectPtr& b) { return a->sortingOrder() < b->sortingOrder(); };
+    // Mostly already in order (every child at order 0): then the stable sort would change nothing.
+    if (std::is_sorted(children_.begin(), children_.end(), byOrder)) return;
+    std::stable_sort(children_.begin(), children_.end(), byOrder);
 }
 
 std::shared_ptr<Controller> Component::AddController(std::string name, std::vector<std::string> pages,

@@ -81,6 +81,7 @@ class Component : public Object {
     virtual void OnChildrenChanged() {}
     virtual void OnScrollChanged() {}
     void SortChildren();
+    void SortAround(int index);
     [[noreturn]] void ThrowWrongKind(const Object& child, ObjectKind wanted) const;
     void EnableScrolling(bool vertical);
 

@@ -176,8 +176,18 @@ void List::OnScrollChanged() {
 
 void List::OnSizeChanged() { Relayout(); }
 
+void List::EndUpdate() {
+    if (updating_ == 0 || --updating_ > 0 || !layoutPending_) return;
+    layoutPending_ = false;
+    Relayout();
+}
+
 void List::Relayout() {
     if (laying_ || isDisposed()) return;
+    if (updating_ > 0) {
+        layoutPending_ = true;
+        return;
+    }
     if (virtual_)
         RefreshVirtual(false);
     else

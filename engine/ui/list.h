@@ -69,6 +69,13 @@ class List : public Component {
     // Puts the item first in the list.
     void MoveToTop(Object* item) { SetChildIndex(item, 0); }
 
+    // Between BeginUpdate and its EndUpdate a plain list lays its items out once, at the end,
+    // however many items are added, removed or moved meanwhile (a long list sorted by moving its
+    // items to the top would otherwise lay out every item after every move). Calls nest.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+    bool updating() const { return updating_ > 0; }
+
     EventListener onClickItem;
 
     void Dispose() override;
@@ -104,6 +111,8 @@ class List : public Component {
     bool itemSizeKnown_ = false;
     Vector2 itemSize_;
     bool laying_ = false;
+    int updating_ = 0;
+    bool layoutPending_ = false;
 };
 
 using ListPtr = std::shared_ptr<List>;

@@ -62,32 +62,41 @@ size_t Pixels::DistinctColours(size_t cap) const {
 
 namespace {
 
-struct Tap {
-    int index;
-    float weight;
+// For each output position along one axis, the source positions it reads and their weights, flat:
+// output i reads taps[first[i] .. first[i + 1]).
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> index;
+    std::vector<float> weight;
 };
 
-// For each output position along one axis, the source positions it reads and their weights.
-std::vector<std::vector<Tap>> Taps(int from, int to) {
-    std::vector<std::vector<Tap>> taps(static_cast<size_t>(to));
+Taps MakeTaps(int from, int to) {
+    Taps t;
+    t.first.reserve(size_t(to) + 1);
     const double s = static_cast<double>(from) / to;
     for (int i = 0; i < to; ++i) {
-        auto& t = taps[i];
+        t.first.push_back(int(t.index.size()));
         if (s > 1) {
             const double a = i * s, b = (i + 1) * s;
             for (int j = static_cast<int>(a); j < from && j < b; ++j) {
                 const double w = std::min(b, j + 1.0) - std::max(a, static_cast<double>(j));
-                if (w > 1e-6) t.push_back({j, static_cast<float>(w / s)});
+                if (w > 1e-6) {
+                    t.index.push_back(j);
+                    t.weight.push_back(static_cast<float>(w / s));
+                }
             }
         } else {
             const double c = (i + 0.5) * s - 0.5;
             const int j0 = static_cast<int>(std::floor(c));
             const float f = static_cast<float>(c - j0);
-            t.push_back({std::clamp(j0, 0, from - 1), 1 - f});
-            t.push_back({std::clamp(j0 + 1, 0, from - 1), f});
+            t.index.push_back(std::clamp(j0, 0, from - 1));
+            t.weight.push_back(1 - f);
+            t.index.push_back(std::clamp(j0 + 1, 0, from - 1));
+            t.weight.push_back(f);
         }
     }
-    return taps;
+    t.first.push_back(int(t.index.size()));
+    return t;
 }
 
 }  // namespace
@@ -101,42 +110,70 @@ Pixels Resample(const Pixels& src, int width, int height) {
         return out;
     }
     if (src.width == out.width && src.height == out.height) return src;
-    const auto tx = Taps(src.width, out.width), ty = Taps(src.height, out.height);
-    // Premultiplied: colour counts as much as it covers.
-    std::vector<float> pm(size_t(src.width) * src.height * 4);
-    for (size_t i = 0; i < src.data.size(); ++i) {
-        const Rgba p = src.data[i];
-        const float a = p.a / 255.0f;
-        pm[4 * i] = p.r * a;
-        pm[4 * i + 1] = p.g * a;
-        pm[4 * i + 2] = p.b * a;
-        pm[4 * i + 3] = p.a;
-    }
-    std::vector<float> rows(size_t(out.width) * src.height * 4, 0.0f);
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            float* o = &rows[(size_t(y) * out.width + x) * 4];
-            for (const Tap& t : tx[x]) {
-                const float* s = &pm[(size_t(y) * src.width + t.index) * 4];
-                for (int c = 0; c < 4; ++c) o[c] += s[c] * t.weight;
-            }
+    const Taps tx = MakeTaps(src.width, out.width), ty = MakeTaps(src.height, out.height);
+    // Source rows resampled across, premultiplied (colour counts as much as it covers), kept for
+    // the few output rows that read them; then summed down into each output row.
+    std::vector<float> line(size_t(src.width) * 4);
+    constexpr int kKept = 4;
+    int keptRow[kKept] = {-1, -1, -1, -1};
+    std::vector<float> kept[kKept];
+    int nextSlot = 0;
+    auto across = [&](int y) -> const float* {
+        for (int i = 0; i < kKept; ++i)
+            if (keptRow[i] == y) return kept[i].data();
+        const Rgba* in = &src.data[size_t(y) * src.width];
+        for (int x = 0; x < src.width; ++x) {
+            const float a = in[x].a * (1.0f / 255.0f);
+            float* l = &line[size_t(x) * 4];
+            l[0] = in[x].r * a;
+            l[1] = in[x].g * a;
+            l[2] = in[x].b * a;
+            l[3] = in[x].a;
         }
-    out.data.resize(size_t(out.width) * out.height);
-    for (int y = 0; y < out.height; ++y)
+        std::vector<float>& o = kept[nextSlot];
+        o.resize(size_t(out.width) * 4);
         for (int x = 0; x < out.width; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (const Tap& t : ty[y]) {
-                const float* s = &rows[(size_t(t.index) * out.width + x) * 4];
-                for (int c = 0; c < 4; ++c) acc[c] += s[c] * t.weight;
+            float r = 0, g = 0, b = 0, al = 0;
+            for (int k = tx.first[x]; k < tx.first[x + 1]; ++k) {
+                const float* l = &line[size_t(tx.index[k]) * 4];
+                const float w = tx.weight[k];
+                r += l[0] * w;
+                g += l[1] * w;
+                b += l[2] * w;
+                al += l[3] * w;
             }
-            const float a = std::clamp(acc[3], 0.0f, 255.0f);
-            Rgba& p = out.data[size_t(y) * out.width + x];
+            float* d = &o[size_t(x) * 4];
+            d[0] = r;
+            d[1] = g;
+            d[2] = b;
+            d[3] = al;
+        }
+        keptRow[nextSlot] = y;
+        const float* result = o.data();
+        nextSlot = (nextSlot + 1) % kKept;
+        return result;
+    };
+    out.data.resize(size_t(out.width) * out.height);
+    std::vector<float> acc(size_t(out.width) * 4);
+    for (int y = 0; y < out.height; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (int k = ty.first[y]; k < ty.first[y + 1]; ++k) {
+            const float* row = across(ty.index[k]);
+            const float w = ty.weight[k];
+            for (size_t i = 0; i < acc.size(); ++i) acc[i] += row[i] * w;
+        }
+        Rgba* o = &out.data[size_t(y) * out.width];
+        for (int x = 0; x < out.width; ++x) {
+            const float* c = &acc[size_t(x) * 4];
+            const float a = std::clamp(c[3], 0.0f, 255.0f);
+            Rgba& p = o[x];
             p.a = static_cast<uint8_t>(a + 0.5f);
             const float k = a > 0 ? 255.0f / a : 0.0f;
-            p.r = static_cast<uint8_t>(std::clamp(acc[0] * k + 0.5f, 0.0f, 255.0f));
-            p.g = static_cast<uint8_t>(std::clamp(acc[1] * k + 0.5f, 0.0f, 255.0f));
-            p.b = static_cast<uint8_t>(std::clamp(acc[2] * k + 0.5f, 0.0f, 255.0f));
+            p.r = static_cast<uint8_t>(std::clamp(c[0] * k + 0.5f, 0.0f, 255.0f));
+            p.g = static_cast<uint8_t>(std::clamp(c[1] * k + 0.5f, 0.0f, 255.0f));
+            p.b = static_cast<uint8_t>(std::clamp(c[2] * k + 0.5f, 0.0f, 255.0f));
         }
+    }
     return out;
 }
 
@@ -184,8 +221,9 @@ bool SavePng(const Pixels& pixels, const std::filesystem::path& file, std::strin
     return true;
 }
 
-std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+// Takes the loaded surface, whatever its format, and gives its pixels as RGBA.
+std::optional<Pixels> FromSurface(SDL_Surface* loaded, std::string* error) {
     if (!loaded) {
         if (error) *error = IMG_GetError();
         return std::nullopt;
@@ -207,6 +245,20 @@ std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* er
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return p;
+}
+}  // namespace
+
+std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* error) {
+    return FromSurface(IMG_Load(file.c_str()), error);
+}
+
+std::optional<Pixels> DecodePng(std::string_view bytes, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        return std::nullopt;
+    }
+    return FromSurface(IMG_Load_RW(rw, 1), error);
 }
 
 }  // namespace engine::window

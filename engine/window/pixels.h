@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::window {
@@ -39,5 +40,6 @@ std::optional<Rgba> ParseColour(const std::string& text);
 
 bool SavePng(const Pixels& pixels, const std::filesystem::path& file, std::string* error = nullptr);
 std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
+std::optional<Pixels> DecodePng(std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace engine::window

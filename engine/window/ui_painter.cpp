@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_pane.h"
 #include "engine/ui/text.h"
 #include "engine/window/texture_cache.h"
+#include "engine/window/world_painter.h"
 
 namespace engine::window {
 namespace {
@@ -31,6 +32,7 @@ struct Look {
 Vector2 Scaled(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 
 constexpr float kPressedShade = 0.82f;
+constexpr float kSceneObjectPixelsPerUnit = 100;
 
 Rgba Gray(Rgba c) {
     const uint8_t l = static_cast<uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
@@ -267,8 +269,17 @@ private:
         switch (o.kind()) {
             case ui::ObjectKind::Graph: {
                 const auto& g = static_cast<const ui::Graph&>(o);
-                // A graph that wraps a scene object shows that object (drawn with the world).
-                if (g.nativeObject()) return;
+                // A graph that wraps a scene object shows that object in its place, a hundred
+                // design pixels a unit, its origin on the graph's centre.
+                if (const auto& native = g.nativeObject()) {
+                    if (GameObject* target = native->target().get()) {
+                        const Vector2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+                        const int before = c_.worldDrawn;
+                        DrawSceneObject(c_, *target, centre, kSceneObjectPixelsPerUnit * k_, look.alpha);
+                        if (c_.worldDrawn != before) ++c_.objectsDrawn;
+                    }
+                    return;
+                }
                 if (Visible(r)) Fill(r, ParseColour(g.color()).value_or(Rgba{}), look);
                 return;
             }
@@ -336,6 +347,35 @@ private:
 }  // namespace
 
 std::string VisibleText(const std::string& text, bool rich) { return rich ? StripMarkup(text) : text; }
+
+namespace {
+void CollectHeld(const ui::Object& o, std::vector<const GameObject*>& out) {
+    if (o.kind() == ui::ObjectKind::Graph) {
+        if (const auto& native = static_cast<const ui::Graph&>(o).nativeObject())
+            if (GameObject* target = native->target().get()) out.push_back(target);
+        return;
+    }
+    if (o.kind() == ui::ObjectKind::Loader) {
+        if (const auto& content = static_cast<const ui::Loader&>(o).content()) CollectHeld(*content, out);
+        return;
+    }
+    switch (o.kind()) {
+        case ui::ObjectKind::Component:
+        case ui::ObjectKind::Button:
+        case ui::ObjectKind::ProgressBar:
+        case ui::ObjectKind::List:
+            for (const auto& child : static_cast<const ui::Component&>(o).children()) CollectHeld(*child, out);
+            return;
+        default:
+            return;
+    }
+}
+}  // namespace
+
+void CollectUiHeldObjects(std::vector<const GameObject*>& out) {
+    out.clear();
+    if (auto* root = ui::Root::TryGet()) CollectHeld(*root->root(), out);
+}
 
 void DrawUi(Canvas& canvas) {
     if (!ui::Root::TryGet()) return;

@@ -5,12 +5,16 @@
 // progress bars (their "bar" child cut to the value, or a plain track and fill), clipped lists
 // and scroll panes, alpha and grey down the tree, and a pressed button a shade darker.
 #include <string>
+#include <vector>
 
 #include "engine/window/canvas.h"
 
 namespace engine::window {
 
 void DrawUi(Canvas& canvas);
+
+// The scene objects UI graphs hold (shown or not): the world leaves them to the UI.
+void CollectUiHeldObjects(std::vector<const GameObject*>& out);
 
 // The text a field shows: rich-text markup taken out, a password as dots, an empty input's prompt.
 std::string VisibleText(const std::string& text, bool rich);

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/keyboard.h"
 #include "engine/core/log.h"
+#include "engine/core/pointer.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_pane.h"
 #include "engine/window/canvas.h"
@@ -89,6 +90,7 @@ struct Window::Impl {
     std::filesystem::path shotFile;
     double shotAt = 0;
     bool shotPending = false;
+    bool showClipNames = false;
 
     ~Impl() {
         if (Engine::Exists())
@@ -124,9 +126,15 @@ struct Window::Impl {
     }
 
     void Wheel(float dx, float dy) {
+        if (dx == 0 && dy == 0) return;
         auto* root = ui::Root::TryGet();
-        if (!root) return;
-        for (ui::ObjectPtr o = root->HitTest(mouse); o; o = o->parent() ? o->parent()->shared_from_this() : nullptr) {
+        if (root && ScrollPaneTakes(*root, dx, dy)) return;
+        Input::Scroll({dx, dy});
+    }
+
+    // A scroll pane under the pointer scrolls by the wheel.
+    bool ScrollPaneTakes(ui::Root& root, float dx, float dy) {
+        for (ui::ObjectPtr o = root.HitTest(mouse); o; o = o->parent() ? o->parent()->shared_from_this() : nullptr) {
             auto* com = dynamic_cast<ui::Component*>(o.get());
             if (com && com->scrollPane()) {
                 ui::ScrollPane* pane = com->scrollPane();
@@ -134,9 +142,10 @@ struct Window::Impl {
                     pane->SetPosY(pane->posY() - dy * kWheelStep);
                 else
                     pane->SetPosX(pane->posX() - (dx != 0 ? dx : dy) * kWheelStep);
-                return;
+                return true;
             }
         }
+        return false;
     }
 
     void Handle(const SDL_Event& e) {
@@ -192,12 +201,14 @@ struct Window::Impl {
         canvas.renderer = renderer;
         canvas.textures = textures.get();
         canvas.box = box = FitTo(renderer);
-        canvas.frame = Engine::Exists() ? Engine::Current().clock().FrameCount() : stats.frames;
+        canvas.showClipNames = showClipNames;
         DrawFrame(canvas);
         ++stats.frames;
         stats.objectsDrawn = canvas.objectsDrawn;
+        stats.worldDrawn = canvas.worldDrawn;
         stats.cachedTexts = textures->textCount();
         stats.cachedPictures = textures->pictureCount();
+        stats.standIns = textures->standInCount();
     }
 
     void TakeDueScreenshot() {
@@ -245,6 +256,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     m->rendererName = info.name ? info.name : "";
     m->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m->textures = std::make_unique<TextureCache>(m->renderer);
+    m->showClipNames = options.showClipNames || EnvSet("GAME_SHOW_CLIPS");
 
     if (options.audio && Engine::Exists()) {
         std::string why;
@@ -305,6 +317,18 @@ void Window::PostMouse(MouseAction action, Vector2 windowPoint) {
     SDL_PushEvent(&e);
 }
 
+void Window::PostWheel(Vector2 notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(impl_->window);
+    e.wheel.x = static_cast<Sint32>(notches.x);
+    e.wheel.y = static_cast<Sint32>(notches.y);
+    e.wheel.preciseX = notches.x;
+    e.wheel.preciseY = notches.y;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+}
+
 void Window::PostClose() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -349,7 +373,7 @@ void Window::Resize(int width, int height) {
 
 const DrawStats& Window::stats() const { return impl_->stats; }
 
-std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error) {
+std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error, bool showClipNames) {
     if (width <= 0 || height <= 0) {
         if (error) *error = "no size";
         return std::nullopt;
@@ -374,7 +398,7 @@ std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error)
         canvas.renderer = renderer;
         canvas.textures = &textures;
         canvas.box = FitTo(renderer);
-        canvas.frame = Engine::Exists() ? Engine::Current().clock().FrameCount() : 0;
+        canvas.showClipNames = showClipNames;
         DrawFrame(canvas);
         out = ReadRenderer(renderer, error);
     }

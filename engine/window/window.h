@@ -29,6 +29,9 @@ struct WindowOptions {
     bool hidden = false;
     // Installs the SDL2_mixer audio backend while the window is open.
     bool audio = true;
+    // Skeleton objects show their current clip's name (a debugging aid; also on when the
+    // environment sets GAME_SHOW_CLIPS).
+    bool showClipNames = false;
 };
 
 enum class MouseAction { Press, Move, Release };
@@ -37,8 +40,10 @@ enum class MouseAction { Press, Move, Release };
 struct DrawStats {
     int64_t frames = 0;
     int objectsDrawn = 0;  // UI objects that put pixels on the last frame
+    int worldDrawn = 0;    // world renderers and tiles that put pixels on the last frame
     size_t cachedTexts = 0;
     size_t cachedPictures = 0;
+    size_t standIns = 0;  // world pictures drawn from another size's copy so far (a zoom's frames)
 };
 
 // Whether a display is there to open a window on: $DISPLAY or $WAYLAND_DISPLAY is set, or SDL has
@@ -53,14 +58,18 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Reads the pending events: mouse and touch into the UI input, the close button into a quit
-    // request. The frame hook calls it; so can a loop of its own.
+    // Reads the pending events: mouse and touch into the UI input, the wheel into a scroll pane
+    // or the world's scroll, the close button into a quit request. The frame hook calls it; so can a loop of its own.
     void PumpEvents();
     // Draws one frame and shows it: the world, then the UI.
     void Draw();
     // Puts a left-button mouse event (at a point in window coordinates) or a close request into
     // the window's event queue, as the system would: read by the next PumpEvents.
     void PostMouse(MouseAction action, Vector2 windowPoint);
+    // A turn of the mouse wheel (notches; y > 0 away from the user) with the pointer where the
+    // last mouse event left it. A UI scroll pane under the pointer scrolls; elsewhere the turn
+    // goes to engine::Input::Scroll (the home camera's desktop pinch).
+    void PostWheel(Vector2 notches);
     void PostClose();
 
     // Writes the frame drawn last as a PNG of the window's pixels.
@@ -90,6 +99,6 @@ private:
 
 // Draws the current engine's frame (world, then UI) into pixels of the given size with SDL's
 // software renderer, with no display and no window: for tests and tools.
-std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr);
+std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr, bool showClipNames = false);
 
 }  // namespace engine::window

@@ -183,12 +183,27 @@ int RunApplication(int argc, char** argv) {
             auto last = clock::now();
             const auto start = last;
             const auto frame = std::chrono::microseconds(1000000 / 60);
+            // Headless, every frame is exactly 1/60 s, paced so that the game never runs ahead of
+            // the wall clock (a slow frame is caught up by the next ones): one seed and one script
+            // then make one run. The window follows the wall clock itself.
+            const bool fixedFrames = !window;
+            int64_t framesRun = 0;
             while (KeepRunning(eng)) {
-                auto now = clock::now();
-                auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count() * 60000 / 1000000;
-                if (ticks > 0) {
-                    last += std::chrono::microseconds(ticks * 1000000 / 60000);
-                    eng.StepTicks(ticks);
+                if (fixedFrames) {
+                    const auto due = start + frame * framesRun;
+                    if (clock::now() >= due) {
+                        eng.StepFrame();
+                        ++framesRun;
+                        last = due;
+                    }
+                } else {
+                    auto now = clock::now();
+                    auto ticks =
+                        std::chrono::duration_cast<std::chrono::microseconds>(now - last).count() * 60000 / 1000000;
+                    if (ticks > 0) {
+                        last += std::chrono::microseconds(ticks * 1000000 / 60000);
+                        eng.StepTicks(ticks);
+                    }
                 }
                 if (opts->exitAfter >= 0 &&
                     std::chrono::duration<double>(clock::now() - start).count() >= opts->exitAfter)

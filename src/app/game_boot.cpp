@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "battle/BattleTrace.h"
 #include "boot/GameServices.h"
 #include "engine/ui/script.h"
 #include "player/PlayerMessageManager.h"
@@ -40,6 +41,10 @@ void GameBoot::Finish() {
     std::string scene = engine::Engine::Current().world().ActiveSceneName();
     std::printf("session: %s; last request sent: %s; scene: %s\n", who.c_str(), last.c_str(),
                 scene.empty() ? "none" : scene.c_str());
+    // What the battles did, as one hash: two runs of one seed and one script print the same.
+    const std::string trace = BattleTrace::Instance()->Summary();
+    engine::Log::Info(trace);
+    std::printf("%s\n", trace.c_str());
     std::fflush(stdout);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the table-driven effects. (Stand-in until the effects are built: an effect an enemy runs
-// without a ball hurts the hero by the enemy's attack; a ball's effect hurts the enemy by the
-// hero's attack.)
+// without a ball, or through its projectile, hurts the hero by the enemy's attack; a hero's
+// ball's effect hurts the enemy by the hero's attack.)
 #include <cstdint>
 #include <memory>
 

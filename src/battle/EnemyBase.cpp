@@ -176,7 +176,7 @@ void EnemyBase::OnHit(BulletBase* bulletBase) {
     BlockBase::OnHit(bulletBase);
     if (!bulletBase || EnemyAttr.Invincible == 1 || Recycled || !_obj) return;
     EventDispatcher::Dispatch(EventDefine::Evt_EnemyHit, static_cast<int64_t>(GetObjInstanceId()));
-    EffectManager::Instance()->CreateEnemyEffect(bulletBase->Effect(), this, bulletBase, true);
+    EffectManager::Instance()->CreateEnemyEffect(bulletBase->EffectId(), this, bulletBase, true);
     PlayerBattleManager::Instance()->AddLastHitNumBer(1);
 }
 

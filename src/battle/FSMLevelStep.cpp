@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleEpoch.h"
+#include "battle/BattleTrace.h"
 #include "battle/BlockManager.h"
 #include "battle/DropItemManager.h"
 #include "battle/EnemyBase.h"
@@ -138,6 +139,7 @@ engine::Routine PlayerAtkState::PlayerAtk(std::weak_ptr<FSMLevelStep>) {
     auto* level = Level();
     if (!BlockManager::Instance()->AllBlocks.empty()) {
         PlayerBattleManager::Instance()->IsCanFire = true;
+        BattleTrace::Instance()->RecordBoard("turn");
         co_return;
     }
     if (level->CurLevelIdx <= level->MaxLevel()) {
@@ -151,6 +153,7 @@ engine::Routine PlayerAtkState::PlayerAtk(std::weak_ptr<FSMLevelStep>) {
 }
 
 engine::Routine PlayerAtkEndState::PlayerAtkEnd(std::weak_ptr<FSMLevelStep> fsm) {
+    BattleTrace::Instance()->RecordBoard("volley");
     auto pause = engine::WaitForSeconds{Level()->testWaitTime};
     co_await pause;
     auto* drops = DropItemManager::Instance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/LevelManager.h"
+#include "battle/PlayerBattleManager.h"
 #include "engine/render/world_ui.h"
 #include "engine/ui/package.h"
 #include "foundation/EventDefine.h"
@@ -47,7 +48,20 @@ void FightUI_Panel::ShowMonsterMessage(int32_t monsterId) { ShowCard(monsterId);
 
 void FightUI_Panel::SetHurtText(engine::Vector3, int32_t hurt, int32_t, bool) { hurtTexts.push_back(hurt); }
 
-void FightUI_Panel::ShowRecycle_Btn(bool, std::function<void()>) {}
+void FightUI_Panel::ShowRecycle_Btn(bool show, std::function<void()> action) {
+    recycleShown = show;
+    recycleAction = show ? std::move(action) : nullptr;
+}
+
+void FightUI_Panel::PressRecycle_Btn() {
+    if (!recycleShown || !recycleAction) return;
+    auto action = std::move(recycleAction);
+    recycleAction = nullptr;
+    recycleShown = false;
+    action();
+}
+
+void FightUI_Panel::UpDateShowComboNum() { comboNum = PlayerBattleManager::Instance()->CurLastHitNum(); }
 
 bool FightUI_Panel::WorldToUIPoint(engine::Vector3 worldPos, engine::Vector2& uiPoint) {
     auto local = engine::WorldToUIRoot(worldPos);

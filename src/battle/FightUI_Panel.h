@@ -1,7 +1,7 @@
 #pragma once
 // The battle HUD. (Stand-in until the HUD is built: what the battle calls on it, recorded; the
 // enemy HP bars; the showing closes the input blocker; a re-login ends the battle; the bonus
-// choice finishes at once.)
+// choice finishes at once; the recall button keeps its action until it is pressed.)
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,8 +32,20 @@ public:
     void ShowMonsterMessage(int32_t monsterId);
     void ShowBossTips() { ++bossTips; }
     void SetHurtText(engine::Vector3 worldPos, int32_t hurt, int32_t attrType, bool IsCir);
-    void UpDateCurBulletNum(int32_t num) { bulletNum = num; }
+    void UpDateCurBulletNum(int32_t num) {
+        bulletNum = num;
+        bulletNums.push_back(num);
+    }
+    // The recall button; its action runs when it is pressed (PressRecycle_Btn).
     void ShowRecycle_Btn(bool show, std::function<void()> action);
+    void PressRecycle_Btn();
+    // The hero's HP bar and the combo counter.
+    void RefreshPlayerXuetiao(int32_t curhp, int32_t maxhp) {
+        playerHp = curhp;
+        playerMaxHp = maxhp;
+    }
+    void RefreshPlayerXuetiaoPos(engine::Vector3 worldPos) { playerBarAt = worldPos; }
+    void UpDateShowComboNum();
     // An HP bar at the UI point of the position; none without a main camera.
     std::shared_ptr<engine::ui::Component> InitMonsterXuetiao(engine::Vector3 worldPos, const std::string& Hp, bool isBoss);
     void InXuetiaoQueue(const std::shared_ptr<engine::ui::Component>& bar, bool IsBoss);
@@ -45,6 +57,12 @@ public:
     int32_t shownLevel = 0;
     int32_t GetGoldNum = 0;
     int32_t bulletNum = 0;
+    std::vector<int32_t> bulletNums;  // every count shown, in order
+    bool recycleShown = false;
+    std::function<void()> recycleAction;
+    int32_t playerHp = 0, playerMaxHp = 0;
+    engine::Vector3 playerBarAt;
+    int32_t comboNum = 0;
     int bossTips = 0;
     int choices = 0;
     std::vector<int32_t> AlreadyShowMonterId;

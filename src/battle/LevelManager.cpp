@@ -5,6 +5,7 @@
 
 #include "battle/BattleEffectManager.h"
 #include "battle/BattleEpoch.h"
+#include "battle/BattleTrace.h"
 #include "battle/BlockGenerator.h"
 #include "battle/BlockManager.h"
 #include "battle/BulletManager.h"
@@ -211,6 +212,7 @@ void LevelManager::BattleStatistics(int32_t isWin) {
     const double best = std::floor(static_cast<double>(_maxHurtValue));
     req.MaxAtk = static_cast<int32_t>(std::clamp(best, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
     req.IsWin = isWin;
+    BattleTrace::Instance()->RecordReport(req);
     NetworkMgr::Instance()->SendMsg("CSBattleOverReq", engine::json::Write(req));
 }
 

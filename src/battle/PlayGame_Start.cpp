@@ -4,10 +4,14 @@
 #include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerAnimCtrl.h"
-#include "battle/TemplateStandIns.h"
+#include "battle/AimTarget.h"
+#include "battle/Bullet.h"
+#include "battle/LineCtrler.h"
 #include "engine/assets/object_template.h"
 #include "engine/render/camera.h"
+#include "engine/core/engine.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/sorting_layer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/SceneEntries.h"
@@ -55,6 +59,12 @@ engine::Routine PlayGame_Start::Enter() {
     PreCreateMonsters(chapter->BossId);
     ObjectPoolManager::Instance()->PreCreateGameObject("Char1");
     co_await engine::NextFrame{};
+    // Fixed steps fall on the frames in a pattern that repeats every 6 frames: the battle starts
+    // at the same place in it however long the join took, so the same input meets the same
+    // physics (a run with frames of another length just goes on after 6 frames).
+    const int64_t cycle = 5 * engine::Clock::kFixedStepTicks;
+    for (int i = 0; i < 6 && engine::Engine::Current().clock().GameTicks() % cycle != 0; ++i)
+        co_await engine::NextFrame{};
     if (auto* camera = engine::Camera::main()) {
         // Sprites further along z draw behind.
         camera->transparencySortMode = engine::TransparencySortMode::CustomAxis;
@@ -80,7 +90,16 @@ void BuildBareScene() {
 
 }  // namespace
 
+void SetBattleLayerRules() {
+    // Balls fly through each other; a ball that passes through blocks keeps to the field by a
+    // rim that meets only the walls and the line below the hero.
+    engine::Physics2D::IgnoreLayerCollision(8, 8, true);
+    engine::Physics2D::SetLayerCollisionMask(10, 1 << 12);
+    Bullet::SetBlockCollisionEnable(true);
+}
+
 void BuildGameMainScene() {
+    SetBattleLayerRules();
     auto tpl = AssetBundleManager::Instance()->LoadPrefab("GameMain");
     if (!tpl) {
         LogUtility::Error("GameMain: the scene template is missing; the battle runs on a bare scene");
@@ -103,6 +122,7 @@ void RegisterBattleScene() {
     engine::SortingLayer::SetLayers({"Background", "Default", "Block", "Ball", "Player", "Effect"});
     engine::LayerMask::SetLayerName(8, "Ball");
     engine::LayerMask::SetLayerName(9, "Player");
+    engine::LayerMask::SetLayerName(10, "BallEdge");  // a passing ball's rim: it bounces off walls only
     engine::LayerMask::SetLayerName(11, "Block");  // what the aim's sweep stops at
     engine::LayerMask::SetLayerName(12, "Wall");   // what the aim's ray stops at
     engine::TemplateRegistry::Register<PlayGame_Start>("PlayGame_Start");
@@ -111,7 +131,8 @@ void RegisterBattleScene() {
     engine::TemplateRegistry::Register<AnimEnemyBoss>("AnimEnemyBoss");
     engine::TemplateRegistry::Register<PlayerAnimCtrl>("PlayerAnimCtrl");
     engine::TemplateRegistry::Register<Player>("Player");
-    // Behaviours of the balls and the aim, kept as data on their templates until they are built.
-    RegisterTemplateStandIns({"Bullet", "AimTarget", "LineCtrler"});
+    engine::TemplateRegistry::Register<Bullet>("Bullet");
+    engine::TemplateRegistry::Register<AimTarget>("AimTarget");
+    engine::TemplateRegistry::Register<LineCtrler>("LineCtrler");
     SetBattleSceneBuilder(BuildGameMainScene);
 }

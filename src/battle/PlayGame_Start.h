@@ -15,5 +15,7 @@ private:
 // The scene "GameMain": its objects from the template of that name, with the paths the battle
 // looks up ("Main/BlockRoot", "Main/PlayerPos", "Main/EffecttRoot", ...), and its entry.
 void BuildGameMainScene();
+// The battle's physics layer rules: balls pass each other, balls and blocks collide.
+void SetBattleLayerRules();
 // Registers the battle's template components and the battle scene's builder.
 void RegisterBattleScene();

@@ -4,6 +4,8 @@
 
 #include "engine/core/text_format.h"
 #include "foundation/BaseUtility.h"
+#include "foundation/EventDefine.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/LogUtility.h"
 #include "session/SessionLog.h"
 #include "session/SessionUi.h"
@@ -43,6 +45,8 @@ bool PassesCodeTest(const std::string& api, const JsonData& body) {
     LogUtility::InfoFormat("***************== 网络消息出现错误 {0}   code {1}", api, session_log::ForLog(BodyText(code)));
     session_ui::OpenNotice(BaseUtility::GetLanguage("Tip"), ErrorText(code), nullptr, nullptr);
     session_ui::CloseInputBlocker();
+    // A screen that waits for this answer learns that it will not come.
+    EventDispatcher::Dispatch(EventDefine::Eve_RequestRefused, api);
     return false;
 }
 

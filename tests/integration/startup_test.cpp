@@ -20,6 +20,7 @@
 #include "integration/startup_fixture.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
+#include "screens/Bag_Panel/Bag_Panel.h"
 #include "session/NetworkMgr.h"
 #include "tables/DBLoader.h"
 #include "tables/GlobalData.h"
@@ -239,6 +240,7 @@ TEST_F(StartUpTest, AServerErrorCodeShowsItsTextAndTheSessionGoesOn) {
         EXPECT_FALSE(UIManager::Instance()->IsOpenWindow("MakeSure_Panel"));
     }
     server->SetErrorCode("CSUpBuildReq", 0);
+    server->SetHandler("CSUpBuildReq", nullptr);  // the plain answer, whatever the player's buildings
     NetworkMgr::Instance()->SendMsg("CSUpBuildReq", R"({"UserId":4294967301,"Id":2})");
     ASSERT_TRUE(StepUntilLogged(R"(收到网络消息 {"CSUpBuildAck":{"Code":0)", 5 * 60));
     EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
@@ -293,6 +295,18 @@ std::ostream& operator<<(std::ostream& out, const Census& c) {
                << c.pooledIdleObjects << "/" << c.poolTable << ", scene objects " << c.sceneObjects << "}";
 }
 
+// The scene objects of the bag's hero model (none before the bag is made).
+int BagModelObjects() {
+    auto* bag = dynamic_cast<UI_Project::Bag_Panel*>(UIManager::Instance()->GetWin("Bag_Panel"));
+    if (!bag || !bag->playerobj) return 0;
+    std::function<int(const engine::GameObject&)> count = [&count](const engine::GameObject& o) {
+        int n = 1;
+        for (const auto& child : o.children()) n += count(*child);
+        return n;
+    };
+    return count(*bag->playerobj);
+}
+
 TEST_F(StartUpTest, FiveReLoginsInOneProcessLeaveNothingBehind) {
     Boot(PlayerKind::Returning);
     auto take = [&] {
@@ -329,6 +343,8 @@ TEST_F(StartUpTest, FiveReLoginsInOneProcessLeaveNothingBehind) {
             againAtStart = atStart;
             Census lasting = firstAtStart;
             lasting.namedEventHandlers = atStart.namedEventHandlers;
+            // So does the bag's hero model, made once at the first entry.
+            lasting.sceneObjects += BagModelObjects();
             EXPECT_EQ(atStart, lasting);
         }
         EXPECT_EQ(atStart, *againAtStart);

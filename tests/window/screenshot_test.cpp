@@ -3,8 +3,13 @@
 // window is 540 x 960, half the design screen, so a design pixel (x, y) is (x / 2, y / 2) here.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +42,56 @@ std::string Quote(const std::string& s) {
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
+
+// The loopback game server as its own process (tools/test_server), as scripts/play starts it:
+// stopped when this goes.
+class ServerProcess {
+public:
+    ~ServerProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    // The login port; 0 when it did not come up (the reason in `error`).
+    int Start(const fs::path& dir, const std::string& player, std::string* error) {
+        const fs::path exe = testing_support::BuildDir() / "tools" / "test_server" / "test_server";
+        if (!fs::exists(exe)) {
+            *error = "build the test_server target first";
+            return 0;
+        }
+        const fs::path out = dir / "server.out", err = dir / "server.log";
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(o, 1);
+            dup2(e, 2);
+            // Ends by itself should this test die before it stops it.
+            execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--player", player.c_str(), "--exit-after", "300",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::regex line(R"(test_server: login http://127\.0\.0\.1:([0-9]+))");
+        for (int i = 0; i < 200; ++i) {
+            std::smatch m;
+            const std::string text = engine::ReadFile(out).value_or("");
+            if (std::regex_search(text, m, line)) return std::stoi(m[1]);
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        *error = "the test server did not start: " + engine::ReadFile(err).value_or("");
+        return 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
 
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -75,6 +130,14 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Points the game at a login server on `port`.
+    void UseServer(int port) {
+        auto text = engine::ReadFile(testing_support::SourceDir() / "config" / "settings.json");
+        ASSERT_TRUE(text);
+        std::ofstream(dir.path() / "settings.json")
+            << std::regex_replace(*text, std::regex("\"port\": *[0-9]+"), "\"port\": " + std::to_string(port));
+    }
+
     Pixels Shot(const fs::path& file) {
         std::string error;
         auto p = engine::window::LoadPng(file, &error);
@@ -89,6 +152,19 @@ protected:
 };
 
 bool Greenish(Rgba c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+
+// Pixels of a rectangle for which `is` holds.
+template <class Pred>
+int Count(const Pixels& p, int x0, int y0, int x1, int y1, Pred is) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) n += is(p.At(x, y));
+    return n;
+}
+
+bool Close(Rgba c, Rgba want, int slack) {
+    return std::abs(c.r - want.r) <= slack && std::abs(c.g - want.g) <= slack && std::abs(c.b - want.b) <= slack;
+}
 
 TEST_F(GameWindowTest, TheLoadingScreenShowsItsArtTitleAndStartButton) {
     const fs::path shot = dir.path() / "loading.png";
@@ -145,6 +221,38 @@ TEST_F(GameWindowTest, AScriptedStartWithoutAServerEndsInTheNoticeDialog) {
             ink += c.r < 140 && c.g < 110 && c.b < 90;
         }
     EXPECT_GT(ink, 200) << "the notice text";
+}
+
+TEST_F(GameWindowTest, AReturningPlayersMainMenuShowsTheHomeMapItsTilesAndTheTownHall) {
+    ServerProcess server;
+    std::string error;
+    const int port = server.Start(dir.path(), "returning", &error);
+    ASSERT_GT(port, 0) << error;
+    UseServer(port);
+    std::ofstream(dir.path() / "start.script") << "waitfor Loading_Panel/StartGame_Btn 30\ntap Loading_Panel/StartGame_Btn\n"
+                                                  "waitfor MainMenu_Panel/StartGame_Btn 30\n";
+    const fs::path shot = dir.path() / "menu.png";
+    ASSERT_EQ(Run("--software-renderer --script " + Quote((dir.path() / "start.script").string()) + " --screenshot " +
+                  Quote(shot.string()) + " --screenshot-at 7 --exit-after 8"),
+              0)
+        << log;
+    ASSERT_NE(log.find("scene: MainMenu_UI"), std::string::npos) << log;
+    Pixels p = Shot(shot);
+    ASSERT_EQ(p.width, 540);
+    if (const char* keep = std::getenv("WINDOW_TEST_SHOTS"); keep && *keep) fs::copy_file(shot, fs::path(keep) / "main_menu.png", fs::copy_options::overwrite_existing);
+    // The map camera looks at the map's middle, 96 pixels a unit here (orthographic size 5): the
+    // ground between the menu's top bar (to y 130) and its buttons (from y 740) is grass, in the
+    // checker of its two greens.
+    const Rgba grass{140, 199, 107, 255}, lightGrass{158, 214, 122, 255};
+    EXPECT_GT(Count(p, 0, 140, 540, 730, [&](Rgba c) { return Close(c, grass, 18); }), 50000);
+    EXPECT_GT(Count(p, 0, 140, 540, 730, [&](Rgba c) { return Close(c, lightGrass, 18); }), 25000);
+    // The town hall stands on the map's middle (its footprint's bottom corner a unit below the
+    // camera): its red roof over cream walls.
+    EXPECT_GT(Count(p, 100, 250, 440, 480, [](Rgba c) { return c.r > 150 && c.g < 90 && c.b < 90; }), 8000) << "the roof";
+    EXPECT_GT(Count(p, 100, 390, 440, 590, [](Rgba c) { return c.r > 200 && c.g > 180 && c.b > 120 && c.r > c.b + 25; }), 5000)
+        << "the walls";
+    // The road from its door, paved.
+    EXPECT_GT(Count(p, 180, 600, 540, 740, [](Rgba c) { return Close(c, {216, 205, 180, 255}, 30); }), 2000) << "the road";
 }
 
 TEST_F(GameWindowTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {

@@ -1,5 +1,7 @@
 // The loopback game server as a program, for running the game against it by hand or by script.
-//   test_server [--login-port N] [--ws-port N] [--player new|returning] [--exit-after SECONDS]
+//   test_server [--login-port N] [--ws-port N] [--player new|returning] [--start-chapter N]
+//               [--exit-after SECONDS]
+// --start-chapter N: the new player's first battle is chapter N instead of the tutorial chapter.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -18,7 +20,7 @@ namespace {
 int Usage(const char* why) {
     std::fprintf(stderr,
                  "test_server: %s\nusage: test_server [--login-port N] [--ws-port N] [--player new|returning] "
-                 "[--exit-after SECONDS]\n",
+                 "[--start-chapter N] [--exit-after SECONDS]\n",
                  why);
     return 2;
 }
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     test_server::Options options;
     options.loginPort = 10001;
     double exitAfter = 0;
+    int32_t startChapter = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -50,6 +53,12 @@ int main(int argc, char** argv) {
             if (!v || (std::string(v) != "new" && std::string(v) != "returning"))
                 return Usage("--player is new or returning");
             options.player = v;
+        } else if (arg == "--start-chapter") {
+            const char* v = value();
+            char* end = nullptr;
+            const long n = v ? std::strtol(v, &end, 10) : -1;
+            if (!v || *end != '\0' || n < 0 || n > 1000000) return Usage("--start-chapter takes a chapter number");
+            startChapter = static_cast<int32_t>(n);
         } else if (arg == "--exit-after") {
             const char* v = value();
             char* end = nullptr;
@@ -68,12 +77,14 @@ int main(int argc, char** argv) {
     auto kind = test_server::fixtures::ParsePlayerKind(options.player);
     if (!kind) return Usage("--player is new or returning");
     std::string error;
-    if (!test_server::fixtures::InstallPlayer(server, *kind, std::string(GAME_SOURCE_DIR) + "/content/tables", &error)) {
+    if (!test_server::fixtures::InstallPlayer(server, *kind, std::string(GAME_SOURCE_DIR) + "/content/tables", &error,
+                                              startChapter)) {
         std::fprintf(stderr, "test_server: the sample content cannot be read: %s\n", error.c_str());
         return 1;
     }
     std::printf("test_server: login %s game %s player %s\n", server.loginUrl().c_str(), server.wsUrl().c_str(),
                 options.player.c_str());
+    if (startChapter > 0) std::printf("test_server: the first battle is chapter %d\n", startChapter);
     std::fflush(stdout);
 
     boost::asio::signal_set signals(io, SIGINT, SIGTERM);

@@ -1,19 +1,152 @@
 #pragma once
-// The talents. (Stand-in: only its bottom bar and its tabs, until the talents are built.)
+// The talents: a vertical track with one row per player level that unlocks small talents (the
+// small talents of the level stacked bottom-up, and at most one big talent), read from the two
+// talent tables. Small and big talents are each learnt one after another in id order; a tap
+// shows a bubble with the talent's name, description and cost, and its button sends the learn
+// request. Behind the track a looping background list drifts slowly while the panel is shown.
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
+#include "player/OrderedDictionary.h"
 #include "screens/Common/Binding.h"
 
 namespace UI_Project {
+
+namespace Talent_Package {
+
+inline const std::string kPackage = "Talent_Package";
+
+// The background behind the track.
+class BG_Com_Q {
+  public:
+    static inline const std::string URL = "ui://tal00001i1";
+    static inline const std::string Name = "BG_Com_Q";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    ListPtr BG_List;
+
+    explicit BG_Com_Q(const ObjectPtr& obj);
+};
+
+// The learn button of the bubble. "ResControl": 0 the cost is held, 1 it is not.
+class LevelTalentBtn {
+  public:
+    static inline const std::string URL = "ui://tal00001i3";
+    static inline const std::string Name = "LevelTalentBtn";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    ControllerPtr ResControl;
+    TextPtr num;
+
+    explicit LevelTalentBtn(const ObjectPtr& obj);
+};
+
+// The tip bubble. "GetControl": 0 the next talent, 1 unused, 2 any other talent or one whose
+// level is not reached.
+class TalentLevelBubble {
+  public:
+    static inline const std::string URL = "ui://tal00001i2";
+    static inline const std::string Name = "TalentLevelBubble";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    ControllerPtr GetControl;
+    TextPtr Title, Desc;
+    std::shared_ptr<LevelTalentBtn> Level_Btn;
+
+    explicit TalentLevelBubble(const ObjectPtr& obj);
+};
+
+// A small talent's button. "GetControl": 0 learnt, 1 not; "CanGetControl": 1 it can be learnt now.
+class SmallTalent {
+  public:
+    static inline const std::string URL = "ui://tal00001i5";
+    static inline const std::string Name = "SmallTalent";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    ControllerPtr GetControl, CanGetControl;
+    LoaderPtr Icon;
+    TextPtr text;
+    std::shared_ptr<engine::ui::Transition> t0;
+
+    explicit SmallTalent(const ObjectPtr& obj);
+};
+
+// A big talent's button. "BigTalentControl": 0 learnt, 1 not; "BigCanGetControl": 1 it can be
+// learnt now.
+class BigTalent {
+  public:
+    static inline const std::string URL = "ui://tal00001i6";
+    static inline const std::string Name = "BigTalent";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    ControllerPtr BigTalentControl, BigCanGetControl;
+    LoaderPtr SkillIcon;
+
+    explicit BigTalent(const ObjectPtr& obj);
+};
+
+// A row of the track: one player level.
+class LevelTalentItem_Data {
+  public:
+    static inline const std::string URL = "ui://tal00001i4";
+    static inline const std::string Name = "LevelTalentItem_Data";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    ControllerPtr HaveBigTalent, IsFirst;
+    ImagePtr Left_Bg, Right_BG, Right_BG_Light, Left_BG_Top, Right_BG_Top, CanStart, Right_BG_Light_Top;
+    ProgressPtr Talent_Bar;
+    TextPtr Level;
+    std::shared_ptr<BigTalent> BigTalent_Btn;
+    std::shared_ptr<SmallTalent> SmallTalent_Btn;
+    GroupPtr First_Data;
+
+    explicit LevelTalentItem_Data(const ObjectPtr& obj);
+};
+
+}  // namespace Talent_Package
 
 class Talent_Panel : public UIBase {
   public:
     static inline const std::string URL = "ui://tal00001i0";
     static inline const std::string Name = "Talent_Panel";
-    static inline const std::string BundleName = "Talent_Package";
+    static inline const std::string BundleName = Talent_Package::kPackage;
+    // The spacing of the talents stacked in a row, and where the row's bar and marker sit.
+    static constexpr float TalentStep = 320;
+    static constexpr float BarY = 140;
+    static constexpr float CanStartY = 150;
+    // The background drifts by this much at every fixed step.
+    static constexpr float BGStep = 0.07f;
+    static constexpr int BGItemCount = 15;
 
+    std::shared_ptr<Talent_Package::BG_Com_Q> BG;
+    ListPtr Talent_List;
+    std::shared_ptr<Talent_Package::TalentLevelBubble> LevelTalent_Item;
     ComponentPtr DownBtns;
+    ComponentPtr ResData;
+
+    // Player level -> the small talents of that level, in table order; levels in first appearance.
+    OrderedDictionary<int32_t, std::vector<int32_t>> levelList;
+    // Small-talent id -> its button.
+    std::map<int32_t, ObjectPtr> TalentDic;
+    bool CloseLevelTipFlag = false;
+    int32_t CurTalentID = 0;
+    int32_t CurTalentType = 0;
+    bool CanGetFlag = false;
+    ObjectPtr CurTalentobj;
+    ObjectPtr CurLevelobj;
+    bool CanClickFlag = false;
+    bool CanShowFlag = false;
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }
@@ -21,14 +154,40 @@ class Talent_Panel : public UIBase {
     void Init() override;
     void OnInit() override;
     void OnShow() override;
+    void OnDestroy() override;
 
-    // Whether a small or big talent can be learnt now.
-    bool RefreshCanLevelTip() { return false; }
+    // Shows the talent red points when a talent can be learnt now.
     void RefreshRedPoint();
+    // Whether the next small or big talent can be learnt now; also marks those two buttons.
+    bool RefreshCanLevelTip();
+    void SetLevelTipShow();
+
+    void ClickTalent(const ObjectPtr& clickitem, int32_t ID, int32_t TalentType, const ObjectPtr& listobj);
+    void ClickGetTalentBtn();
+    void TalentChange();
+    void CloseLevelTip();
+    void RefreshRes();
     void Close_Panel();
 
+    // The background routine the last show started.
+    engine::RoutineHandle BGRoutine() const { return bgRoutine_; }
+    // The background list drifts: from 0, lowered at every fixed step, without end.
+    static engine::Routine DelayBG_ListMove(std::weak_ptr<engine::ui::List> list);
+
   private:
+    void RefreshListData();
+    void Talent_ListRender(int index, const ObjectPtr& obj);
+    void AddSmallTalent(const ObjectPtr& button, int32_t id, const ObjectPtr& row);
     void Change_Panel();
+    void StopBG();
+    void OnRequestRefused(std::string api);
+    void OnReLogin();
+    void RegisterEvents(bool add);
+    // The small-talent ids of group number `group` (counted from 0 in table order) and its level;
+    // nullptr when there is no such group.
+    const std::vector<int32_t>* GroupIds(int group, int32_t* level) const;
+
+    engine::RoutineHandle bgRoutine_;
 };
 
 }  // namespace UI_Project

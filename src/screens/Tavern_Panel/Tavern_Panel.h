@@ -1,37 +1,132 @@
 #pragma once
-// The production building panel. (Stand-in: the screens work fills it in.)
+// The production panel of the tavern and the gold ore. A tap on either building asks the server
+// for its production state; the answer fills and opens this panel: the building, its rates, the
+// items waiting, and a timer that counts up to 16 hours on the one-second tick. It collects the
+// output and, for the gold ore, levels the building up after testing the wood and the town hall.
+// The server decides what was produced; the panel only shows it and counts the timer forward.
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "foundation/ui/UIBase.h"
-#include "player/PlayerMessageManager.h"
 #include "player/records/BuildOutputInfo.h"
-#include "session/NetworkMgr.h"
-#include "session/messages/Requests.h"
+#include "screens/Common/Binding.h"
+
+namespace UI_Project {
+
+namespace Tavern_Package {
+
+inline const std::string kPackage = "Tavern_Package";
+
+// The production timer: a bar with its time as text.
+class TimeBar {
+  public:
+    static inline const std::string URL = "ui://tav00001i1";
+    static inline const std::string Name = "TimeBar";
+    static inline const std::string BundleName = kPackage;
+
+    ProgressPtr Root;
+    TextPtr text;
+
+    explicit TimeBar(const ObjectPtr& obj);
+};
+
+// The cell inside a waiting item. "EquipmentControl": 0 a piece, 1 a stack.
+class RewardItem_ {
+  public:
+    static inline const std::string URL = "ui://tav00001i3";
+    static inline const std::string Name = "RewardItem_";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    ControllerPtr EquipmentControl;
+    LoaderPtr BGIcon, Icon, Circle, Quality;
+    TextPtr num;
+    GroupPtr Equipment_Group;
+
+    explicit RewardItem_(const ObjectPtr& obj);
+};
+
+// An item of "Reward_List".
+class RewardItem_Family {
+  public:
+    static inline const std::string URL = "ui://tav00001i2";
+    static inline const std::string Name = "RewardItem_Family";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    std::shared_ptr<RewardItem_> Data;
+    std::shared_ptr<engine::ui::Transition> Open;
+
+    explicit RewardItem_Family(const ObjectPtr& obj);
+};
+
+}  // namespace Tavern_Package
 
 class Tavern_Panel : public UIBase {
-public:
-    std::string WinName() const override { return "Tavern_Panel"; }
-    std::string PanelName() const override { return "Tavern_Package"; }
-    EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Normal_2; }
+  public:
+    static inline const std::string URL = "ui://tav00001i0";
+    static inline const std::string Name = "Tavern_Panel";
+    static inline const std::string BundleName = Tavern_Package::kPackage;
+    // The production timer stops counting at 16 hours.
+    static constexpr double FullTime = 57600;
 
-    // Set while the panel waits for a building's production state.
+    // Bound children and controllers.
+    ControllerPtr HaveRewardControl;  // 0 items waiting, 1 none
+    ControllerPtr GoldControl;        // 1 the gold ore, 0 any other building
+    ControllerPtr OneKeyControl;      // 1 the gold ore can be levelled (its button shown), 0 otherwise
+    ButtonPtr Close_Btn_Full, Close_Btn;
+    LoaderPtr Build_Icon;
+    TextPtr Build_Name, Build_Level;
+    ButtonPtr Diamond_Btn, Wood_Btn;
+    ListPtr Reward_List;
+    ButtonPtr Claim_Btn, Level_Btn;
+    ImagePtr Full_Image;
+    ButtonPtr Gold_, Wood_, Box_;
+    std::shared_ptr<Tavern_Package::TimeBar> Time_Bar;
+    TextPtr NoReward_Desc;
+    ButtonPtr Fast_Btn;
+    TextPtr CurProduct_Text, NoReward_Tip;
+
+    int32_t CurId = 0;        // the building of the last tap
+    int32_t CurLevel = 0;     // the gold ore's level last shown
+    double Curtime = 0;       // production time shown, in seconds
+    double CurLastTime = 0;   // the last collection, server seconds
+    double CurEndTime = 0;    // the production span of the last answer, in seconds
+    // A tap waits for its output answer.
     bool OpenFlag = false;
 
-    // Asks the server for the building's production state; the answer opens the panel.
-    void StartTavern_Panel(int32_t id) {
-        OpenFlag = true;
-        CSGetBuildOutputReq req;
-        req.UserId = PlayerMessageManager::Instance()->Uid;
-        req.Id = id;
-        NetworkMgr::Instance()->SendMsg("CSGetBuildOutputReq", engine::json::Write(req));
-    }
+    std::string WinName() const override { return Name; }
+    std::string PanelName() const override { return BundleName; }
+    EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Normal_2; }
+    void Init() override;
+    void OnInit() override;
+    void OnShow() override;
+    void OnDestroy() override;
 
-    // Opens the panel on the building's production state.
-    void OpenTaven_Panel(const BuildOutputInfo& data) {
-        OpenFlag = false;
-        shown.push_back(data);
-    }
+    // A tap on the building: asks for its production state; the answer opens the panel.
+    void StartTavern_Panel(int32_t id);
+    // Opens the panel (when it is not showing) and fills it with the production state.
+    void OpenTaven_Panel(const BuildOutputInfo& data);
 
-    std::vector<BuildOutputInfo> shown;
+    void OneSecondRefresh();
+    void ClaimReward();
+    void ClaimReward_ClosePanel();
+    void LevelUp_Click();
+    void RefreshData(int64_t ID);
+    void Close_Panel();
+    void RefreshRes();
+
+  private:
+    void ShowGoldOre(const BuildOutputInfo& data);
+    void ShowTavern();
+    void ShowRewards(const BuildOutputInfo& data);
+    void ShowTimer(const BuildOutputInfo& data);
+    void ShowTime();
+    void RegisterEvents(bool add);
 };
+
+}  // namespace UI_Project
+
+// The session and the buildings name the panel without the screens' namespace.
+using UI_Project::Tavern_Panel;

@@ -2,7 +2,11 @@
 // poll phase, its close button asks the engine to quit, and its screenshots are what it drew.
 #include <gtest/gtest.h>
 
+#include "engine/core/pointer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/list.h"
+#include "engine/ui/scroll_pane.h"
 #include "engine/ui/root.h"
 #include "engine/window/window.h"
 #include "support/engine_fixture.h"
@@ -99,6 +103,44 @@ TEST_F(SdlWindowTest, AWideWindowLetterboxesTheScreenAndItsClicks) {
     EXPECT_EQ(shot->width, 1080);
     EXPECT_TRUE(Near(shot->At(540, 480), {255, 0, 0, 255})) << "the button's mark in the middle";
     EXPECT_TRUE(Near(shot->At(100, 480), {8, 9, 14, 255})) << "the bar";
+}
+
+TEST_F(SdlWindowTest, TheWheelScrollsThePaneUnderThePointerElseTheWorld) {
+    ASSERT_TRUE(Open(540, 960));
+    // A pane over the top of the screen (design 0..1080 x 0..400) with a long content.
+    auto pane = std::make_shared<engine::ui::List>();
+    pane->SetSize(1080, 400);
+    for (int i = 0; i < 10; ++i) {
+        auto row = std::make_shared<engine::ui::Graph>();
+        row->SetSize(1080, 200);
+        pane->AddChild(row);
+    }
+    pane->scrollPane()->SetContentSize(1080, 2000);
+    pad->AddChild(pane);
+
+    // Over the pane: it scrolls, nothing reaches the world.
+    window->PostMouse(MouseAction::Move, {270, 100});
+    window->PostWheel({0, -2});
+    eng().StepFrame();
+    EXPECT_GT(pane->scrollPane()->posY(), 0) << "turned towards the user: further down the content";
+    EXPECT_EQ(engine::Input::mouseScrollDelta(), (engine::Vector2{0, 0}));
+
+    // Over the button (no pane there) and over nothing: the world's scroll, for the frame it came in.
+    const float before = pane->scrollPane()->posY();
+    window->PostMouse(MouseAction::Move, {270, 480});
+    window->PostWheel({0, 1});
+    eng().StepFrame();
+    EXPECT_EQ(engine::Input::mouseScrollDelta(), (engine::Vector2{0, 1}));
+    float previous = 0, now = 0;
+    EXPECT_TRUE(engine::Input::GetPinch(previous, now)) << "the desktop pinch";
+    EXPECT_GT(now, previous) << "away from the user spreads the fingers";
+    EXPECT_EQ(pane->scrollPane()->posY(), before);
+    eng().StepFrame();
+    EXPECT_EQ(engine::Input::mouseScrollDelta(), (engine::Vector2{0, 0}));
+    window->PostMouse(MouseAction::Move, {270, 900});
+    window->PostWheel({0, -1});
+    eng().StepFrame();
+    EXPECT_EQ(engine::Input::mouseScrollDelta(), (engine::Vector2{0, -1}));
 }
 
 TEST_F(SdlWindowTest, TheCloseButtonAsksTheEngineToQuit) {

@@ -3,6 +3,7 @@
 // registered, and a recording connection that keeps every message the client sends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayGame_Start.h"
+#include "battle/PlayerBattleManager.h"
 #include "battle/SceneFind.h"
 #include "engine/anim/anim_components.h"
 #include "engine/assets/abx1.h"
@@ -25,7 +27,10 @@
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
 #include "engine/physics/physics_templates.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_components.h"
+#include "engine/ui/input.h"
+#include "engine/ui/root.h"
 #include "engine/ui/package.h"
 #include "foundation/SceneEntries.h"
 #include "foundation/assets/AssetBundleManager.h"
@@ -42,14 +47,33 @@ inline std::ostream& operator<<(std::ostream& o, const Vector2Int& v) { return o
 
 namespace battle_test {
 
-// Keeps what the client sends; open at once.
+class RecordingSocket;
+
+// The live recording socket and the heartbeats it owes an answer.
+struct SocketLine {
+    RecordingSocket* live = nullptr;
+    int pendingAcks = 0;
+};
+
+// Keeps what the client sends; open at once. Heartbeats are answered in the next frame's poll,
+// so that a battle longer than the heartbeat's limit keeps its connection.
 class RecordingSocket : public SessionSocket {
 public:
-    explicit RecordingSocket(std::shared_ptr<std::vector<std::string>> sent) : sent_(std::move(sent)) {}
+    RecordingSocket(std::shared_ptr<std::vector<std::string>> sent, std::shared_ptr<SocketLine> line)
+        : sent_(std::move(sent)), line_(std::move(line)) {
+        line_->live = this;
+        line_->pendingAcks = 0;
+    }
+    ~RecordingSocket() override {
+        if (line_->live == this) line_->live = nullptr;
+    }
     void Connect(const std::string&) override {}
     bool IsOpen() const override { return true; }
     bool SendBinary(std::string_view bytes) override {
-        sent_->emplace_back(bytes);
+        if (bytes.find("CSHeartBeatReq") != std::string_view::npos)
+            ++line_->pendingAcks;
+        else
+            sent_->emplace_back(bytes);
         return true;
     }
     bool SendText(std::string_view) override { return true; }
@@ -57,12 +81,18 @@ public:
 
 private:
     std::shared_ptr<std::vector<std::string>> sent_;
+    std::shared_ptr<SocketLine> line_;
 };
 
 class BattleTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        SetUpGame();
+    }
+
+    // The game on the current engine; a restarted engine gets it again.
+    void SetUpGame() {
         const auto content = testing_support::SourceDir() / "content";
         DB::DBLoader::SetTextSource([content](const std::string& name) {
             return engine::ReadFile(content / "tables" / (name + ".json"));
@@ -86,7 +116,12 @@ protected:
         hero.Atk = 40;
         hero.Hp = hero.Mhp = 300;
         PlayerMessageManager::Instance()->SetRoleInfo(hero);
-        SessionSocket::SetFactory([this] { return std::make_unique<RecordingSocket>(sent); });
+        SessionSocket::SetFactory([this] { return std::make_unique<RecordingSocket>(sent, line); });
+        eng().AddFrameHook(engine::FramePhase::Poll, [line = line] {
+            if (!line->live || line->pendingAcks == 0 || !line->live->onMessage) return;
+            line->pendingAcks = 0;
+            line->live->onMessage(R"({"CSHeartBeatAck":{"Msg":"Pong","ServerTime":1700000000}})", true);
+        });
         NetworkMgr::Instance()->CreateNewWebSocket("ws://127.0.0.1:9");
     }
 
@@ -145,7 +180,6 @@ public:
         data.MonsterItemInfoList = std::move(monsterDrops);
         data.BoosItemInfoList = std::move(bossDrops);
         Level()->SetBattleData(data);
-        // A fresh connection: nobody answers the heartbeat, which would drop one after 15 s.
         NetworkMgr::Instance()->CreateNewWebSocket("ws://127.0.0.1:9");
         eng().world().LoadScene("GameMain");
         return eng().StepUntil([&] { return Level()->CurState() == LevelState::BattleInit; }, 60 * 5) &&
@@ -173,7 +207,47 @@ public:
 
     void StepSeconds(double s) { eng().StepFrames(static_cast<int>(s * 60 + 0.5)); }
 
+    // ---- the finger ----
+
+    // The screen point of a world point, through the battle's camera.
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        const auto p = engine::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    static engine::ui::Input& Finger() { return engine::ui::Root::Get().input(); }
+    // Presses just above the hero (clear of the HUD and the HP bars), drags to `at` and lets go
+    // there: a shot toward it when the hero may fire.
+    void Shoot(engine::Vector2 at) {
+        Finger().Press(ScreenOf(PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 0.7f, 0}));
+        eng().StepFrame();
+        Finger().Move(at);
+        eng().StepFrame();
+        Finger().Release(at);
+        eng().StepFrame();
+    }
+    // A shot from the hero toward the world direction (degrees from straight up, right positive).
+    void ShootAt(float degrees) {
+        const float r = degrees * engine::kDeg2Rad;
+        const auto hero = PlayerBattleManager::Instance()->GetPlayerCurPos();
+        Shoot(ScreenOf(hero + engine::Vector3{0, 0.5f, 0} + engine::Vector3{std::sin(r), std::cos(r), 0} * 6.0f));
+    }
+    // Plays until the battle is over: each time the hero may fire, a shot at the next angle.
+    // False when a turn waits longer than `turnLimit` seconds.
+    bool PlayToTheEnd(const std::vector<float>& angles, double turnLimit = 60, int maxTurns = 80) {
+        size_t next = 0;
+        for (int turn = 0; turn < maxTurns; ++turn) {
+            const bool ready = eng().StepUntil(
+                [&] { return Level()->IsGameOver || PlayerBattleManager::Instance()->IsCanFire; },
+                static_cast<int>(turnLimit * 60));
+            if (!ready) return false;
+            if (Level()->IsGameOver) return true;
+            ShootAt(angles[next++ % angles.size()]);
+        }
+        return Level()->IsGameOver;
+    }
+
     std::shared_ptr<std::vector<std::string>> sent = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<SocketLine> line = std::make_shared<SocketLine>();
 };
 
 }  // namespace battle_test

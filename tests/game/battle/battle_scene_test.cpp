@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/Bullet.h"
 #include "battle/PlayerBattleManager.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
@@ -74,6 +75,7 @@ TEST_F(BattleSceneTest, ABallFiredUpwardBouncesInsideTheField) {
         body->SetSimulated(true);
         const float r = a * engine::kDeg2Rad;
         body->SetVelocity({12 * std::sin(r), 12 * std::cos(r)});
+        ball->GetComponent<Bullet>()->SetBulletSpeed(12);  // a bare object: no ball of the manager
         balls.push_back(ball);
     }
     for (int frame = 0; frame < 600; ++frame) {

@@ -148,7 +148,9 @@ TEST_F(BoardTest, ATakenCellSendsANewBlockDownItsColumnAndABigBlockMustFit) {
         auto b = Board()->CreateBlock(c.put.id, 1, c.put.cell);
         EXPECT_EQ(static_cast<bool>(b), c.created);
         EXPECT_EQ(Board()->AllBlocks.size(), before + (c.created ? 1 : 0));
-        if (b) EXPECT_EQ(b->GridPos(), c.at);
+        if (b) {
+            EXPECT_EQ(b->GridPos(), c.at);
+        }
         ExpectMapsAgree();
     }
 }

@@ -107,8 +107,8 @@ TEST_F(BuildingsTest, TheSceneEntryBuildsTheTableAndTheServersListWithViewsColli
     eng().StepFrame();
     auto* townHall = ui().GetUI<UI_Project::TownHall_Panel>();
     EXPECT_TRUE(townHall->IsShowing());
-    EXPECT_EQ(townHall->BuildID, kTownHall);
-    EXPECT_EQ(townHall->BuildLevel, 3);
+    EXPECT_EQ(townHall->CurrentId(), kTownHall);
+    EXPECT_EQ(townHall->CurrentLevel(), 3);
 }
 
 TEST_F(BuildingsTest, AHomeNotificationMovesAndRemovesAtOnceAndCreatesNothing) {

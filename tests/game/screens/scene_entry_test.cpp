@@ -81,9 +81,10 @@ TEST_F(SceneEntryTest, ReEnteringTheSceneLeavesOneHandlerEach) {
     const size_t ticks = TimeUtil::Instance()->OnSecondEvent.Count();
     const int widgets = menu()._gCom->numChildren();
     const size_t panels = ui()._uIArray.size();
+    const size_t messages = EventDispatcher::HandlerCount(EventDefine::Eve_PlayerMessageChange);
     for (int i = 0; i < 3; ++i) Enter();
     EXPECT_EQ(EventDispatcher::TotalHandlerCount(), events);
-    EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_PlayerMessageChange), 1u);
+    EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_PlayerMessageChange), messages);
     EXPECT_EQ(TimeUtil::Instance()->OnSecondEvent.Count(), ticks);
     EXPECT_EQ(menu()._gCom->numChildren(), widgets);
     EXPECT_EQ(ui()._uIArray.size(), panels);

@@ -300,11 +300,12 @@ TEST_F(HandlersTest, ChapterBoxAndBuildingRewardsOpenThePopupAfterTheirEvents) {
 TEST_F(HandlersTest, BuildOutputOpensTheProductionPanelOnlyWhenAskedFor) {
     const char* frame = R"({"CSGetBuildOutputAck":{"Code":0,"BuildOutputInfoList":{"Id":2,"EndOutputTime":4102444800}}})";
     Deliver(frame);
-    EXPECT_TRUE(Panel<Tavern_Panel>()->shown.empty());
+    EXPECT_FALSE(Panel<Tavern_Panel>()->IsShowing());
     Panel<Tavern_Panel>()->OpenFlag = true;
     Deliver(frame);
-    ASSERT_EQ(Panel<Tavern_Panel>()->shown.size(), 1u);
-    EXPECT_EQ(Panel<Tavern_Panel>()->shown[0].EndOutputTime, 4102444800);
+    EXPECT_TRUE(Panel<Tavern_Panel>()->IsShowing());
+    EXPECT_FALSE(Panel<Tavern_Panel>()->OpenFlag);
+    EXPECT_EQ(Panel<Tavern_Panel>()->CurEndTime, 4102444800);
 }
 
 TEST_F(HandlersTest, HomePushReachesTheHomeBaseAsCompactText) {

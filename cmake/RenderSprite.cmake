@@ -1,0 +1,33 @@
+# Renders one world picture (cmake -P): SVG -> PNG with rsvg-convert, at the SVG's data-scale
+# times its width and height, and, when it is scaled, the sprite's side entry beside the PNG
+# ({"size": [width, height]}): the size a sprite's rectangle counts in.
+#   cmake -DSVG=<source.svg> -DOUT=<picture.png> -DRSVG=<rsvg-convert> -P RenderSprite.cmake
+file(READ ${SVG} head LIMIT 2048)
+string(REGEX MATCH "<svg[^>]*>" root "${head}")
+string(REGEX MATCH " width=\"([0-9.]+)\"" _ "${root}")
+set(width ${CMAKE_MATCH_1})
+string(REGEX MATCH " height=\"([0-9.]+)\"" _ "${root}")
+set(height ${CMAKE_MATCH_1})
+string(REGEX MATCH " data-scale=\"([0-9.]+)\"" _ "${root}")
+set(scale ${CMAKE_MATCH_1})
+if(NOT width OR NOT height)
+  message(FATAL_ERROR "${SVG}: the svg element needs a width and a height")
+endif()
+if(NOT scale)
+  set(scale 1)
+endif()
+get_filename_component(dir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${dir})
+execute_process(COMMAND ${RSVG} --format=png --zoom=${scale} --output=${OUT}.part ${SVG}
+                RESULT_VARIABLE failed ERROR_VARIABLE why)
+if(failed)
+  file(REMOVE ${OUT}.part)
+  message(FATAL_ERROR "${SVG}: rsvg-convert failed: ${why}")
+endif()
+file(RENAME ${OUT}.part ${OUT})
+string(REGEX REPLACE "\\.png$" ".json" side ${OUT})
+if(scale STREQUAL "1")
+  file(REMOVE ${side})
+else()
+  file(WRITE ${side} "{\"size\": [${width}, ${height}]}\n")
+endif()

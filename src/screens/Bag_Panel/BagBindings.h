@@ -1,0 +1,59 @@
+#pragma once
+// The bindings of the package "BagPackage": the bag's cell (worn slots, list rows, merge slots and
+// the merge cells), the material bubble and the separator between pieces and materials.
+#include <memory>
+#include <string>
+
+#include "screens/Common/Binding.h"
+
+namespace UI_Project::BagPackage {
+
+inline const std::string kPackage = "BagPackage";
+
+// Pages: "IsEquimeent" 0 piece, 1 material, 2 empty (NoEquipmentIcon), 3 empty merge slot with the
+// look of the piece it asks for; "RedPointControl" 0 none, 1 can be worn, 2 can be levelled,
+// 3 can be merged; "IsWearEquipControl" 0 worn, 1 not; "ChoiseControl" 1 chosen in the merge
+// mode; "DiControl" 1 on the merge cells and slots.
+class Equipment_Item {
+  public:
+    static inline const std::string URL = "ui://bag00001i1";
+    static inline const std::string Name = "Equipment_Item";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl, RedPointControl, DiControl, IsWearEquipControl;
+    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon, redpoint;
+    TextPtr Level, IsWear_Text, MaterialNum, MaterialX;
+    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
+    ImagePtr Gou, lockICon;
+    std::shared_ptr<engine::ui::Transition> t0;
+
+    explicit Equipment_Item(const ObjectPtr& obj);
+};
+
+class ItemDescBubble {
+  public:
+    static inline const std::string URL = "ui://bag00001i2";
+    static inline const std::string Name = "ItemDescBubble";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    TextPtr Desc, ItemName;
+
+    explicit ItemDescBubble(const ObjectPtr& obj);
+};
+
+// The separator row; the bag adds it to its list by its name URL and never binds it.
+class ListItemTip {
+  public:
+    static inline const std::string URL = "ui://BagPackage/ListItemTip";
+    static inline const std::string Name = "ListItemTip";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    TextPtr Desc;
+
+    explicit ListItemTip(const ObjectPtr& obj);
+};
+
+}  // namespace UI_Project::BagPackage

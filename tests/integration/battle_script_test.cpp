@@ -1,0 +1,76 @@
+// Chapter 1 played by the scripted finger of tests/scripts/chapter1.script, as the headless game
+// plays it: a new player whom the test server starts at chapter 1, the script's press on Start,
+// then its shots at fixed points whenever the hero may fire, to the battle's one report.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "battle/BattleTrace.h"
+#include "battle/LevelManager.h"
+#include "engine/ui/package.h"
+#include "integration/startup_fixture.h"
+#include "player/PlayerMessageManager.h"
+
+namespace integration {
+namespace {
+
+using test_server::Json;
+
+class BattleScriptTest : public StartUpTest {};
+
+TEST_F(BattleScriptTest, TheChapterScriptPlaysChapterOneToItsReport) {
+    std::string error;
+    auto state = test_server::fixtures::InstallPlayerState(
+        *server, PlayerKind::New, testing_support::SourceDir() / "content" / "tables", &error, 1);
+    ASSERT_TRUE(state) << error;
+    auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
+    ASSERT_TRUE(settings);
+    settings->loginServer.scheme = "http";
+    settings->loginServer.host = "127.0.0.1";
+    settings->loginServer.port = server->loginPort();
+    InstallGameServices(*settings);
+    StartGame();
+    ASSERT_TRUE(
+        engine::ui::RunScriptFile(testing_support::SourceDir() / "tests" / "scripts" / "chapter1.script"));
+
+    auto* level = LevelManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain"; }, 30 * 60));
+    EXPECT_EQ(level->CurSectionId, 1) << "the server started the player at chapter 1";
+    // The result screen that the battle's answer opens (built by the screens).
+    engine::ui::Packages::Current().AddFromText(
+        R"({"format":1,"name":"BattleEndPackage","id":"tst00001","items":[
+        {"id":"i0","name":"BattleEnd_Panel","type":"component","size":[1080,1920]}]})",
+        "FGUI/BattleEndPackage");
+    // The battle needs no network until its report: its frames run without waiting.
+    for (int i = 0; i < 300 * 60 && !level->IsGameOver; ++i) eng().StepFrame();
+    ASSERT_TRUE(level->IsGameOver) << "the chapter did not end";
+    ASSERT_TRUE(StepUntil([&] { return !server->FramesNamed("CSBattleOverReq").empty(); }, 10 * 60));
+    StepFrames(60);
+    const auto reports = server->FramesNamed("CSBattleOverReq");
+    ASSERT_EQ(reports.size(), 1u);
+    const Json& r = reports[0].body;
+    EXPECT_EQ(r["IsWin"], level->IsWin ? 1 : 0);
+    EXPECT_EQ(r["Tier"], level->CurLevelIdx - 1);
+    EXPECT_EQ(r["MaxAtk"], PlayerMessageManager::Instance()->BattleInfo().Atk)
+        << "every hit is the hero's attack";
+    // Every turn the hero fired: a volley followed each chance to fire.
+    const auto* trace = BattleTrace::Instance();
+    int turns = 0, volleys = 0;
+    for (const auto& line : trace->Lines()) {
+        turns += line.rfind("turn ", 0) == 0;
+        volleys += line.rfind("volley ", 0) == 0;
+    }
+    EXPECT_GT(turns, 10);
+    EXPECT_GE(volleys, turns - 1) << "a winning volley ends the battle before its end is noted";
+    EXPECT_EQ(trace->Reports(), 1);
+    // What was reported could drop.
+    std::map<int32_t, int64_t> offered;
+    const Json data = test_server::fixtures::BattleDataFor(*state->content, 1, 0);
+    for (const char* list : {"MonsterItemInfoList", "BoosItemInfoList"})
+        for (const auto& item : data[list]) offered[item["Id"].get<int32_t>()] += item["Num"].get<int64_t>();
+    for (const auto& item : r["ItemInfoList"])
+        EXPECT_LE(item["Num"].get<int64_t>(), offered[item["Id"].get<int32_t>()]);
+}
+
+}  // namespace
+}  // namespace integration
