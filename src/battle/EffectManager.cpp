@@ -4,7 +4,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/PlayerBattleManager.h"
 
-void EffectManager::CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool) {
+void EffectManager::CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool, engine::Vector3) {
     ++effectCount;
     if (!enemy || effectId <= 0) return;
     auto* hero = PlayerBattleManager::Instance();

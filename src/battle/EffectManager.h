@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/math.h"
 #include "foundation/BaseMonoManager.h"
 
 class EnemyBase;
@@ -12,7 +13,8 @@ class BulletBase;
 
 class EffectManager : public BaseMonoManager<EffectManager> {
 public:
-    void CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool show);
+    void CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool show,
+                           engine::Vector3 originPos = {});
     void CleanerAll() { ++cleanCount; }
     int effectCount = 0;
     int cleanCount = 0;
