@@ -350,30 +350,47 @@ FightUI_Panel::ComponentPtr FightUI_Panel::InitMonsterXuetiao(engine::Vector3 wo
         if (!bar || !_gCom) return nullptr;
         _gCom->AddChildAt(bar, 0);
     }
-    (isBoss ? XuetiaoList_Boss : XuetiaoList_Monster).push_back(bar);
     bar->SetVisible(true);
     bar->SetPosition({at.x, at.y, 0});
     XueTiaoData bound(bar);
     SetText(bound.Text, Hp);
     if (bound.XueTiao) bound.XueTiao->SetValue(100);
-    return bar;
+    // Each owner gets its own lease of the bar: the same object, but a handle of its own, so an
+    // owner that gave its bar back cannot give back the next owner's.
+    struct Lease {
+        ComponentPtr bar;
+    };
+    auto lease = std::make_shared<Lease>(Lease{bar});
+    ComponentPtr handle(lease, bar.get());
+    (isBoss ? XuetiaoList_Boss : XuetiaoList_Monster).push_back(handle);
+    return handle;
 }
 
-// A bar that is not in use (an owner giving back what it gave back already) is left as it is:
-// it may be idle in the queue, or another enemy's by now.
+namespace {
+bool SameLease(const FightUI_Panel::ComponentPtr& a, const FightUI_Panel::ComponentPtr& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+// The pooled bar itself, without the lease.
+FightUI_Panel::ComponentPtr Pooled(const FightUI_Panel::ComponentPtr& handle) {
+    return std::static_pointer_cast<engine::ui::Component>(handle->shared_from_this());
+}
+}  // namespace
+
+// A bar that is not in use under this lease (an owner giving back what it gave back already)
+// is left as it is: it may be idle in the queue, or another enemy's by now.
 void FightUI_Panel::InXuetiaoQueue(const ComponentPtr& bar, bool IsBoss) {
     if (!bar) return;
     auto& used = IsBoss ? XuetiaoList_Boss : XuetiaoList_Monster;
-    auto it = std::find(used.begin(), used.end(), bar);
+    auto it = std::find_if(used.begin(), used.end(), [&bar](const ComponentPtr& u) { return SameLease(u, bar); });
     if (it == used.end()) return;
     bar->SetVisible(false);
     used.erase(it);
-    (IsBoss ? BossXuetiaoQuene : MonsterXuetiaoQuene).push_back(bar);
+    (IsBoss ? BossXuetiaoQuene : MonsterXuetiaoQuene).push_back(Pooled(bar));
 }
 
 void FightUI_Panel::ClearAllXueXiao() {
-    for (auto& bar : XuetiaoList_Monster) MonsterXuetiaoQuene.push_back(bar);
-    for (auto& bar : XuetiaoList_Boss) BossXuetiaoQuene.push_back(bar);
+    for (auto& bar : XuetiaoList_Monster) MonsterXuetiaoQuene.push_back(Pooled(bar));
+    for (auto& bar : XuetiaoList_Boss) BossXuetiaoQuene.push_back(Pooled(bar));
     XuetiaoList_Monster.clear();
     XuetiaoList_Boss.clear();
     // Every bar, idle ones too: none stays up from an earlier battle.

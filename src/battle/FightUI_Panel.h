@@ -134,6 +134,7 @@ public:
     std::vector<BoundsManager::BoundRow> _bounsDatas;
     std::deque<ComponentPtr> HurtTextQuene;
     std::deque<ComponentPtr> MonsterXuetiaoQuene, BossXuetiaoQuene;
+    // The bars in use, each under its owner's lease (InitMonsterXuetiao).
     std::vector<ComponentPtr> XuetiaoList_Monster, XuetiaoList_Boss;
     std::vector<int32_t> AlreadyShowMonterId;
     int32_t GetGoldNum = 0;
