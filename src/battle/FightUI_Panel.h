@@ -153,6 +153,7 @@ public:
     // The number of the current fill of the columns; a spin of an earlier fill stops.
     uint64_t FillNumber() const { return fill_; }
     int SpinsRunning() const;
+    const std::vector<engine::RoutineHandle>& Spins() const { return spins_; }
 
 private:
     void RegisterEvent(bool add);
