@@ -168,6 +168,9 @@ void FightUI_Panel::OnShow() {
     for (const auto& c : {SpecialBuffColtrol, StopControl, BossTipControl, BuffSelectColtrol, NewMonsterControl})
         SelectPage(c, 0);
     SetVisible(ReCycle_Btn, false);
+    // The choice's page is closed: a spin of an earlier battle must not enable its taps.
+    StopSpins();
+    CanChoiseSkill = false;
     SetVisible(Stop_Btn, LevelManager::Instance()->CurSectionId != 0);
     UIManager::Instance()->Close<NoClick_Panel>();
 }
