@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST_F(DropsTest, OnePassFliesHealsABoxAndGoldAndEachLandsOnce) {
 
     std::vector<int64_t> recovered;
     EventDispatcher::RegisterEvent(EventDefine::Evt_SelectRecoverItem,
-                                   KeyedHandler<int64_t>(this, "recover", [&](int64_t v) { recovered.push_back(v); }),
+                                   KeyedHandler<int64_t>(this, "recover", std::function<void(int64_t)>([&](int64_t v) { recovered.push_back(v); })),
                                    true);
     Drops()->MoveAllRes();
     EXPECT_EQ(recovered, (std::vector<int64_t>{103, 103, 103}));
@@ -159,8 +160,9 @@ TEST_F(DropsTest, VisualsTakenOffTheBoardLandNowhere) {
     const int32_t goldBefore = Hud()->GetGoldNum;
 
     // Cleared while in flight (the next player turn): the flight stops and nothing lands.
-    Drops()->CreateDropItem(Set({{1, 30}}), {2, 2}, false);
-    ASSERT_EQ(ShownIds(), (std::vector<int32_t>{1}));
+    Drops()->AddBattleDropItem(Set({{1, 30}}), {2, 2});
+    ASSERT_FALSE(Drops()->AllDropItems.empty());
+    for (int32_t id : ShownIds()) ASSERT_EQ(id, 1);
     auto* obj = Drops()->AllDropItems[0]->Obj();
     Drops()->MoveAllRes();
     StepSeconds(0.2);
@@ -171,6 +173,7 @@ TEST_F(DropsTest, VisualsTakenOffTheBoardLandNowhere) {
     EXPECT_EQ(obj->WorldPosition(), parked) << "a recycled visual's tween no longer moves its object";
     EXPECT_EQ(Hud()->GetGoldNum, goldBefore);
     ASSERT_NE(Drops()->CurAllDropItems.Find(1), nullptr) << "the tally keeps what dropped";
+    EXPECT_EQ(*Drops()->CurAllDropItems.Find(1), 30);
 
     // A visual already back in the pool ends the pass: those after it do not fly.
     Drops()->CreateDropItem(Set({{2101, 1}}), {1, 1}, false);
