@@ -47,6 +47,7 @@ engine::Vector3 GoldTarget(Hud& hud) {
 void DropItemManager::AddBattleDropItem(const DropSet& dropDic, Vector2Int gridPos) {
     if (dropDic.empty()) return;
     for (const auto& [id, count] : dropDic) {
+        if (count <= 0) continue;  // the server's data is not trusted to count upwards
         const int32_t* have = CurAllDropItems.Find(id);
         CurAllDropItems.Set(id, AddSaturated(have ? *have : 0, count));
     }
@@ -75,6 +76,7 @@ void DropItemManager::CreateDropItem(const DropSet& dropDic, Vector2Int gridPos,
         AllDropItems.push_back(visual);
     };
     for (const auto& [id, count] : dropDic) {
+        if (count <= 0) continue;
         const auto row = DB::ItemData::Get(id);  // a missing row logs its own error
         if (!row || row->Prefab.empty()) continue;
         if (id < 100 && randShowNum) {
@@ -130,7 +132,11 @@ void DropItemManager::OnMoveFinish(const std::shared_ptr<DropItem>& visual) {
             PlayerBattleManager::Instance()->UseBloodReturningProps();
             break;
         case GoldId:
-            if (auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>()) hud->SetGoldNum(visual->ItemNum());
+            if (auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>()) {
+                // Pieces of a huge drop would carry the counter past its range.
+                const int64_t room = int64_t{std::numeric_limits<int32_t>::max()} - hud->GetGoldNum;
+                hud->SetGoldNum(static_cast<int32_t>(std::clamp<int64_t>(visual->ItemNum(), 0, std::max<int64_t>(room, 0))));
+            }
             break;
         default:
             break;
