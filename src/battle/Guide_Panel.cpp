@@ -1,5 +1,6 @@
 #include "battle/Guide_Panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/text_format.h"
@@ -58,7 +59,10 @@ void Guide_Panel::OpenGuide_Panel(engine::Vector3 worldPos, int GuideID, std::fu
     at = at + engine::Vector2{row->Yuan_X, row->Yuan_Y};
     if (maskRoot) maskRoot->SetXY(at.x, at.y);
     if (Tip_Text) {
-        Tip_Text->SetXY(at.x + row->Zi_X, at.y + row->Zi_Y);
+        // Kept on the screen: a target near an edge would push the text off it.
+        float x = at.x + row->Zi_X;
+        if (_gCom) x = std::clamp(x, 0.0f, std::max(0.0f, _gCom->width() - Tip_Text->width()));
+        Tip_Text->SetXY(x, at.y + row->Zi_Y);
         Tip_Text->SetText(engine::FormatText(row->Dec, {}));
     }
     UIManager::Instance()->Open<Guide_Panel>(false);
