@@ -53,7 +53,8 @@ void Buff::ShowEffect() {
     std::shared_ptr<BattleEffect> shown;
     if (mgr->IsPlayerBuff) {
         auto* hero = PlayerBattleManager::Instance();
-        shown = visuals->CreateEffect(_excelData->EftPrefab, hero->GetPlayerCurPos(), hero->GetObjEffectObj(), -1);
+        shown = visuals->CreateEffect(_excelData->EftPrefab, hero->GetPlayerCurPos(), hero->GetObjEffectObj(),
+                                      -1);
     } else if (auto enemy = mgr->LockEnemy()) {
         const std::string name = enemy->IsBoss() ? _excelData->EftPrefab + "_Boss" : _excelData->EftPrefab;
         shown = visuals->CreateEffect(name, enemy->GetObjPosition(), enemy->GetObjEffectObj(), -1);
@@ -95,7 +96,8 @@ void Buff::ChangeState() {
     if (!mgr->IsPlayerBuff) return;  // an enemy's stats are not changed by buffs
     auto* hero = PlayerBattleManager::Instance();
     const auto type = static_cast<PlayerAttrType>((*state)[0]);
-    hero->SetPlayerCurAttr(type, ChangedStat(hero->GetOriginAttrValue(type), (*state)[1], (*state)[2]), false);
+    hero->SetPlayerCurAttr(type, ChangedStat(hero->GetOriginAttrValue(type), (*state)[1], (*state)[2]),
+                           false);
 }
 
 void Buff::CalculateBuffByRound() {

@@ -83,7 +83,8 @@ void BuffManager::CalculateBuffByRound() {
         buff->CalculateBuffByRound();
         if (HolderGone()) return;
         if (buff->IsRemove) {
-            if (i < AllBuffs.size() && AllBuffs[i] == buff) AllBuffs.erase(AllBuffs.begin() + static_cast<ptrdiff_t>(i));
+            if (i < AllBuffs.size() && AllBuffs[i] == buff)
+                AllBuffs.erase(AllBuffs.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }
         ++i;

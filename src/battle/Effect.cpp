@@ -50,12 +50,19 @@ int32_t Scale(int32_t factor, int32_t v) {
 int32_t AttrFactor(const RoleInfo& hero, int32_t attr, bool& has) {
     has = true;
     switch (attr) {
-        case 2: return hero.EdFire;
-        case 3: return hero.EdIce;
-        case 4: return hero.EdLightInt;
-        case 5: return hero.EdHoly;
-        case 6: return hero.EdDark;
-        default: has = false; return 0;
+        case 2:
+            return hero.EdFire;
+        case 3:
+            return hero.EdIce;
+        case 4:
+            return hero.EdLightInt;
+        case 5:
+            return hero.EdHoly;
+        case 6:
+            return hero.EdDark;
+        default:
+            has = false;
+            return 0;
     }
 }
 
@@ -83,7 +90,8 @@ void FireShot(const Shot& shot) {
     if (row && row->IsLockTarget == 1) target->SetTag("EnemyBulletTarget");
     const engine::Vector3 dir = Unit(target->GetObjPosition() - shot.from);
     auto sender = shot.sender.lock();
-    auto ball = BulletManager::Instance()->CreateEnemyBullet(shot.ballId, shot.from, dir, sender.get(), target.get());
+    auto ball =
+        BulletManager::Instance()->CreateEnemyBullet(shot.ballId, shot.from, dir, sender.get(), target.get());
     if (!ball) return;
     PooledHandle<EnemyBase> aimed = shot.target;
     ball->SetCollectCallBack([aimed] {
@@ -100,8 +108,8 @@ void ScheduleShot(Shot shot, float delay) {
 
 // ---- formulas ----
 
-int32_t Effect::HeroDamage(const RoleInfo& hero, int32_t attr, int32_t rate, int32_t count, const BallFacts& ball,
-                           bool enemyBurning) {
+int32_t Effect::HeroDamage(const RoleInfo& hero, int32_t attr, int32_t rate, int32_t count,
+                           const BallFacts& ball, bool enemyBurning) {
     const float r = static_cast<float>(rate) / 10000.0f;
     int32_t v;
     if (count < 0) {
@@ -140,14 +148,36 @@ int32_t Effect::DamageToHero(const RoleInfo& hero, int32_t enemyAtk, bool melee,
 
 size_t Effect::ParmCount(int32_t type) {
     switch (type) {
-        case 120: case 402: case 501: case 601:
+        case 120:
+        case 402:
+        case 501:
+        case 601:
             return 1;
-        case 101: case 104: case 105: case 109: case 110: case 113: case 117: case 118: case 119:
-        case 301: case 401: case 602:
+        case 101:
+        case 104:
+        case 105:
+        case 109:
+        case 110:
+        case 113:
+        case 117:
+        case 118:
+        case 119:
+        case 301:
+        case 401:
+        case 602:
             return 2;
-        case 107: case 111: case 112: case 302:
+        case 107:
+        case 111:
+        case 112:
+        case 302:
             return 3;
-        case 102: case 103: case 106: case 108: case 114: case 115: case 116:
+        case 102:
+        case 103:
+        case 106:
+        case 108:
+        case 114:
+        case 115:
+        case 116:
             return 4;
         case 701:
             return 5;
@@ -187,8 +217,8 @@ void Effect::Run() {
         auto parm = DB::ParseIntList(_excelData->Parm, what);
         const size_t need = ParmCount(_excelData->Type);
         if (parm && parm->size() < need)
-            LogUtility::ErrorFormat("效果 {0} 的 Parm \"{1}\" 少于类型 {2} 需要的 {3} 个参数", EffectId, _excelData->Parm,
-                                    _excelData->Type, static_cast<int32_t>(need));
+            LogUtility::ErrorFormat("效果 {0} 的 Parm \"{1}\" 少于类型 {2} 需要的 {3} 个参数", EffectId,
+                                    _excelData->Parm, _excelData->Type, static_cast<int32_t>(need));
         if (parm && parm->size() >= need) {
             if (!_isPlayerEffect) ShowEffect(_excelData->StartEffect, _excelData->DelayTime);
             ShowEffect(_excelData->MainEffect, 0);
@@ -213,7 +243,9 @@ void Effect::ShowEffect(const std::string& name, int32_t delay) {
         return;
     }
     EffectManager::Instance()->StartDelayAction(
-        [name, place, origin] { BattleEffectManager::Instance()->CreateEffect(name, place, nullptr, 0, origin); },
+        [name, place, origin] {
+            BattleEffectManager::Instance()->CreateEffect(name, place, nullptr, 0, origin);
+        },
         static_cast<float>(delay));
 }
 
@@ -232,7 +264,8 @@ int32_t Effect::BaseDamage(int32_t attr, int32_t rate, bool ballCount) const {
         facts.last = ball->IsLastBullet;
     }
     bool burning = false;
-    if (auto enemy = _enemy.lock(); enemy && enemy->BuffMgr) burning = enemy->BuffMgr->GetBuffById(kBurnBuff) != nullptr;
+    if (auto enemy = _enemy.lock(); enemy && enemy->BuffMgr)
+        burning = enemy->BuffMgr->GetBuffById(kBurnBuff) != nullptr;
     const int32_t count = ballCount ? static_cast<int32_t>(hero->curPlayerAttr.Bullets.size()) : -1;
     return HeroDamage(hero->curPlayerAttr.CurInfo, attr, rate, count, facts, burning);
 }
@@ -280,7 +313,8 @@ void Effect::AimedShots(int32_t n, int32_t ballId) {
     if (!enemy) return;
     auto target = BlockManager::Instance()->SelectMinTarget(0, enemy.get());
     if (!target) return;
-    Shot shot{PooledHandle<EnemyBase>(target), PooledHandle<EnemyBase>(enemy), ballId, enemy->GetObjPosition()};
+    Shot shot{PooledHandle<EnemyBase>(target), PooledHandle<EnemyBase>(enemy), ballId,
+              enemy->GetObjPosition()};
     for (int32_t i = 0; i < n; ++i) ScheduleShot(shot, 0.05f + 0.3f * static_cast<float>(i));
 }
 
@@ -379,11 +413,13 @@ void Effect::Calculate(const std::vector<int32_t>& p) {
             break;
         case 111:
             if (!enemy) break;
-            Hit(p[0], Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(p[2]) * enemy->GridPos().y), false);
+            Hit(p[0], Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(p[2]) * enemy->GridPos().y),
+                false);
             break;
         case 112:
             if (!enemy) break;
-            Hit(p[0], Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(6 - enemy->GridPos().y) * p[2]),
+            Hit(p[0],
+                Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(6 - enemy->GridPos().y) * p[2]),
                 false);
             break;
         case 113:

@@ -41,8 +41,8 @@ class Effect : public BaseObject {
     };
     // What the hero's side deals before the critical roll. count < 0: the plain base (rate x
     // Atk, floored); otherwise the ball-count base (rate x count x Atk, truncated).
-    static int32_t HeroDamage(const RoleInfo& hero, int32_t attr, int32_t rate, int32_t count, const BallFacts& ball,
-                              bool enemyBurning);
+    static int32_t HeroDamage(const RoleInfo& hero, int32_t attr, int32_t rate, int32_t count,
+                              const BallFacts& ball, bool enemyBurning);
     // The critical value of v: v x CriDmg (64-bit) / 10000 in single precision, rounded up.
     static int32_t CriticalDamage(int32_t v, int32_t criDmg);
     // What an enemy's attack deals to the hero; at least 1.
@@ -58,8 +58,8 @@ class Effect : public BaseObject {
 
     // Hits: the effect's enemy, or every listed enemy with its own critical roll.
     void Hit(int32_t attr, int32_t rate, bool ballCount);
-    void AreaHit(const std::vector<std::shared_ptr<EnemyBase>>& targets, int32_t attr, int32_t rate, bool ballCount,
-                 const std::shared_ptr<EnemyBase>& again = nullptr);
+    void AreaHit(const std::vector<std::shared_ptr<EnemyBase>>& targets, int32_t attr, int32_t rate,
+                 bool ballCount, const std::shared_ptr<EnemyBase>& again = nullptr);
     int32_t BaseDamage(int32_t attr, int32_t rate, bool ballCount) const;
     void Deal(EnemyBase& target, int32_t base, int32_t attr, bool isBulletHurt);
     bool ChanceTest(int32_t chance) const;

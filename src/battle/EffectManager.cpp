@@ -15,7 +15,8 @@ void EffectManager::OnInitialize() {
 std::shared_ptr<Effect> EffectManager::Enter(int32_t effectId) {
     if (effectId <= 0) return nullptr;  // "no effect" in the tables
     if (depth_ >= kMaxDepth) {
-        LogUtility::ErrorFormat("效果 {0} 嵌套超过 {1} 层，已跳过（效果链是否引用了自己？）", effectId, kMaxDepth);
+        LogUtility::ErrorFormat("效果 {0} 嵌套超过 {1} 层，已跳过（效果链是否引用了自己？）", effectId,
+                                kMaxDepth);
         return nullptr;
     }
     auto effect = ObjectPoolManager::Instance()->Request<Effect>();
@@ -23,8 +24,9 @@ std::shared_ptr<Effect> EffectManager::Enter(int32_t effectId) {
     return effect;
 }
 
-std::shared_ptr<Effect> EffectManager::CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet,
-                                                         bool showEffect, engine::Vector3 originPos) {
+std::shared_ptr<Effect> EffectManager::CreateEnemyEffect(int32_t effectId, EnemyBase* enemy,
+                                                         BulletBase* bullet, bool showEffect,
+                                                         engine::Vector3 originPos) {
     auto effect = Enter(effectId);
     if (!effect) return nullptr;
     ++depth_;
@@ -61,7 +63,8 @@ void EffectManager::StartDelayAction(std::function<void()> action, float seconds
     const uint64_t epoch = battle_epoch::Current();
     TimeUtil::Instance()->StartDelayAction(
         [generation, epoch, action = std::move(action)] {
-            if (!Exists() || Instance()->generation_ != generation || battle_epoch::Current() != epoch) return;
+            if (!Exists() || Instance()->generation_ != generation || battle_epoch::Current() != epoch)
+                return;
             if (action) action();
         },
         seconds);

@@ -23,8 +23,8 @@ class EffectManager : public BaseMonoManager<EffectManager> {
     std::vector<std::shared_ptr<Effect>> allEffects;
 
     // An effect on the enemies' side; back in the pool when the call returns.
-    std::shared_ptr<Effect> CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool showEffect,
-                                              engine::Vector3 originPos = {});
+    std::shared_ptr<Effect> CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet,
+                                              bool showEffect, engine::Vector3 originPos = {});
     // An effect on the hero's side.
     std::shared_ptr<Effect> CreatePlayerEffect(int32_t effectId);
     void RemoveEffect(const std::shared_ptr<Effect>& effect);

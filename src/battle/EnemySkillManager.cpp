@@ -42,7 +42,8 @@ void EnemySkill::ShowEffect() {
     if (_excelData->EffectPrefab.empty() || !owner || owner->Recycled) return;
     const std::string name = owner->IsBoss() ? _excelData->EffectPrefab + "_Boss" : _excelData->EffectPrefab;
     // Lifetime -1: it stays on the enemy until the enemy or the battle goes.
-    BattleEffectManager::Instance()->CreateEffect(name, owner->GetObjPosition(), owner->GetObjEffectObj(), -1);
+    BattleEffectManager::Instance()->CreateEffect(name, owner->GetObjPosition(), owner->GetObjEffectObj(),
+                                                  -1);
 }
 
 void EnemySkill::OnRecycle() {

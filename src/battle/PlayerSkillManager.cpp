@@ -57,7 +57,8 @@ int32_t PlayerSkill::CheckCondition() {
     if (row.Condition != 1 && row.Condition != 2 && row.Condition != 3) return -1;
     auto parm = SkillList(SkillId, "Parm", row.Parm);
     if (!parm || parm->empty()) {
-        LogUtility::ErrorFormat("技能 {0} 的条件 {1} 需要 Parm 的 P0，Parm 为 \"{2}\"", SkillId, row.Condition, row.Parm);
+        LogUtility::ErrorFormat("技能 {0} 的条件 {1} 需要 Parm 的 P0，Parm 为 \"{2}\"", SkillId,
+                                row.Condition, row.Parm);
         return 0;
     }
     const int32_t p0 = (*parm)[0];
@@ -82,7 +83,8 @@ int32_t PlayerSkill::CheckCondition() {
             if (hero.Mhp != 0) {
                 const float hp = static_cast<float>(hero.Hp) * 10000.0f;
                 const float q = hp / static_cast<float>(hero.Mhp);
-                share = std::isnan(q) ? 0 : static_cast<int32_t>(std::clamp(q, -2147483648.0f, 2147483520.0f));
+                share =
+                    std::isnan(q) ? 0 : static_cast<int32_t>(std::clamp(q, -2147483648.0f, 2147483520.0f));
             }
             return share >= p0 ? -1 : 7;
         }
@@ -113,7 +115,9 @@ void PlayerSkill::DoUnActiveSkill() {
     ApplyToTargets(_excelData->EffectId_UnActive);
 }
 
-void PlayerSkill::PlayerDoEffect(int32_t effectId) { EffectManager::Instance()->CreatePlayerEffect(effectId); }
+void PlayerSkill::PlayerDoEffect(int32_t effectId) {
+    EffectManager::Instance()->CreatePlayerEffect(effectId);
+}
 
 void PlayerSkill::ApplyToTargets(int32_t effectId) {
     const auto& row = *_excelData;
@@ -140,8 +144,8 @@ void PlayerSkill::ApplyToTargets(int32_t effectId) {
         case -1: {
             auto parm = SkillList(SkillId, "TargetParm", row.TargetParm);
             if (!parm || parm->empty()) {
-                LogUtility::ErrorFormat("技能 {0} 的目标 -1 需要 TargetParm 的 T0，TargetParm 为 \"{1}\"", SkillId,
-                                        row.TargetParm);
+                LogUtility::ErrorFormat("技能 {0} 的目标 -1 需要 TargetParm 的 T0，TargetParm 为 \"{1}\"",
+                                        SkillId, row.TargetParm);
                 return;
             }
             for (auto& e : board->SelectRandomTarget((*parm)[0], nullptr)) targets.push_back(e);
@@ -182,13 +186,18 @@ void PlayerSkillManager::OnInitialize() {
 void PlayerSkillManager::OnRelease() { Listen(false); }
 
 void PlayerSkillManager::Listen(bool on) {
-    EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, Handler(this, &PlayerSkillManager::OnEnemyDeath), on);
-    EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyHit, Handler(this, &PlayerSkillManager::OnEnemyHit), on);
-    EventDispatcher::RegisterEvent(EventDefine::Evt_KillByBullet, Handler(this, &PlayerSkillManager::OnKillByBullet), on);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath,
+                                   Handler(this, &PlayerSkillManager::OnEnemyDeath), on);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyHit, Handler(this, &PlayerSkillManager::OnEnemyHit),
+                                   on);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_KillByBullet,
+                                   Handler(this, &PlayerSkillManager::OnKillByBullet), on);
     EventDispatcher::RegisterEvent(EventDefine::Evt_EnterReadyState,
                                    Handler(this, &PlayerSkillManager::OnEnterReadyState), on);
-    EventDispatcher::RegisterEvent(EventDefine::Evt_EnterGame, Handler(this, &PlayerSkillManager::OnEnterGame), on);
-    EventDispatcher::RegisterEvent(EventDefine::Evt_ChooseBounds, Handler(this, &PlayerSkillManager::OnChooseBounds), on);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_EnterGame,
+                                   Handler(this, &PlayerSkillManager::OnEnterGame), on);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_ChooseBounds,
+                                   Handler(this, &PlayerSkillManager::OnChooseBounds), on);
     EventDispatcher::RegisterEvent(EventDefine::Evt_SelectRecoverItem,
                                    Handler(this, &PlayerSkillManager::OnSelectRecoverItem), on);
 }
@@ -248,7 +257,9 @@ void PlayerSkillManager::OnEnterReadyState() {
 }
 
 void PlayerSkillManager::OnEnterGame() { UpDateAllSkillBySkillSJType(SkillSJType::EnterGame, nullptr); }
-void PlayerSkillManager::OnChooseBounds(int64_t) { UpDateAllSkillBySkillSJType(SkillSJType::ChooseBounds, nullptr); }
+void PlayerSkillManager::OnChooseBounds(int64_t) {
+    UpDateAllSkillBySkillSJType(SkillSJType::ChooseBounds, nullptr);
+}
 void PlayerSkillManager::OnSelectRecoverItem(int64_t) {
     UpDateAllSkillBySkillSJType(SkillSJType::GetRecoverItem, nullptr);
 }
