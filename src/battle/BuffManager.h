@@ -30,14 +30,13 @@ class BuffManager : public BaseObject {
     void CleanerAll();
     // One round of every buff.
     void CalculateBuffByRound();
+    // The enemy holder died or left: its buffs do nothing more.
+    bool HolderGone() const;
 
   protected:
     void OnInit() override { AllBuffs.clear(); }
     void OnRecycle() override;
 
   private:
-    // A round's effect may kill the holder: the walk then ends.
-    bool HolderGone() const;
-
     PooledHandle<EnemyBase> _enemy;
 };
