@@ -59,9 +59,10 @@ class BuffsTest : public BattleTest {
             {BuffRow(391001, 0, 3, -1, 3, kGet), BuffRow(391002, 0, 1, -1, 3, kGet, kLast, kEnd),
              BuffRow(391003, 0, 2, 2, -1, kGet), BuffRow(391004, 1, 3, -1, -1, kGet),
              BuffRow(391005, 0, 0, -1, 2, 0, kLast, kEnd), BuffRow(391006, 0, 0, -1, 2, 0, 0, 0, "1,0,15000"),
-             BuffRow(391007, 0, 0, -1, 2, 0, 0, 0, "1,50,0"), BuffRow(391008, 0, 0, -1, 2, 0, 0, 0, "4,20,15000"),
-             BuffRow(391009, 0, 0, -1, -1, 0, 0, 0, "", "FX_Buff_Burn"), BuffRow(391010, 0, 0, -1, 1, 0, kKill, kEnd),
-             BuffRow(391011, 0, 0, -1, 1, 0, kLast, kEnd)});
+             BuffRow(391007, 0, 0, -1, 2, 0, 0, 0, "1,50,0"),
+             BuffRow(391008, 0, 0, -1, 2, 0, 0, 0, "4,20,15000"),
+             BuffRow(391009, 0, 0, -1, -1, 0, 0, 0, "", "FX_Buff_Burn"),
+             BuffRow(391010, 0, 0, -1, 1, 0, kKill, kEnd), BuffRow(391011, 0, 0, -1, 1, 0, kLast, kEnd)});
         PlayerMessageManager::Instance()->SetRoleInfo(NeutralHero(101, 300));
         Hero()->ReSetLevelData();
         Hero()->curPlayerAttr.Bullets.clear();
@@ -109,7 +110,8 @@ TEST_F(BuffsTest, StackingRulesDecideWhatAnotherAdditionDoes) {
         EXPECT_EQ(Held(mgr, c.buff), c.held);
         EXPECT_EQ(Balls(kGetBall), c.gets);
         EXPECT_EQ(Balls(kEndBall), 0) << "no end effect when a buff is replaced";
-        if (c.buff == 391003) EXPECT_EQ(returned.back(), returned.front()) << "the full stack returns its first";
+        if (c.buff == 391003)
+            EXPECT_EQ(returned.back(), returned.front()) << "the full stack returns its first";
     }
     // The replacement starts counting its rounds anew.
     mgr.CleanerAll();
@@ -151,8 +153,8 @@ TEST_F(BuffsTest, TheHerosStatChangesComeFromTheServerValueEachRound) {
     struct Case {
         int32_t server, b, c, expected;
     };
-    const Case cases[] = {{101, 0, 15000, 152}, {101, 50, 0, 151}, {101, 50, 15000, 227}, {0, 50, 15000, 0},
-                          {100, -100, 15000, 0}, {-10, 0, 15000, -15}};
+    const Case cases[] = {{101, 0, 15000, 152}, {101, 50, 0, 151},     {101, 50, 15000, 227},
+                          {0, 50, 15000, 0},    {100, -100, 15000, 0}, {-10, 0, 15000, -15}};
     for (const auto& c : cases) EXPECT_EQ(Buff::ChangedStat(c.server, c.b, c.c), c.expected) << c.server;
 
     auto& hero = Hero()->curPlayerAttr.CurInfo;

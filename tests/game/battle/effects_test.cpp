@@ -71,25 +71,51 @@ TEST_F(EffectsTest, DamageFollowsTheFormulasInSinglePrecision) {
     };
     auto same = [](RoleInfo&) {};
     const Case cases[] = {
-        {"150 -> 150 -> 180 -> 180 -> 198", hero(100, [](RoleInfo& h) { h.EdNoMalBall = 12000, h.EdFire = 11000; }), 2,
-         15000, -1, {true, 310000, true, false}, false, 198},
+        {"150 -> 150 -> 180 -> 180 -> 198",
+         hero(100, [](RoleInfo& h) { h.EdNoMalBall = 12000, h.EdFire = 11000; }),
+         2,
+         15000,
+         -1,
+         {true, 310000, true, false},
+         false,
+         198},
         // 0.35f x 180 rounds to 63 in single precision; in double it is 62.99999... and floors to 62.
         {"a rate of 3500 on an attack of 180", hero(180, same), 1, 3500, -1, {}, false, 63},
         {"the ball-count base: 0.5 x 7 x 100", hero(100, same), 1, 5000, 7, {}, false, 350},
         {"the ball-count base is truncated: 0.3333 x 3 x 10", hero(10, same), 1, 3333, 3, {}, false, 9},
-        {"a special ball, last of its volley", hero(100, [](RoleInfo& h) { h.EdSpBall = 15000, h.EdLastBall = 20000; }),
-         1, 10000, -1, {true, 310001, false, true}, false, 300},
+        {"a special ball, last of its volley",
+         hero(100, [](RoleInfo& h) { h.EdSpBall = 15000, h.EdLastBall = 20000; }),
+         1,
+         10000,
+         -1,
+         {true, 310001, false, true},
+         false,
+         300},
         {"a burning enemy", hero(100, [](RoleInfo& h) { h.EdBurn = 12500; }), 1, 10000, -1, {}, true, 125},
-        {"attributes 1 and 7 have no factor", hero(100, [](RoleInfo& h) { h.EdFire = h.EdDark = 0; }), 7, 10000, -1,
-         {}, false, 100},
+        {"attributes 1 and 7 have no factor",
+         hero(100, [](RoleInfo& h) { h.EdFire = h.EdDark = 0; }),
+         7,
+         10000,
+         -1,
+         {},
+         false,
+         100},
         {"dark", hero(100, [](RoleInfo& h) { h.EdDark = 5000; }), 6, 10000, -1, {}, false, 50},
-        {"all damage scaled to nothing", hero(100, [](RoleInfo& h) { h.EdAll = 0; }), 1, 10000, -1, {}, false, 0},
+        {"all damage scaled to nothing",
+         hero(100, [](RoleInfo& h) { h.EdAll = 0; }),
+         1,
+         10000,
+         -1,
+         {},
+         false,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Effect::HeroDamage(c.hero, c.attr, c.rate, c.count, c.ball, c.burning), c.expected);
     }
-    EXPECT_EQ(static_cast<int32_t>(std::floor(3500 / 10000.0 * 180)), 62) << "the case that tells the two apart";
+    EXPECT_EQ(static_cast<int32_t>(std::floor(3500 / 10000.0 * 180)), 62)
+        << "the case that tells the two apart";
     EXPECT_EQ(Effect::CriticalDamage(198, 15000), 297);
     EXPECT_EQ(Effect::CriticalDamage(1, 15000), 2) << "rounded up";
     EXPECT_EQ(Effect::CriticalDamage(2000000000, 20000), 2147483647) << "held at the top of the range";
@@ -100,7 +126,8 @@ TEST_F(EffectsTest, DamageFollowsTheFormulasInSinglePrecision) {
     target.LrDef = 20, target.DefBoss = 50;
     EXPECT_EQ(Effect::DamageToHero(target, 200, true, false, 10000), 139);
     EXPECT_EQ(Effect::DamageToHero(target, 10, true, false, 10000), 1);
-    EXPECT_EQ(Effect::DamageToHero(target, 200, false, true, 10000), 90) << "ranged and a boss: LrDef, DefBoss";
+    EXPECT_EQ(Effect::DamageToHero(target, 200, false, true, 10000), 90)
+        << "ranged and a boss: LrDef, DefBoss";
     target.Def = target.MDef = target.DefMob = 0, target.SdAll = 10000;
     EXPECT_EQ(Effect::DamageToHero(target, 180, true, false, 3500), 63);
 }
@@ -139,9 +166,9 @@ TEST_F(EffectsTest, ChainsRowsColumnsAndAreasPickTheirTargetsOnTheBoard) {
                 EffectRow(990018, 112, "1,10000,1000")});
     PlayerBattleManager::Instance()->curPlayerAttr.Bullets = {310000, 310000};
     std::map<std::string, std::shared_ptr<EnemyBase>> at;
-    const std::map<std::string, Vector2Int> cells = {{"centre", {3, 2}}, {"left", {0, 2}},     {"right", {5, 2}},
-                                                     {"top", {3, 0}},    {"bottom", {3, 5}},   {"upLeft", {2, 1}},
-                                                     {"downRight", {4, 3}}};
+    const std::map<std::string, Vector2Int> cells = {
+        {"centre", {3, 2}}, {"left", {0, 2}},   {"right", {5, 2}},    {"top", {3, 0}},
+        {"bottom", {3, 5}}, {"upLeft", {2, 1}}, {"downRight", {4, 3}}};
     for (const auto& [name, cell] : cells) at[name] = Enemy(cell);
     auto lost = [&](const std::string& name) { return 100000 - at[name]->EnemyAttr.HpCur; };
     auto reset = [&] {
@@ -190,7 +217,11 @@ TEST_F(EffectsTest, ChainsRowsColumnsAndAreasPickTheirTargetsOnTheBoard) {
 TEST_F(EffectsTest, DelayedShotsAndVisualsLeaveOnRealTimeAndDieWithTheBattle) {
     // Three aimed shots at the weakest enemy; a visual 2 s late.
     AddEffects({EffectRow(990020, 116, "1,10000,3,330000"),
-                {{"id", 990021}, {"Type", 999}, {"Parm", ""}, {"DelayTime", 2}, {"StartEffect", "FX_Burn"},
+                {{"id", 990021},
+                 {"Type", 999},
+                 {"Parm", ""},
+                 {"DelayTime", 2},
+                 {"StartEffect", "FX_Burn"},
                  {"MainEffect", "FX_Holy"}}});
     auto shooter = Enemy({0, 0});
     auto weak = Enemy({4, 1}, 50);
@@ -265,7 +296,8 @@ TEST_F(EffectsTest, BallsBonusesAndShotsBetweenEnemies) {
 }
 
 TEST_F(EffectsTest, ABrokenRowIsLoggedAndDoesNothing) {
-    AddEffects({EffectRow(990040, 103, "1,10000,3"), EffectRow(990041, 103, "1,10000,3,990041"),
+    AddEffects({EffectRow(990040, 103, "1,10000,3"),
+                EffectRow(990041, 103, "1,10000,3,990041"),
                 {{"id", 990042}, {"Type", 101}, {"Parm", "1,x"}, {"MainEffect", "FX_Holy"}}});
     auto a = Enemy({0, 0}, 1000000);
     auto b = Enemy({1, 0}, 1000000);
