@@ -224,5 +224,25 @@ TEST_F(BuffsTest, ARoundThatKillsItsEnemyEndsTheWalk) {
     EXPECT_EQ(Balls(kEndBall), 0);
 }
 
+TEST_F(BuffsTest, TheSampleFreezeThawsAfterOneRoundAndABurnJumpsWhenItEnds) {
+    auto frozen = Enemy(1001, {1, 1});
+    auto other = Enemy(1001, {4, 4});
+    frozen->AddBuff(310101);
+    EXPECT_TRUE(frozen->IsFrozen);
+    EXPECT_EQ(frozen->CheckCanMove(), 0);
+    frozen->BuffMgr->CalculateBuffByRound();
+    EXPECT_FALSE(frozen->IsFrozen) << "thawed at the end of its one round";
+    EXPECT_TRUE(frozen->BuffMgr->AllBuffs.empty());
+    // Three rounds of burning, then the embers fly at another enemy (a second later).
+    Eng().clock().SetTimeScale(0);
+    frozen->AddBuff(310100);
+    for (int round = 0; round < 3; ++round) frozen->BuffMgr->CalculateBuffByRound();
+    EXPECT_EQ(frozen->EnemyAttr.HpCur, 1000000 - 3 * 20) << "20% of the attack each round, 101 x 0.2";
+    EXPECT_TRUE(frozen->BuffMgr->AllBuffs.empty());
+    StepSeconds(0.2);
+    ASSERT_EQ(BulletManager::Instance()->AllEnemyBullets.size(), 1u);
+    EXPECT_EQ(other->CurTargetCount, 1);
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -3,6 +3,7 @@
 // battle, the ball and bonus types, and what a broken row does.
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,17 @@
 #include "battle/BulletBase.h"
 #include "battle/EffectManager.h"
 #include "game/battle/battle_fixture.h"
+#include "tables/ActorSkillData.h"
+#include "tables/BounsData.h"
+#include "tables/BuffData.h"
+#include "tables/BulletData.h"
+#include "tables/Columns.h"
+#include "tables/DungeonsConfigData.h"
 #include "tables/EffectData.h"
+#include "tables/EquipmentData.h"
+#include "tables/MonsterData.h"
+#include "tables/MonsterSkill.h"
+#include "tables/TalentsBigData.h"
 
 namespace battle_test {
 namespace {
@@ -316,6 +327,125 @@ TEST_F(EffectsTest, ABrokenRowIsLoggedAndDoesNothing) {
     EXPECT_LT(b->EnemyAttr.HpCur, 1000000);
     EXPECT_EQ(EffectManager::Instance()->Depth(), 0);
     EXPECT_TRUE(EffectManager::Instance()->allEffects.empty()) << "every effect went back to the pool";
+}
+
+// What the sample content can reach from its three chapters (their monsters and balls, the
+// bonuses, the equipment's and talents' skills, and everything those name) covers every kind.
+class SampleContentTest : public testing_support::EngineTest {};
+
+TEST_F(SampleContentTest, TheThreeChaptersReachEveryEffectBuffAndSkillKind) {
+    const auto content = testing_support::SourceDir() / "content" / "tables";
+    DB::DBLoader::SetTextSource(
+        [content](const std::string& name) { return engine::ReadFile(content / (name + ".json")); });
+    ASSERT_TRUE(DB::DBLoader::Load());
+    std::set<int32_t> monsters, balls, effects, buffs, skills, monsterSkills;
+    for (const auto& c : DB::DungeonsConfigData::GetAll()) {
+        for (const auto* list : {&c->MonsterId, &c->SpecialMonsterId, &c->BossId})
+            for (int32_t id : DB::Items(*list)) monsters.insert(id);
+        for (int32_t id : DB::Items(c->DefaultBall)) balls.insert(id);
+    }
+    for (const auto& b : DB::BounsData::GetAll()) effects.insert(b->Effect);
+    for (const auto& e : DB::EquipmentData::GetAll())
+        for (int32_t id : DB::Items(e->EquipmentSkill)) skills.insert(id);
+    for (const auto& t : DB::TalentsBigData::GetAll()) skills.insert(t->TalentsSkill);
+    // Until nothing new is reached.
+    std::set<int32_t> types;
+    for (size_t before = 0, after = 1; before != after;) {
+        before = monsters.size() + balls.size() + effects.size() + buffs.size() + skills.size();
+        for (int32_t id : std::set<int32_t>(monsters))
+            if (auto m = DB::MonsterData::Get(id)) {
+                for (int32_t s : DB::Items(m->Skill)) monsterSkills.insert(s);
+                for (int32_t e : DB::Items(m->EndEffect)) effects.insert(e);
+            }
+        for (int32_t id : monsterSkills)
+            if (auto s = DB::MonsterSkill::Get(id)) effects.insert(s->Effect);
+        for (int32_t id : std::set<int32_t>(balls))
+            if (auto b = DB::BulletData::Get(id)) effects.insert(b->Effect);
+        for (int32_t id : std::set<int32_t>(skills))
+            if (auto s = DB::ActorSkillData::Get(id))
+                for (int32_t e : {s->EffectId, s->EffectId_UnActive})
+                    if (e > 0) effects.insert(e);
+        for (int32_t id : std::set<int32_t>(buffs))
+            if (auto b = DB::BuffData::Get(id))
+                for (int32_t e : {b->EffectIdGet, b->EffectIdLast, b->EffectIdEnd})
+                    if (e > 0) effects.insert(e);
+        for (int32_t id : std::set<int32_t>(effects)) {
+            auto e = DB::EffectData::Get(id);
+            if (!e) continue;
+            types.insert(e->Type);
+            const auto p = DB::ParseIntList(e->Parm).value_or(std::vector<int32_t>{});
+            auto at = [&p](size_t i) { return i < p.size() ? p[i] : 0; };
+            switch (e->Type) {
+                case 102:
+                case 114:
+                    buffs.insert(at(3));
+                    break;
+                case 105:
+                    buffs.insert(at(1));
+                    break;
+                case 120:
+                    buffs.insert(at(0));
+                    break;
+                case 103:
+                case 115:
+                    effects.insert(at(3));
+                    break;
+                case 108:
+                case 116:
+                    balls.insert(at(3));
+                    break;
+                case 117:
+                case 118:
+                case 301:
+                case 302:
+                case 401:
+                case 602:
+                    balls.insert(at(1));
+                    break;
+                case 501:
+                    skills.insert(at(0));
+                    break;
+                case 701:
+                    monsters.insert(at(1)), buffs.insert(at(3));
+                    break;
+                default:
+                    break;
+            }
+        }
+        after = monsters.size() + balls.size() + effects.size() + buffs.size() + skills.size();
+    }
+    const std::set<int32_t> allTypes = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                                        111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
+                                        201, 202, 301, 302, 401, 402, 501, 601, 602, 701};
+    for (int32_t t : allTypes) EXPECT_TRUE(types.count(t)) << "effect type " << t;
+    // Buffs: each stacking rule, both kinds of round, one that lasts until removed.
+    std::set<std::string> buffKinds;
+    for (int32_t id : buffs)
+        if (auto b = DB::BuffData::Get(id)) {
+            buffKinds.insert(b->Coexistence == 1 ? "coexistence" : "overlay " + std::to_string(b->Overlay));
+            if (b->Overlay == 2) buffKinds.insert(b->OverlayLimit == -1 ? "no limit" : "limit");
+            buffKinds.insert(b->StateOrEffect == 1 ? "effect" : "stat");
+            if (b->LastTime == -1) buffKinds.insert("lasting");
+        }
+    for (const char* k : {"coexistence", "overlay 1", "overlay 2", "overlay 3", "no limit", "limit", "effect",
+                          "stat", "lasting"})
+        EXPECT_TRUE(buffKinds.count(k)) << "buff kind " << k;
+    // Skills: every moment, condition and target, the inactive effect and a cool-down.
+    std::set<std::string> skillKinds;
+    for (int32_t id : skills)
+        if (auto s = DB::ActorSkillData::Get(id)) {
+            skillKinds.insert("moment " + std::to_string(s->shiji));
+            skillKinds.insert("condition " + std::to_string(s->Condition));
+            skillKinds.insert("target " + std::to_string(s->Target));
+            if (s->EffectId_UnActive > 0) skillKinds.insert("inactive");
+            if (s->CD > 0) skillKinds.insert("cool-down");
+            if (s->JieDuan) skillKinds.insert("battle state");
+        }
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(skillKinds.count("moment " + std::to_string(i))) << i;
+    for (int i = 0; i <= 3; ++i) EXPECT_TRUE(skillKinds.count("condition " + std::to_string(i))) << i;
+    for (int i : {-1, 0, 2, 3, 4, 5, 6}) EXPECT_TRUE(skillKinds.count("target " + std::to_string(i))) << i;
+    for (const char* k : {"inactive", "cool-down", "battle state"}) EXPECT_TRUE(skillKinds.count(k)) << k;
+    EXPECT_FALSE(monsterSkills.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/BattleEffectManager.h"
 #include "battle/BuffManager.h"
 #include "battle/BulletBase.h"
+#include "battle/EffectManager.h"
 #include "battle/EnemySkillManager.h"
 #include "battle/PlayerSkillManager.h"
 #include "foundation/EventDefine.h"
@@ -304,6 +305,37 @@ TEST_F(SkillsTest, EnemySkillsFireOnAttackOnlyAtTheirMoment) {
     StepSeconds(1);
     EXPECT_TRUE(archer->Recycled);
     EXPECT_TRUE(archer->EnemySkillMgr->AllSkills.empty());
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+class ChapterWithSkillsTest : public BattleTest {};
+
+// Every chapter of the sample content, played by the finger with every skill held (the sample's
+// effects, buffs and skills all in play), ends with one report and logs no error.
+TEST_F(ChapterWithSkillsTest, EveryChapterEndsWithOneReportWithEverySkillHeld) {
+    PlayerSkillManager::Instance()->Initialize();
+    const int32_t maps[] = {100, 101, 102};
+    for (int32_t chapter = 0; chapter < 3; ++chapter) {
+        SCOPED_TRACE(chapter);
+        sent->clear();
+        PlayerMessageManager::Instance()->SetRoleInfo(NeutralHero(60, 600));
+        ASSERT_TRUE(EnterBattle(chapter, maps[chapter]));
+        for (const auto& row : DB::ActorSkillData::GetAll())
+            PlayerSkillManager::Instance()->AddSkill(row->id);
+        engine::Log::Clear();
+        ASSERT_TRUE(PlayToTheEnd({-30, 20, -10, 40, 5})) << "a turn never came";
+        StepSeconds(5);
+        EXPECT_EQ(Reports().size(), 1u);
+        EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Error), 0u);
+        for (const auto& e : engine::Log::Entries())
+            if (e.level == engine::LogLevel::Error) ADD_FAILURE() << e.text;
+        EXPECT_EQ(EffectManager::Instance()->Depth(), 0);
+    }
 }
 
 }  // namespace
