@@ -196,7 +196,8 @@ TEST_F(SkillsTest, TargetsAreChosenByTheRowsKind) {
     AddRows<DB::ActorSkillData>(
         "ActorSkillData",
         {SkillRow(490011, 3, 10000, 0, "", 4, kHit), random, SkillRow(490012, 3, 10000, 0, "", 0, kPass),
-         SkillRow(490013, 3, 10000, 0, "", 3, kHit), SkillRow(490014, 3, 10000, 0, "", 2, kBySide)});
+         SkillRow(490013, 3, 10000, 0, "", 3, kHit), SkillRow(490014, 3, 10000, 0, "", 2, kBySide),
+         SkillRow(490015, 3, 10000, 0, "", -1, kHit)});
     struct Case {
         int32_t skill;
         std::vector<int32_t> lost;  // centre, n1, n2, n3, far
@@ -221,6 +222,15 @@ TEST_F(SkillsTest, TargetsAreChosenByTheRowsKind) {
         EXPECT_EQ(got, c.lost);
         EXPECT_EQ(Balls(kPassBall), c.skill == 490012 ? 1 : 0);
     }
+    // Random targets without their count: logged, nothing hit.
+    heal();
+    Skills()->CleanerAll();
+    Skills()->AddSkill(490015);
+    Hit(centre);
+    EXPECT_EQ(lost(centre) + lost(n1) + lost(n2) + lost(n3), 0);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "490015"));
+    Skills()->CleanerAll();
+    Skills()->AddSkill(490014);
     // With the ball that last hit the block, its side counts: from the top, the top's rate.
     heal();
     auto ball = BulletManager::Instance()->CreateEnemyBullet(310000, centre->GetObjPosition(), {0, 1, 0},
