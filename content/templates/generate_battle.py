@@ -211,3 +211,20 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+# ---- boss variants of the buff and enemy-skill visuals ----
+# A visual on a boss takes the name followed by "_Boss": the same picture, sized for a 2 x 2 boss.
+BOSS_EFFECTS = ["FX_Buff_Atk", "FX_Buff_Burn", "FX_Buff_Def", "FX_Buff_Freeze", "FX_Buff_Shield", "FX_Freeze",
+                "FX_Skill_Shoot", "FX_Skill_Summon"]
+
+
+def boss_effect(name, duration=1.0):
+    return node(name + "_Boss", components=[
+        comp("SkeletonAnimation", clips={"Play": duration}, animationName="Play", loop=True),
+        sprite(name, 40, "Effect", 2.0, 2.0)])
+
+
+if __name__ == "__main__":
+    for name in BOSS_EFFECTS:
+        write(boss_effect(name))

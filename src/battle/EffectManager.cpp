@@ -1,19 +1,84 @@
 #include "battle/EffectManager.h"
 
-#include "battle/BulletBase.h"
-#include "battle/EnemyBase.h"
-#include "battle/PlayerBattleManager.h"
+#include <algorithm>
 
-void EffectManager::CreateEnemyEffect(int32_t effectId, EnemyBase* enemy, BulletBase* bullet, bool, engine::Vector3) {
-    ++effectCount;
-    if (!enemy || effectId <= 0) return;
-    auto* hero = PlayerBattleManager::Instance();
-    // A hero's ball hurts the enemy it hit; an enemy's projectile, or an effect without a ball,
-    // hurts the hero.
-    const auto* obj = bullet ? bullet->GetObj() : nullptr;
-    const bool heroBall = bullet && !(obj && obj->tag == "EnemyBullet");
-    if (heroBall)
-        enemy->DoHurt(hero->curPlayerAttr.CurInfo.Atk, 1, true, false);
-    else
-        hero->DoHurt(enemy->EnemyAttr.Atk, 1);
+#include "battle/BattleEpoch.h"
+#include "foundation/LogUtility.h"
+#include "foundation/TimeUtil.h"
+#include "foundation/pool/ObjectPoolManager.h"
+
+void EffectManager::OnInitialize() {
+    allEffects.clear();
+    ++generation_;
 }
+
+std::shared_ptr<Effect> EffectManager::Enter(int32_t effectId) {
+    if (effectId <= 0) return nullptr;  // "no effect" in the tables
+    if (depth_ >= kMaxDepth) {
+        LogUtility::ErrorFormat("效果 {0} 嵌套超过 {1} 层，已跳过（效果链是否引用了自己？）", effectId,
+                                kMaxDepth);
+        return nullptr;
+    }
+    auto effect = ObjectPoolManager::Instance()->Request<Effect>();
+    allEffects.push_back(effect);
+    return effect;
+}
+
+std::shared_ptr<Effect> EffectManager::CreateEnemyEffect(int32_t effectId, EnemyBase* enemy,
+                                                         BulletBase* bullet, bool showEffect,
+                                                         engine::Vector3 originPos) {
+    auto effect = Enter(effectId);
+    if (!effect) return nullptr;
+    ++depth_;
+    effect->InitEffect(effectId, bullet, enemy, showEffect, originPos);
+    --depth_;
+    return effect;
+}
+
+std::shared_ptr<Effect> EffectManager::CreatePlayerEffect(int32_t effectId) {
+    auto effect = Enter(effectId);
+    if (!effect) return nullptr;
+    ++depth_;
+    effect->InitEffect(effectId);
+    --depth_;
+    return effect;
+}
+
+void EffectManager::RemoveEffect(const std::shared_ptr<Effect>& effect) {
+    if (!effect) return;
+    auto it = std::find(allEffects.begin(), allEffects.end(), effect);
+    if (it != allEffects.end()) allEffects.erase(it);
+    effect->Destroy();
+}
+
+void EffectManager::CleanerAll() {
+    auto all = std::move(allEffects);
+    allEffects.clear();
+    for (const auto& e : all) e->Destroy();
+    ++generation_;
+}
+
+void EffectManager::StartDelayAction(std::function<void()> action, float seconds) {
+    const uint64_t generation = generation_;
+    const uint64_t epoch = battle_epoch::Current();
+    TimeUtil::Instance()->StartDelayAction(
+        [generation, epoch, action = std::move(action)] {
+            if (!Exists() || Instance()->generation_ != generation || battle_epoch::Current() != epoch)
+                return;
+            if (action) action();
+        },
+        seconds);
+}
+
+void EffectManager::NoteHit(int32_t hurt) {
+    if (hitEpoch_ != battle_epoch::Current()) {
+        hitEpoch_ = battle_epoch::Current();
+        maxHit_ = 0;
+        hits_ = 0;
+    }
+    ++hits_;
+    maxHit_ = std::max(maxHit_, hurt);
+}
+
+int32_t EffectManager::MaxHitThisBattle() const { return hitEpoch_ == battle_epoch::Current() ? maxHit_ : 0; }
+int64_t EffectManager::HitsThisBattle() const { return hitEpoch_ == battle_epoch::Current() ? hits_ : 0; }

@@ -47,7 +47,7 @@ void EnemyMelee::OnAttack() {
     PlayAtk(*this);
     MoveToPlayer(
         [this] {
-            EnemySkillMgr->UpdateAllSkill(SkillTrigger::EnemyAtk);
+            EnemySkillMgr->UpdateAllSkill(EnemySkillSJType::EnemyAtk);
             ApplyEndEffects(*this);
             if (_excelData && !_excelData->DeadSound.empty()) AudioManager::Instance()->PlaySfx(_excelData->DeadSound);
             AfterHalfSecond(*this, [this] { BlockManager::Instance()->ReleaseBlock(this); });
@@ -60,7 +60,7 @@ void BossMelee::OnAttack() {
     PlayAtk(*this);
     MoveToPlayer(
         [this] {
-            EnemySkillMgr->UpdateAllSkill(SkillTrigger::EnemyAtk);
+            EnemySkillMgr->UpdateAllSkill(EnemySkillSJType::EnemyAtk);
             ApplyEndEffects(*this);
             if (_excelData && !_excelData->DeadSound.empty()) AudioManager::Instance()->PlaySfx(_excelData->DeadSound);
             AfterHalfSecond(*this, [this] { MoveToTargetPos(AllGridPos, _gridPos, false); });
@@ -83,7 +83,7 @@ void EnemyRemote::OnAttack() {
     PlayAtk(*this);
     AfterHalfSecond(*this, [this] {
         if (!_obj) return;
-        EnemySkillMgr->UpdateAllSkill(SkillTrigger::EnemyAtk);
+        EnemySkillMgr->UpdateAllSkill(EnemySkillSJType::EnemyAtk);
         AttackFinish();
     });
 }
@@ -95,7 +95,7 @@ void BossRemote::OnAttack() {
     PlayAtk(*this);
     AfterHalfSecond(*this, [this] {
         if (!_obj) return;
-        EnemySkillMgr->UpdateAllSkill(SkillTrigger::EnemyAtk);
+        EnemySkillMgr->UpdateAllSkill(EnemySkillSJType::EnemyAtk);
         if (auto* anim = AnimCtr.get()) anim->PlayAnimByState(EnemyAnimState::Charge, nullptr);
     });
 }

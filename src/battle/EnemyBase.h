@@ -27,6 +27,8 @@ public:
     bool IsBoss() const { return _excelData && _excelData->IsBoss; }
     bool IsMelee() const { return BlockType == 100 || BlockType == 102; }
     bool IsCharge() const { return !IsMelee() || _gridPos.y == 6; }
+    // On its death path: its HP reached 0 and it is leaving the board.
+    bool IsDying() const { return dying_; }
 
     void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) override;
     void DestroyBlock() override;

@@ -56,6 +56,8 @@ AimTarget* PlayerBattleManager::Aim() const { return _aimTarget.get(); }
 void PlayerBattleManager::InitPlayer() {
     _isPlayHuiXueEffect = false;
     _isPlayGetBoxEffect = false;
+    // The last battle's buffs go back to the pool with their manager.
+    if (BuffMgr) BuffMgr->Destroy();
     BuffMgr = ObjectPoolManager::Instance()->Request<BuffManager>();
     Panel();
     CreatePlayerObj();

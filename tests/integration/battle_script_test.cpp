@@ -6,6 +6,7 @@
 #include <map>
 
 #include "battle/BattleTrace.h"
+#include "battle/EffectManager.h"
 #include "battle/LevelManager.h"
 #include "engine/ui/package.h"
 #include "integration/startup_fixture.h"
@@ -51,8 +52,12 @@ TEST_F(BattleScriptTest, TheChapterScriptPlaysChapterOneToItsReport) {
     const Json& r = reports[0].body;
     EXPECT_EQ(r["IsWin"], level->IsWin ? 1 : 0);
     EXPECT_EQ(r["Tier"], level->CurLevelIdx - 1);
-    EXPECT_EQ(r["MaxAtk"], PlayerMessageManager::Instance()->BattleInfo().Atk)
-        << "every hit is the hero's attack";
+    // The report's largest hit is the largest the effects dealt; a plain hit deals the hero's
+    // attack, a critical one more.
+    const auto* effects = EffectManager::Instance();
+    EXPECT_GT(effects->HitsThisBattle(), 10);
+    EXPECT_EQ(r["MaxAtk"], effects->MaxHitThisBattle());
+    EXPECT_GE(r["MaxAtk"].get<int32_t>(), PlayerMessageManager::Instance()->BattleInfo().Atk);
     // Every turn the hero fired: a volley followed each chance to fire.
     const auto* trace = BattleTrace::Instance();
     int turns = 0, volleys = 0;

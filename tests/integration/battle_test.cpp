@@ -13,6 +13,8 @@
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"
 #include "engine/ui/package.h"
+#include "foundation/EventDefine.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "integration/startup_fixture.h"
@@ -70,6 +72,13 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
     // and the volley ends.
     const int32_t hit = 1000;
     std::map<int32_t, int32_t> dropped;  // what the enemies that died carried
+    // The hero's skills kill too (the returning player's big talent): every death counts.
+    const auto onDeath = KeyedHandler<int64_t>(&dropped, "dropped", std::function<void(int64_t)>([&dropped](int64_t objId) {
+        if (auto b = BlockManager::Instance()->GetBlockByObjId(static_cast<int32_t>(objId)))
+            if (auto e = std::dynamic_pointer_cast<EnemyBase>(b))
+                for (const auto& [id, n] : e->DropDic) dropped[id] += n;
+    }));
+    EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, onDeath, true);
     int32_t maxWave = 0, hits = 0;
     auto onBoard = [] {
         std::vector<std::shared_ptr<EnemyBase>> enemies;
@@ -89,15 +98,12 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
         EXPECT_FALSE(UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing()) << "the HUD closed the blocker";
         maxWave = std::max(maxWave, level->CurLevelIdx);
         for (const auto& enemy : onBoard()) {
-            const bool dies = enemy->EnemyAttr.HpCur <= hit;
-            const auto carried = enemy->DropDic;
             enemy->DoHurt(hit, 1, true, false);
             ++hits;
-            if (dies)
-                for (const auto& [id, n] : carried) dropped[id] += n;
         }
         level->PlayerAttackOver();
     }
+    EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, onDeath, false);
     ASSERT_TRUE(level->IsGameOver) << "the battle never ended";
     // What a win's sweep kills still carries its drops.
     for (const auto& enemy : onBoard())

@@ -116,10 +116,7 @@ protected:
                            +[] { BattleEffectManager::Instance()->Initialize(); }, +[] { DropItemManager::Instance()->Initialize(); }})
             init();
         PlayerMessageManager::Instance()->Uid = 4294967302;
-        RoleInfo hero;
-        hero.Atk = 40;
-        hero.Hp = hero.Mhp = 300;
-        PlayerMessageManager::Instance()->SetRoleInfo(hero);
+        PlayerMessageManager::Instance()->SetRoleInfo(NeutralHero(40, 300));
         SessionSocket::SetFactory([this] { return std::make_unique<RecordingSocket>(sent, line); });
         eng().AddFrameHook(engine::FramePhase::Poll, [line = line] {
             if (!line->live || line->pendingAcks == 0 || !line->live->onMessage) return;
@@ -169,6 +166,20 @@ protected:
     }
 
 public:
+    // A hero whose every rate leaves damage as it is (10000), with no defence and no critical
+    // hits: a ball's plain hit deals its attack, an enemy's plain attack its own attack.
+    static RoleInfo NeutralHero(int32_t atk, int32_t hp) {
+        RoleInfo hero;
+        hero.Atk = atk;
+        hero.Hp = hero.Mhp = hp;
+        for (int32_t* rate : {&hero.EdAll, &hero.SdAll, &hero.EdBurn, &hero.EdFirstBall, &hero.EdLastBall,
+                              &hero.EdNoMalBall, &hero.EdSpBall, &hero.EdFire, &hero.EdIce, &hero.EdLightInt,
+                              &hero.EdHoly, &hero.EdDark})
+            *rate = 10000;
+        hero.CriDmg = 15000;
+        return hero;
+    }
+
     engine::Engine& Eng() { return eng(); }
     LevelManager* Level() { return LevelManager::Instance(); }
     BlockManager* Board() { return BlockManager::Instance(); }

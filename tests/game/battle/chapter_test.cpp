@@ -16,10 +16,7 @@ const std::vector<float> kAngles = {-30, 20, -10, 40, 5};
 class ChapterTest : public BattleTest {
   public:
     void Hero(int32_t atk, int32_t hp) {
-        RoleInfo hero;
-        hero.Atk = atk;
-        hero.Hp = hero.Mhp = hp;
-        PlayerMessageManager::Instance()->SetRoleInfo(hero);
+        PlayerMessageManager::Instance()->SetRoleInfo(NeutralHero(atk, hp));
     }
     // Plays chapter 1 to its end and lets the ending run; the report or none.
     std::vector<CSBattleOverReq> Play() {

@@ -1,0 +1,502 @@
+#include "battle/Effect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/BattleEffectManager.h"
+#include "battle/BlockManager.h"
+#include "battle/BuffManager.h"
+#include "battle/BulletBase.h"
+#include "battle/BulletManager.h"
+#include "battle/EffectManager.h"
+#include "battle/EnemyBase.h"
+#include "battle/LevelManager.h"
+#include "battle/PlayerBattleManager.h"
+#include "battle/PlayerSkillManager.h"
+#include "engine/core/engine.h"
+#include "foundation/LogUtility.h"
+#include "foundation/audio/AudioManager.h"
+#include "tables/BulletData.h"
+#include "tables/Columns.h"
+
+namespace {
+
+constexpr int32_t kNormalBall = 310000;
+constexpr int32_t kBurnBuff = 310100;
+
+int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A float result as a whole number, held at the ends of the 32-bit range.
+int32_t ToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+int32_t FloorToInt(float v) { return ToInt(std::floor(v)); }
+int32_t CeilToInt(float v) { return ToInt(std::ceil(v)); }
+
+// v scaled by a per-10000 factor, floored; the factor is divided first, as the formulas read.
+int32_t Scale(int32_t factor, int32_t v) {
+    const float f = static_cast<float>(factor) / 10000.0f;
+    const float r = f * static_cast<float>(v);
+    return FloorToInt(r);
+}
+
+int32_t AttrFactor(const RoleInfo& hero, int32_t attr, bool& has) {
+    has = true;
+    switch (attr) {
+        case 2:
+            return hero.EdFire;
+        case 3:
+            return hero.EdIce;
+        case 4:
+            return hero.EdLightInt;
+        case 5:
+            return hero.EdHoly;
+        case 6:
+            return hero.EdDark;
+        default:
+            has = false;
+            return 0;
+    }
+}
+
+engine::Vector3 Unit(engine::Vector3 d) {
+    const float len = d.Length();
+    if (len < 0.00001f) return {0, 0, 0};
+    return d / len;
+}
+
+bool IsZero(engine::Vector3 v) { return v.SqrLength() < 1e-10f; }
+
+// One projectile from `from` at the target, fired when it is made. What it needs was copied when
+// the effect ran, so a later shot never reads the pooled effect.
+struct Shot {
+    PooledHandle<EnemyBase> target;
+    PooledHandle<EnemyBase> sender;
+    int32_t ballId = 0;
+    engine::Vector3 from;
+};
+
+void FireShot(const Shot& shot) {
+    auto target = shot.target.lock();
+    if (!target || !target->Active) return;
+    auto row = DB::BulletData::Get(shot.ballId);
+    if (row && row->IsLockTarget == 1) target->SetTag("EnemyBulletTarget");
+    const engine::Vector3 dir = Unit(target->GetObjPosition() - shot.from);
+    auto sender = shot.sender.lock();
+    auto ball =
+        BulletManager::Instance()->CreateEnemyBullet(shot.ballId, shot.from, dir, sender.get(), target.get());
+    if (!ball) return;
+    PooledHandle<EnemyBase> aimed = shot.target;
+    ball->SetCollectCallBack([aimed] {
+        if (auto t = aimed.lock(); t && t->CurTargetCount <= 0) t->ReSetTag();
+    });
+    ball->Fire();
+}
+
+void ScheduleShot(Shot shot, float delay) {
+    EffectManager::Instance()->StartDelayAction([shot] { FireShot(shot); }, delay);
+}
+
+}  // namespace
+
+// ---- formulas ----
+
+int32_t Effect::HeroDamage(const RoleInfo& hero, int32_t attr, int32_t rate, int32_t count,
+                           const BallFacts& ball, bool enemyBurning) {
+    const float r = static_cast<float>(rate) / 10000.0f;
+    int32_t v;
+    if (count < 0) {
+        v = FloorToInt(r * static_cast<float>(hero.Atk));
+    } else {
+        const float withCount = r * static_cast<float>(count);
+        v = ToInt(withCount * static_cast<float>(hero.Atk));
+    }
+    v = Scale(hero.EdAll, v);
+    if (ball.present) {
+        v = Scale(ball.id == kNormalBall ? hero.EdNoMalBall : hero.EdSpBall, v);
+        if (ball.first) v = Scale(hero.EdFirstBall, v);
+        if (ball.last) v = Scale(hero.EdLastBall, v);
+    }
+    if (enemyBurning) v = Scale(hero.EdBurn, v);
+    bool has = false;
+    const int32_t factor = AttrFactor(hero, attr, has);
+    if (has) v = Scale(factor, v);
+    return v;
+}
+
+int32_t Effect::CriticalDamage(int32_t v, int32_t criDmg) {
+    const int64_t product = static_cast<int64_t>(v) * static_cast<int64_t>(criDmg);
+    const float q = static_cast<float>(product) / 10000.0f;
+    return CeilToInt(q);
+}
+
+int32_t Effect::DamageToHero(const RoleInfo& hero, int32_t enemyAtk, bool melee, bool boss, int32_t rate) {
+    int64_t v = Scale(rate, enemyAtk);
+    v -= hero.Def;
+    v -= melee ? hero.MDef : hero.LrDef;
+    v -= boss ? hero.DefBoss : hero.DefMob;
+    const int32_t scaled = Scale(hero.SdAll, Saturate(v));
+    return scaled <= 1 ? 1 : scaled;
+}
+
+size_t Effect::ParmCount(int32_t type) {
+    switch (type) {
+        case 120:
+        case 402:
+        case 501:
+        case 601:
+            return 1;
+        case 101:
+        case 104:
+        case 105:
+        case 109:
+        case 110:
+        case 113:
+        case 117:
+        case 118:
+        case 119:
+        case 301:
+        case 401:
+        case 602:
+            return 2;
+        case 107:
+        case 111:
+        case 112:
+        case 302:
+            return 3;
+        case 102:
+        case 103:
+        case 106:
+        case 108:
+        case 114:
+        case 115:
+        case 116:
+            return 4;
+        case 701:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+// ---- running ----
+
+void Effect::InitEffect(int32_t effectId, BulletBase* bullet, EnemyBase* enemy, bool showEffect,
+                        engine::Vector3 originPos) {
+    EffectId = effectId;
+    _bullet = PooledHandle<BulletBase>(bullet);
+    _enemy = PooledHandle<EnemyBase>(enemy);
+    _needShowEffect = showEffect;
+    _originPos = originPos;
+    _isPlayerEffect = false;
+    Run();
+}
+
+void Effect::InitEffect(int32_t effectId) {
+    EffectId = effectId;
+    _bullet = {};
+    _enemy = {};
+    _needShowEffect = false;
+    _originPos = {};
+    _isPlayerEffect = true;
+    Run();
+}
+
+void Effect::Run() {
+    auto self = std::static_pointer_cast<Effect>(shared_from_this());
+    _excelData = DB::EffectData::Get(EffectId);  // a missing row logs the table's own text
+    if (_excelData) {
+        const std::string what = "EffectData " + std::to_string(EffectId) + " Parm";
+        auto parm = DB::ParseIntList(_excelData->Parm, what);
+        const size_t need = ParmCount(_excelData->Type);
+        if (parm && parm->size() < need)
+            LogUtility::ErrorFormat("效果 {0} 的 Parm \"{1}\" 少于类型 {2} 需要的 {3} 个参数", EffectId,
+                                    _excelData->Parm, _excelData->Type, static_cast<int32_t>(need));
+        if (parm && parm->size() >= need) {
+            if (!_isPlayerEffect) ShowEffect(_excelData->StartEffect, _excelData->DelayTime);
+            ShowEffect(_excelData->MainEffect, 0);
+            if (!_excelData->Audio.empty()) AudioManager::Instance()->PlaySfx(_excelData->Audio);
+            Calculate(*parm);
+        }
+    }
+    EffectManager::Instance()->RemoveEffect(self);
+}
+
+void Effect::ShowEffect(const std::string& name, int32_t delay) {
+    if (!_needShowEffect || name.empty()) return;
+    engine::Vector3 place;
+    if (auto enemy = _enemy.lock())
+        place = enemy->GetObjPosition();
+    else if (auto ball = _bullet.lock())
+        place = ball->GetObjPos();
+    if (IsZero(place)) return;
+    const engine::Vector3 origin = _originPos;
+    if (delay < 1) {
+        BattleEffectManager::Instance()->CreateEffect(name, place, nullptr, 0, origin);
+        return;
+    }
+    EffectManager::Instance()->StartDelayAction(
+        [name, place, origin] {
+            BattleEffectManager::Instance()->CreateEffect(name, place, nullptr, 0, origin);
+        },
+        static_cast<float>(delay));
+}
+
+bool Effect::ChanceTest(int32_t chance) const {
+    const int32_t r = engine::Engine::Current().random().Range(0, 10000);
+    return r <= chance;
+}
+
+int32_t Effect::BaseDamage(int32_t attr, int32_t rate, bool ballCount) const {
+    auto* hero = PlayerBattleManager::Instance();
+    BallFacts facts;
+    if (auto ball = _bullet.lock()) {
+        facts.present = true;
+        facts.id = ball->BulletId();
+        facts.first = ball->IsFirstBullet;
+        facts.last = ball->IsLastBullet;
+    }
+    bool burning = false;
+    if (auto enemy = _enemy.lock(); enemy && enemy->BuffMgr)
+        burning = enemy->BuffMgr->GetBuffById(kBurnBuff) != nullptr;
+    const int32_t count = ballCount ? static_cast<int32_t>(hero->curPlayerAttr.Bullets.size()) : -1;
+    return HeroDamage(hero->curPlayerAttr.CurInfo, attr, rate, count, facts, burning);
+}
+
+void Effect::Deal(EnemyBase& target, int32_t base, int32_t attr, bool isBulletHurt) {
+    const RoleInfo& hero = PlayerBattleManager::Instance()->curPlayerAttr.CurInfo;
+    const int32_t r = engine::Engine::Current().random().Range(0, 10000);
+    const bool isCri = r < hero.Cri;
+    int32_t v = isCri ? CriticalDamage(base, hero.CriDmg) : base;
+    if (v < 1) v = 1;
+    // A hit on an enemy already on its death path lands nowhere.
+    if (!target.Recycled && target.GetObj() && !target.IsDying()) EffectManager::Instance()->NoteHit(v);
+    target.DoHurt(v, attr, isBulletHurt, isCri);
+}
+
+void Effect::Hit(int32_t attr, int32_t rate, bool ballCount) {
+    auto enemy = _enemy.lock();
+    if (!enemy) return;
+    Deal(*enemy, BaseDamage(attr, rate, ballCount), attr, _excelData->IsBullet);
+}
+
+void Effect::AreaHit(const std::vector<std::shared_ptr<EnemyBase>>& targets, int32_t attr, int32_t rate,
+                     bool ballCount, const std::shared_ptr<EnemyBase>& again) {
+    const int32_t base = BaseDamage(attr, rate, ballCount);
+    for (const auto& t : targets)
+        if (t) Deal(*t, base, attr, true);
+    if (again) Deal(*again, base, attr, true);
+}
+
+void Effect::SpreadShots(int32_t n, int32_t ballId) {
+    auto ball = _bullet.lock();
+    if (!ball) return;
+    auto enemy = _enemy.lock();
+    const engine::Vector3 from = ball->CollectPos + engine::Vector3{-0.15f, -0.15f, 0};
+    auto& random = engine::Engine::Current().random();
+    for (int32_t i = 0; i < n; ++i) {
+        float x = random.Range(0.2f, 0.8f);
+        if (i % 2 == 0) x = -x;
+        BulletManager::Instance()->AddFirePlayerBullet(ballId, from, {x, 0.4f, 0}, enemy.get());
+    }
+}
+
+void Effect::AimedShots(int32_t n, int32_t ballId) {
+    auto enemy = _enemy.lock();
+    if (!enemy) return;
+    auto target = BlockManager::Instance()->SelectMinTarget(0, enemy.get());
+    if (!target) return;
+    Shot shot{PooledHandle<EnemyBase>(target), PooledHandle<EnemyBase>(enemy), ballId,
+              enemy->GetObjPosition()};
+    for (int32_t i = 0; i < n; ++i) ScheduleShot(shot, 0.05f + 0.3f * static_cast<float>(i));
+}
+
+void Effect::ListedShots(const std::vector<std::shared_ptr<EnemyBase>>& targets, int32_t ballId) {
+    auto enemy = _enemy.lock();
+    if (!enemy) return;
+    const engine::Vector3 from = enemy->GetObjPosition();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Shot shot{PooledHandle<EnemyBase>(targets[i]), PooledHandle<EnemyBase>(enemy), ballId, from};
+        ScheduleShot(shot, 0.05f + 0.3f * static_cast<float>(i));
+    }
+}
+
+void Effect::Chain(int32_t maxCount, int32_t effectId, bool skipSelf, bool originAtEnemy) {
+    auto enemy = _enemy.lock();
+    if (!enemy) return;
+    const engine::Vector3 origin = originAtEnemy ? enemy->GetObjPosition() : engine::Vector3{};
+    const auto chain = BlockManager::Instance()->SelectConnectedTarget(maxCount, enemy->GridPos());
+    for (const auto& link : chain) {
+        if (skipSelf && link == enemy) continue;
+        EffectManager::Instance()->CreateEnemyEffect(effectId, link.get(), nullptr, true, origin);
+    }
+}
+
+void Effect::Summon(const std::vector<int32_t>& p) {
+    auto enemy = _enemy.lock();
+    if (!enemy) return;
+    auto* board = BlockManager::Instance();
+    const int32_t wave = LevelManager::Instance()->CurLevelIdx;
+    const Vector2Int cell = enemy->GridPos();
+    for (int32_t i = 0; i < p[0]; ++i) {
+        auto block = board->CreateBlock(p[1], wave, cell);
+        if (!block) continue;
+        if (p[4] == 2) board->MoveToEmptyGrid(block.get(), enemy.get());
+        if (block->BlockType >= 100)
+            if (auto summoned = std::dynamic_pointer_cast<EnemyBase>(block)) summoned->AddBuff(p[3]);
+    }
+    LogUtility::InfoFormat("效果 ==>>>>> 召唤N个怪物 ==>  {0}    {1}", p[1], p[0]);
+}
+
+void Effect::Calculate(const std::vector<int32_t>& p) {
+    auto* hero = PlayerBattleManager::Instance();
+    auto* board = BlockManager::Instance();
+    auto enemy = _enemy.lock();
+    switch (_excelData->Type) {
+        case 101:
+            Hit(p[0], p[1], false);
+            break;
+        case 102:
+            if (!enemy) break;
+            if (ChanceTest(p[2])) enemy->AddBuff(p[3]);
+            Hit(p[0], p[1], false);
+            break;
+        case 103:
+            if (!enemy) break;
+            Chain(p[2], p[3], true, true);
+            Hit(p[0], p[1], false);
+            break;
+        case 104:
+        case 119:
+            Hit(p[0], p[1], true);
+            break;
+        case 105:
+            if (!ChanceTest(p[0])) break;
+            if (_isPlayerEffect) {
+                if (hero->BuffMgr) hero->BuffMgr->AddBuff(p[1]);
+            } else if (enemy && enemy->BuffMgr) {
+                enemy->BuffMgr->AddBuff(p[1]);
+            }
+            break;
+        case 106: {
+            if (!enemy) break;
+            // Without a ball no side is known: the rate of a hit from below.
+            auto ball = _bullet.lock();
+            const int32_t side = ball ? ball->CollectDir : 0;
+            const int32_t rate = side == 1 ? p[3] : (side == 2 || side == 4) ? p[2] : p[1];
+            Hit(p[0], rate, false);
+            break;
+        }
+        case 107:
+            if (!enemy) break;
+            AreaHit(board->SelectAroundTarget(p[2], enemy->GridPos(), true), p[0], p[1], false);
+            break;
+        case 108:
+            if (!enemy) break;
+            SpreadShots(p[2], p[3]);
+            Hit(p[0], p[1], false);
+            break;
+        case 109:
+            if (!enemy) break;
+            AreaHit(board->SelectTargetRow(enemy->GridPos(), true), p[0], p[1], false);
+            break;
+        case 110:
+            if (!enemy) break;
+            AreaHit(board->SelectTargetColumn(enemy->GridPos(), true), p[0], p[1], false, enemy);
+            break;
+        case 111:
+            if (!enemy) break;
+            Hit(p[0], Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(p[2]) * enemy->GridPos().y),
+                false);
+            break;
+        case 112:
+            if (!enemy) break;
+            Hit(p[0],
+                Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(6 - enemy->GridPos().y) * p[2]),
+                false);
+            break;
+        case 113:
+            if (!enemy) break;
+            AreaHit(board->SelectTargetRow(enemy->GridPos(), true), p[0], p[1], true);
+            break;
+        case 114:
+            if (!enemy) break;
+            Hit(p[0], p[1], true);
+            if (ChanceTest(p[2]) && !enemy->Recycled && enemy->BuffMgr) enemy->BuffMgr->AddBuff(p[3]);
+            break;
+        case 115:
+            if (!enemy) break;
+            Chain(p[2], p[3], false, false);
+            Hit(p[0], p[1], true);
+            break;
+        case 116:
+            if (!enemy) break;
+            AimedShots(p[2], p[3]);
+            Hit(p[0], p[1], false);
+            break;
+        case 117:
+            if (!enemy) break;
+            ListedShots(board->SelectRandomTarget(1, enemy.get()), p[1]);
+            break;
+        case 118:
+            if (!enemy) break;
+            if (auto target = board->SelectMinTarget(0, enemy.get())) ListedShots({target}, p[1]);
+            break;
+        case 120:
+            if (_isPlayerEffect) {
+                if (hero->BuffMgr) hero->BuffMgr->RemoveBuff(hero->BuffMgr->GetBuffById(p[0]));
+            } else if (enemy && enemy->BuffMgr) {
+                enemy->BuffMgr->RemoveBuff(enemy->BuffMgr->GetBuffById(p[0]));
+            }
+            break;
+        case 201:
+            if (enemy) enemy->SetIsFrozen(true);
+            break;
+        case 202:
+            if (enemy) enemy->SetIsFrozen(false);
+            break;
+        case 301:
+            hero->AddBullet(p[1], p[0]);
+            LogUtility::InfoFormat("效果 ==>>>>> 增加子弹 ==>     {0}    {1}", p[1], p[0]);
+            break;
+        case 302:
+            hero->ChangeBullet(p[1], p[0], p[1], p[2]);
+            break;
+        case 401:
+            SpreadShots(p[0], p[1]);
+            break;
+        case 402:
+            if (auto ball = _bullet.lock()) SpreadShots(p[0], ball->BulletId());
+            break;
+        case 501:
+            PlayerSkillManager::Instance()->AddSkill(p[0]);
+            break;
+        case 601:
+            if (!enemy) break;
+            hero->DoHurt(DamageToHero(hero->curPlayerAttr.CurInfo, enemy->EnemyAttr.Atk, enemy->IsMelee(),
+                                      enemy->IsBoss(), p[0]),
+                         1);
+            break;
+        case 602:
+            if (enemy) enemy->FireBullet(p[1], p[0]);
+            break;
+        case 701:
+            Summon(p);
+            break;
+        default:
+            break;
+    }
+}
+
+void Effect::OnRecycle() {
+    BaseObject::OnRecycle();
+    _enemy = {};
+    _bullet = {};
+}
