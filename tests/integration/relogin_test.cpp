@@ -1,6 +1,6 @@
 // Five re-logins in one process, each session through the main menu, every window a tap reaches,
-// the windows no menu opens and a battle: nothing the engine or the game keeps may grow from one
-// session to the next.
+// the windows no menu opens and a battle, given up or cut off by the lost connection: nothing the
+// engine or the game keeps may grow from one session to the next.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -26,6 +26,7 @@ struct Census {
     size_t sceneObjects = 0;
     int tweens = 0;
     size_t transitions = 0;
+    size_t uiObjects = 0;  // everything under the UI root, shown or not
     bool operator==(const Census&) const = default;
 };
 
@@ -34,7 +35,14 @@ std::ostream& operator<<(std::ostream& out, const Census& c) {
     for (const auto& w : c.openWindows) out << w << " ";
     return out << "] of " << c.createdWindows << ", routines " << c.routines << ", pool " << c.pooledActive << "/"
                << c.pooledIdle << "/" << c.pooledIdleObjects << "/" << c.poolTable << ", scene objects "
-               << c.sceneObjects << ", tweens " << c.tweens << ", transitions " << c.transitions << "}";
+               << c.sceneObjects << ", tweens " << c.tweens << ", transitions " << c.transitions << ", UI objects " << c.uiObjects << "}";
+}
+
+size_t CountUnder(const engine::ui::Object& obj) {
+    size_t n = 1;
+    if (const auto* com = dynamic_cast<const engine::ui::Component*>(&obj))
+        for (const auto& child : com->children()) n += CountUnder(*child);
+    return n;
 }
 
 class ReLoginTest : public ReturningWalkTest {
@@ -55,21 +63,26 @@ protected:
         c.sceneObjects = eng().world().ObjectCount();
         c.tweens = engine::Tweens::ActiveCount();
         c.transitions = engine::ui::Root::Get().PlayingTransitionCount();
+        c.uiObjects = CountUnder(*engine::ui::Root::Get().root());
         return c;
     }
-    void Session(int n) {
+    // The walk, the unlinked windows and a battle: given up, or still on when the connection goes.
+    void Session(int n, bool lostInBattle) {
         WalkTheMenus();
         if (HasFatalFailure()) return;
         OpenTheUnlinkedPanels("Hero" + std::to_string(n));
         if (HasFatalFailure()) return;
-        PlayChapter(false);
+        if (lostInBattle)
+            EnterChapter();
+        else
+            PlayChapter(false);
     }
 };
 
 TEST_F(ReLoginTest, FiveReLoginsThroughEveryScreenAndABattleLeaveNothingBehind) {
     BootReturning();
     ASSERT_TRUE(LogInAndEnter());
-    Session(0);
+    Session(0, false);
     if (HasFatalFailure()) return;
     // Every window has been made once by now and stays for the run, but the dialog of the lost
     // connection, made at the first re-login.
@@ -82,9 +95,13 @@ TEST_F(ReLoginTest, FiveReLoginsThroughEveryScreenAndABattleLeaveNothingBehind) 
         ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
         ASSERT_TRUE(LogInAndEnter());
         EXPECT_EQ(NetworkMgr::Instance()->CurrentConnId(), i + 1);
-        Session(i);
+        if (i == 1) expected.uiObjects += CountUnder(*Dialog()->_gObject);  // the dialog, kept hidden
+        // The second and fourth sessions lose their connection in the middle of the battle; the
+        // others give the battle up and lose it in the main menu.
+        const bool lostInBattle = i == 2 || i == 4;
+        Session(i, lostInBattle);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(Take(), expected);
+        if (!lostInBattle) EXPECT_EQ(Take(), expected);
     }
     EXPECT_EQ(server->FramesNamed("CSLoginAccountReq").size(), 6u);
     EXPECT_EQ(server->FramesNamed("CSJoinChapterReq").size(), 6u);

@@ -164,15 +164,25 @@ protected:
     // Chapter 1 from its join, as chapter select would send it. To the end: every enemy takes a
     // killing hit each turn until the battle is won and reported; the result screen's way back to
     // the main menu follows. Otherwise the HUD's give-up after the first turn.
-    void PlayChapter(bool toTheEnd) {
+    // The join of chapter 1 and its first turn, the hero ready to fire.
+    void EnterChapter() {
         const int64_t uid = PlayerMessageManager::Instance()->Uid;
-        const size_t reports = server->FramesNamed("CSBattleOverReq").size();
         NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", R"({"UserId":)" + std::to_string(uid) + R"(,"Id":1})");
         ui().Open<NoClick_Panel>();
         auto* level = LevelManager::Instance();
         // In the battle scene, with the board set up (the last battle's end stands until then).
         ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain" && !level->IsGameOver; },
                               10 * 60));
+        ASSERT_TRUE(StepUntil([&] {
+            return level->CurState() == LevelState::PlayerAtk && PlayerBattleManager::Instance()->IsCanFire;
+        }, 20 * 60));
+    }
+
+    void PlayChapter(bool toTheEnd) {
+        const size_t reports = server->FramesNamed("CSBattleOverReq").size();
+        auto* level = LevelManager::Instance();
+        EnterChapter();
+        if (HasFatalFailure()) return;
         for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
             ASSERT_TRUE(StepUntil([&] {
                 return level->IsGameOver || (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
