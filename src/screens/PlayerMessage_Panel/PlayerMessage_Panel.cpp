@@ -189,7 +189,12 @@ void PlayerMessage_Panel::PlayerIcon_List_Render(int index, const ObjectPtr& ite
     item->SetIcon(Icon(row->Picture));
     auto state = ChildController(item, "State_Control");
     SelectPage(state, Owns(Player().PlayerIcon(), row->id) ? 1 : 0);
-    item->onClick.Set([this, row, state] { ClickPlayerIcon_List(row, state ? state->selectedIndex() : 0); });
+    // A handle: the item owns its handler and its controller.
+    std::weak_ptr<engine::ui::Controller> page = state;
+    item->onClick.Set([this, row, page] {
+        auto shown = page.lock();
+        ClickPlayerIcon_List(row, shown ? shown->selectedIndex() : 0);
+    });
 }
 
 void PlayerMessage_Panel::PlayerFrame_List_List_Render(int index, const ObjectPtr& item) {
@@ -198,7 +203,12 @@ void PlayerMessage_Panel::PlayerFrame_List_List_Render(int index, const ObjectPt
     item->SetIcon(Icon(row->Picture));
     auto state = ChildController(item, "State_Control");
     SelectPage(state, Owns(Player().PlayerIconBox(), row->id) ? 1 : 0);
-    item->onClick.Set([this, row, state] { ClickPlayerIconBox_List(row, state ? state->selectedIndex() : 0); });
+    // A handle: the item owns its handler and its controller.
+    std::weak_ptr<engine::ui::Controller> page = state;
+    item->onClick.Set([this, row, page] {
+        auto shown = page.lock();
+        ClickPlayerIconBox_List(row, shown ? shown->selectedIndex() : 0);
+    });
 }
 
 void PlayerMessage_Panel::ClickPlayerIcon_List(const DB::HeadIconData::RowPtr& row, int state) {
