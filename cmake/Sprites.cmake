@@ -23,3 +23,14 @@ foreach(svg ${GAME_SPRITE_SOURCES})
     COMMENT "World picture ${name}" VERBATIM)
   list(APPEND SPRITES_MADE ${out})
 endforeach()
+
+# A picture whose source was removed or renamed would still be packed from an older build tree
+# (and clash with its new name): drop rendered files that no source makes any more.
+file(GLOB _rendered ${GENERATED_CONTENT}/sprites/*.png ${GENERATED_CONTENT}/sprites/templates/*.png)
+foreach(png ${_rendered})
+  list(FIND SPRITES_MADE ${png} _made)
+  if(_made EQUAL -1)
+    string(REGEX REPLACE "\\.png$" ".json" _side ${png})
+    file(REMOVE ${png} ${_side})
+  endif()
+endforeach()

@@ -90,8 +90,10 @@ size_t SkipSpace(std::string_view t, size_t i) {
     return i;
 }
 
+}  // namespace
+
 // One past the closing quote of the string opening at `begin` (the text is valid JSON).
-size_t StringEnd(std::string_view t, size_t begin) {
+size_t ScanStringEnd(std::string_view t, size_t begin) {
     for (size_t i = begin + 1; i < t.size(); ++i) {
         if (t[i] == '\\')
             ++i;
@@ -102,15 +104,15 @@ size_t StringEnd(std::string_view t, size_t begin) {
 }
 
 // One past the value starting at `begin` (the text is valid JSON).
-size_t ValueEnd(std::string_view t, size_t begin) {
+size_t ScanValueEnd(std::string_view t, size_t begin) {
     if (begin >= t.size()) return begin;
-    if (t[begin] == '"') return StringEnd(t, begin);
+    if (t[begin] == '"') return ScanStringEnd(t, begin);
     if (t[begin] == '{' || t[begin] == '[') {
         size_t depth = 0;
         for (size_t i = begin; i < t.size(); ++i) {
             const char c = t[i];
             if (c == '"') {
-                i = StringEnd(t, i) - 1;
+                i = ScanStringEnd(t, i) - 1;
             } else if (c == '{' || c == '[') {
                 ++depth;
             } else if (c == '}' || c == ']') {
@@ -124,14 +126,12 @@ size_t ValueEnd(std::string_view t, size_t begin) {
     return i;
 }
 
-bool KeyIs(std::string_view literal, std::string_view key) {
+bool KeyLiteralIs(std::string_view literal, std::string_view key) {
     if (literal.find('\\') == std::string_view::npos)
         return literal.size() == key.size() + 2 && literal.substr(1, key.size()) == key;
     const Json decoded = Json::parse(literal, nullptr, false);
     return decoded.is_string() && decoded.get_ref<const std::string&>() == key;
 }
-
-}  // namespace
 
 std::optional<std::string_view> RawMemberText(std::string_view t, std::string_view key) {
     // accept() builds no tree and does not recurse, whatever the nesting.
@@ -142,11 +142,11 @@ std::optional<std::string_view> RawMemberText(std::string_view t, std::string_vi
     std::optional<std::string_view> found;
     i = SkipSpace(t, i + 1);
     while (i < t.size() && t[i] == '"') {
-        const size_t keyEnd = StringEnd(t, i);
+        const size_t keyEnd = ScanStringEnd(t, i);
         const std::string_view literal = t.substr(i, keyEnd - i);
         i = SkipSpace(t, SkipSpace(t, keyEnd) + 1);  // past the colon
-        const size_t valueEnd = ValueEnd(t, i);
-        if (KeyIs(literal, key)) found = t.substr(i, valueEnd - i);
+        const size_t valueEnd = ScanValueEnd(t, i);
+        if (KeyLiteralIs(literal, key)) found = t.substr(i, valueEnd - i);
         i = SkipSpace(t, valueEnd);
         if (i >= t.size() || t[i] != ',') break;
         i = SkipSpace(t, i + 1);

@@ -43,6 +43,13 @@ void LogReadFailure(const ParseOptions& options, const Error& err, std::string_v
 // the parser keeps it. Nothing when the text is not valid JSON, not an object or lacks the key.
 std::optional<std::string_view> RawMemberText(std::string_view text, std::string_view key);
 
+// Scanners over text already accepted as JSON: one past the string literal opening at `begin`,
+// one past the value starting at `begin`, and whether a key's literal (quotes included, escapes
+// decoded) spells `key`.
+size_t ScanStringEnd(std::string_view text, size_t begin);
+size_t ScanValueEnd(std::string_view text, size_t begin);
+bool KeyLiteralIs(std::string_view literal, std::string_view key);
+
 template <class T>
 std::optional<T> ReadText(std::string_view text, const ReadOptions& readOptions, const ParseOptions& options,
                           std::string* error) {

@@ -1,76 +1,173 @@
 #pragma once
-// The battle HUD. (Stand-in until the HUD is built: what the battle calls on it, recorded; the
-// enemy HP bars; the showing closes the input blocker; a re-login ends the battle; the bonus
-// choice finishes at once; the recall button keeps its action until it is pressed.)
+// The battle HUD: the hero's HP bar and ball count, the enemies' HP bars, floating damage numbers,
+// the combo counter, the wave and gold counters, the new-monster and boss cards, the boss warning,
+// the tip of a chosen bonus, the recall button, the pause page with the bonuses taken, the
+// give-up button, and the three-column bonus choice (FightUI_ChooseBounds.cpp).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/BoundsManager.h"
+#include "battle/FightUIBindings.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
 #include "engine/ui/component.h"
+#include "engine/ui/image.h"
 #include "foundation/ui/UIBase.h"
 
 class FightUI_Panel : public UIBase {
 public:
+    using ObjectPtr = UI_Project::ObjectPtr;
+    using ComponentPtr = UI_Project::ComponentPtr;
+    using TextPtr = UI_Project::TextPtr;
+    using ControllerPtr = UI_Project::ControllerPtr;
+    using GroupPtr = UI_Project::GroupPtr;
+    using LoaderPtr = UI_Project::LoaderPtr;
+    using ButtonPtr = UI_Project::ButtonPtr;
+    using ListPtr = UI_Project::ListPtr;
+    using TransitionPtr = std::shared_ptr<engine::ui::Transition>;
+
+    static inline const std::string URL = "ui://fui00001i0";
     static inline const std::string Name = "FightUI_Panel";
     static inline const std::string BundleName = "FightUIPackage";
+    static inline const std::string HurtTextURL = "ui://FightUIPackage/Hurt_Text";
+    static inline const std::string MonsterXuetiaoURL = "ui://FightUIPackage/XueTiaoData";
+    static inline const std::string BossXuetiaoURL = "ui://FightUIPackage/XueTiaoData_Boss";
+    // How long a card or a bonus tip stays up, and a damage number floats.
+    static constexpr float CardSeconds = 2.0f;
+    static constexpr float HurtTextSeconds = 0.5f;
 
-    std::string WinName() const override { return "FightUI_Panel"; }
-    std::string PanelName() const override { return "FightUIPackage"; }
+    FightUI_Panel();
+
+    std::string WinName() const override { return Name; }
+    std::string PanelName() const override { return BundleName; }
     EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Normal_2; }
+    void Init() override;
     void OnInit() override;
     void OnShow() override;
 
+    // ---- what the battle calls ----
+    void UpDateShowComboNum();
     void UpDateGameLevel();
     void ResetMonsterId();
-    void ClearAllXueXiao();
-    void SetGoldNum(int32_t Num);
-    void ShowChooseBounds(std::function<void()> finish);
+    void UpDateCurBulletNum(int32_t num);
+    void ShowBuffTips(const std::string& name, const std::string& desc);
+    void ShowBossTips();
     void ShowBossMessage(int32_t monsterId);
     void ShowMonsterMessage(int32_t monsterId);
-    void ShowBossTips() { ++bossTips; }
+    void ShowChooseBounds(std::function<void()> FinishCall);
     void SetHurtText(engine::Vector3 worldPos, int32_t hurt, int32_t attrType, bool IsCir);
-    void UpDateCurBulletNum(int32_t num) {
-        bulletNum = num;
-        bulletNums.push_back(num);
-    }
-    // The recall button; its action runs when it is pressed (PressRecycle_Btn).
-    void ShowRecycle_Btn(bool show, std::function<void()> action);
-    void PressRecycle_Btn();
-    // The hero's HP bar and the combo counter.
-    void RefreshPlayerXuetiao(int32_t curhp, int32_t maxhp) {
-        playerHp = curhp;
-        playerMaxHp = maxhp;
-    }
-    void RefreshPlayerXuetiaoPos(engine::Vector3 worldPos) { playerBarAt = worldPos; }
-    void UpDateShowComboNum();
     // An HP bar at the UI point of the position; none without a main camera.
-    std::shared_ptr<engine::ui::Component> InitMonsterXuetiao(engine::Vector3 worldPos, const std::string& Hp, bool isBoss);
-    void InXuetiaoQueue(const std::shared_ptr<engine::ui::Component>& bar, bool IsBoss);
+    ComponentPtr InitMonsterXuetiao(engine::Vector3 worldPos, const std::string& Hp, bool isBoss);
+    void InXuetiaoQueue(const ComponentPtr& bar, bool IsBoss);
+    void RefreshPlayerXuetiao(int32_t curhp, int32_t maxhp);
+    void RefreshPlayerXuetiaoPos(engine::Vector3 worldPos);
+    void ShowRecycle_Btn(bool show, std::function<void()> action);
+    // The world point under the gold icon, where gold drops fly.
+    engine::Vector3 GetGoldScreenPos() const;
+    void SetGoldNum(int32_t Num);
+    void ClearAllXueXiao();
     // The UI root's point of a world position, through the main camera; false without one.
     static bool WorldToUIPoint(engine::Vector3 worldPos, engine::Vector2& uiPoint);
-    void GiveUpCallBack();
 
-    // What the battle asked of the HUD.
-    int32_t shownLevel = 0;
-    int32_t GetGoldNum = 0;
-    int32_t bulletNum = 0;
-    std::vector<int32_t> bulletNums;  // every count shown, in order
-    bool recycleShown = false;
-    std::function<void()> recycleAction;
-    int32_t playerHp = 0, playerMaxHp = 0;
-    engine::Vector3 playerBarAt;
-    int32_t comboNum = 0;
-    int bossTips = 0;
-    int choices = 0;
+    // ---- the panel's own buttons and events ----
+    void GiveUpBtnClick();
+    void GiveUpCallBack();
+    void MusicBtn_Click();
+    void Stop_Click();
+    void Play_Click();
+    void CloseSkillBubble_Click();
+    void SetSkillBubbleState();
+    void GetSkillListRenderer(int index, const ObjectPtr& item);
+    void ClickHaveSkill(int index, const ObjectPtr& item, const std::string& desc);
+    void ReCycle_Ball();
+    void ResetBossControl();
+    void SetSkillMsgBubble(bool show);
+
+    // ---- the bonus choice ----
+    void SkillListItemRender(int index, const ObjectPtr& item);
+    void SkillListItemClick(int index);
+    void RefreshSkillList_Click();
+    void RefreshGetSkillList();
+    void list_OnScroll(const ListPtr& list, int index);
+    void SetSkillName(const std::string& name, int index);
+    // The spin of one column of one fill; it ends early when a later fill has begun.
+    static engine::Routine DelayScrallPanel(std::weak_ptr<engine::ui::List> list, int index, uint64_t fill);
+
+    // ---- children ----
+    ControllerPtr NewMonsterControl, SpecialBuffColtrol, BossTipControl, BuffSelectColtrol, StopControl;
+    UI_Project::ImagePtr Gold_BG;
+    LoaderPtr Gold_Icon;
+    TextPtr GetGold_Text, ComboNum_50, ComboNum_50_200, ComboNum_200_more, Combo_text, Level_Text, Level_Num;
+    ButtonPtr Stop_Btn;
+    TextPtr SpecialBuff_Name, SpecialBulff_Desc;
+    GroupPtr SpecialBullet_Message;
+    LoaderPtr MonsterIcon;
+    TextPtr Monster_name, Monster_Text;
+    GroupPtr Monster_Message;
+    TextPtr BOSSTIp_Text;
+    GroupPtr BossTip_Group;
+    TextPtr Buff_Tip, Buff_Desc;
+    std::shared_ptr<UI_Project::FightUIPackage::ReSetBuffListBtn> ReSetList_Btn;
+    ListPtr SkillList;
+    GroupPtr SelectBuff_Group;
+    TextPtr PlayerBulletNum;
+    ButtonPtr Close_SkillBubble;
+    TextPtr Stop_text, SkillList_Text;
+    ButtonPtr Music_Btn, GoHome_Btn, Play_Btn;
+    ListPtr GetSkillList;
+    GroupPtr Stop_Group;
+    std::shared_ptr<UI_Project::FightUIPackage::PlayerXuetiaoData> PlayerXuetiao;
+    std::shared_ptr<engine::ui::Graph> Mask;
+    TextPtr BossName, BossDesc;
+    LoaderPtr BossIcon;
+    GroupPtr Boss_ComeGroup;
+    std::shared_ptr<UI_Project::FightUIPackage::SkillMsgBubble> SkillDesc;
+    ButtonPtr ReCycle_Btn;
+    TransitionPtr Text, BossTo, BossWarning;
+
+    // ---- state (public for the tests' sake) ----
+    std::vector<BoundsManager::BoundRow> _bounsDatas;
+    std::deque<ComponentPtr> HurtTextQuene;
+    std::deque<ComponentPtr> MonsterXuetiaoQuene, BossXuetiaoQuene;
+    // The bars in use, each under its owner's lease (InitMonsterXuetiao).
+    std::vector<ComponentPtr> XuetiaoList_Monster, XuetiaoList_Boss;
     std::vector<int32_t> AlreadyShowMonterId;
-    std::vector<int32_t> hurtTexts;
-    std::vector<std::shared_ptr<engine::ui::Component>> XuetiaoList_Monster, XuetiaoList_Boss;
-    std::vector<std::shared_ptr<engine::ui::Component>> MonsterXuetiaoQuene, BossXuetiaoQuene;
+    int32_t GetGoldNum = 0;
+    bool Endflag = false;
+    std::function<void()> SkillChoiseAct;
+    bool CanChoiseSkill = false;
+    bool SkillBubbleFlag = false;
+    int32_t CurChoiseSkillIndex = -1;
+    std::function<void()> ReCycleCallBack;
+    bool Hit20flag = false, Hit50flag = false, Hit70flag = false, Hit150flag = false, Hit200flag = false;
+    // A re-roll sent and not yet answered: a second tap sends nothing.
+    bool ResetPending = false;
+    // Every damage number made so far (the pool's size).
+    int HurtTextMade = 0;
+
+    // The number of the current fill of the columns; a spin of an earlier fill stops.
+    uint64_t FillNumber() const { return fill_; }
+    int SpinsRunning() const;
+    const std::vector<engine::RoutineHandle>& Spins() const { return spins_; }
 
 private:
+    void RegisterEvent(bool add);
     void ReLogin();
-    void ShowCard(int32_t monsterId);
+    void OnRequestRefused(std::string api);
+    void FillColumns();
+    void ShowAllXuetiao(bool show);
+    void AfterChoice();
+    void StopSpins();
+    // The drawn bonus's icon on the strip's middle child; the spin's end for the last column.
+    void PlaceDrawnIcon(const ListPtr& list, int index);
+    void SpinEnded(int index);
+
+    uint64_t fill_ = 0;
+    std::vector<engine::RoutineHandle> spins_;
+    engine::Random spinRandom_;  // where a strip starts is for the eye only, off the battle's draws
 };

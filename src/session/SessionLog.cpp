@@ -9,55 +9,6 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// End of the string literal opening at `begin` (one past its closing quote), or npos.
-size_t StringEnd(std::string_view t, size_t begin) {
-    for (size_t i = begin + 1; i < t.size(); ++i) {
-        if (t[i] == '\\') {
-            ++i;
-        } else if (t[i] == '"') {
-            return i + 1;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// Whether the literal t[begin, end) spells "Token", escapes decoded.
-bool IsTokenKey(std::string_view t, size_t begin, size_t end) {
-    std::string_view lit = t.substr(begin, end - begin);
-    if (lit == "\"Token\"") return true;
-    if (lit.find('\\') == std::string_view::npos) return false;
-    auto decoded = nlohmann::json::parse(lit, nullptr, false);
-    return decoded.is_string() && decoded.get_ref<const std::string&>() == "Token";
-}
-
-// End of the value starting at `begin`: a string, a balanced object or array, or a bare scalar.
-size_t ValueEnd(std::string_view t, size_t begin) {
-    if (begin >= t.size()) return begin;
-    if (t[begin] == '"') {
-        size_t e = StringEnd(t, begin);
-        return e == std::string_view::npos ? t.size() : e;
-    }
-    if (t[begin] == '{' || t[begin] == '[') {
-        int depth = 0;
-        for (size_t i = begin; i < t.size(); ++i) {
-            char c = t[i];
-            if (c == '"') {
-                size_t e = StringEnd(t, i);
-                if (e == std::string_view::npos) return t.size();
-                i = e - 1;
-            } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                if (--depth == 0) return i + 1;
-            }
-        }
-        return t.size();
-    }
-    size_t i = begin;
-    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && !IsSpace(t[i])) ++i;
-    return i;
-}
-
 // Valid JSON: every string is where it seems, so a key is a key and a value ends where it ends.
 std::string MaskJsonTokens(std::string_view t) {
     std::string out;
@@ -65,14 +16,13 @@ std::string MaskJsonTokens(std::string_view t) {
     size_t copied = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i] != '"') continue;
-        size_t end = StringEnd(t, i);
-        if (end == std::string_view::npos) break;
+        const size_t end = engine::json::ScanStringEnd(t, i);
         size_t j = end;
         while (j < t.size() && IsSpace(t[j])) ++j;
-        if (j < t.size() && t[j] == ':' && IsTokenKey(t, i, end)) {
+        if (j < t.size() && t[j] == ':' && engine::json::KeyLiteralIs(t.substr(i, end - i), "Token")) {
             ++j;
             while (j < t.size() && IsSpace(t[j])) ++j;
-            size_t valueEnd = ValueEnd(t, j);
+            const size_t valueEnd = engine::json::ScanValueEnd(t, j);
             out.append(t.substr(copied, j - copied));
             out.append(kTokenMask);
             copied = valueEnd;

@@ -9,6 +9,7 @@
 
 #include "battle/BlockManager.h"
 #include "battle/EnemyBase.h"
+#include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"
 #include "engine/ui/package.h"
@@ -78,6 +79,9 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
     };
     for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
         ASSERT_TRUE(StepUntil([&] {
+            // A level box's bonus choice: the first column, once the columns have stopped.
+            auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
+            if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1) hud->SkillListItemClick(0);
             return level->IsGameOver || (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
                                          PlayerBattleManager::Instance()->IsCanFire);
         }, 20 * 60)) << "turn " << turn;

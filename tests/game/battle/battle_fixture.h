@@ -17,6 +17,7 @@
 #include "battle/BulletManager.h"
 #include "battle/DropItemManager.h"
 #include "battle/EnemyBase.h"
+#include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayGame_Start.h"
 #include "battle/PlayerBattleManager.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/root.h"
 #include "engine/ui/package.h"
+#include "foundation/BaseUtility.h"
 #include "foundation/SceneEntries.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/pool/ObjectPoolManager.h"
@@ -42,6 +44,7 @@
 #include "session/messages/Requests.h"
 #include "support/engine_fixture.h"
 #include "tables/DBLoader.h"
+#include "tables/LanguageData.h"
 
 inline std::ostream& operator<<(std::ostream& o, const Vector2Int& v) { return o << v.ToString(); }
 
@@ -98,6 +101,7 @@ protected:
             return engine::ReadFile(content / "tables" / (name + ".json"));
         });
         ASSERT_TRUE(DB::DBLoader::Load());
+        BaseUtility::SetLanguageLookup([](const std::string& key) { return DB::LanguageText(key); });
         PlantTemplates(content / "templates");
         PlantPackages(content / "ui" / "FGUI");
         UIManager::Instance()->Initialize();
@@ -183,7 +187,22 @@ public:
         NetworkMgr::Instance()->CreateNewWebSocket("ws://127.0.0.1:9");
         eng().world().LoadScene("GameMain");
         return eng().StepUntil([&] { return Level()->CurState() == LevelState::BattleInit; }, 60 * 5) &&
-               eng().StepUntil([&] { return Level()->CurState() == until; }, 60 * 30);
+               eng().StepUntil(
+                   [&] {
+                       TakeOfferedBonus();
+                       return Level()->CurState() == until;
+                   },
+                   60 * 30);
+    }
+
+    // The bonus choice: while autoBonus is set, the first column is taken as soon as it may be.
+    bool autoBonus = true;
+    void TakeOfferedBonus() {
+        auto* hud = dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(FightUI_Panel::Name));
+        if (!autoBonus || !hud || !hud->CanChoiseSkill || !hud->BuffSelectColtrol ||
+            hud->BuffSelectColtrol->selectedIndex() != 1)
+            return;
+        hud->SkillListItemClick(0);
     }
 
     // The reports sent so far.
@@ -237,7 +256,10 @@ public:
         size_t next = 0;
         for (int turn = 0; turn < maxTurns; ++turn) {
             const bool ready = eng().StepUntil(
-                [&] { return Level()->IsGameOver || PlayerBattleManager::Instance()->IsCanFire; },
+                [&] {
+                    TakeOfferedBonus();
+                    return Level()->IsGameOver || PlayerBattleManager::Instance()->IsCanFire;
+                },
                 static_cast<int>(turnLimit * 60));
             if (!ready) return false;
             if (Level()->IsGameOver) return true;

@@ -25,6 +25,8 @@ class HeroTest : public BattleTest {
             std::count_if(all.begin(), all.end(), [&](const auto& e) { return e->EffectName() == visual; }));
     }
     FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
+    // Damage numbers floating now: those made less those back in the pool.
+    size_t NumbersUp() { return static_cast<size_t>(Hud()->HurtTextMade) - Hud()->HurtTextQuene.size(); }
 };
 
 TEST_F(HeroTest, HealingPropsHealEveryTimeButShowTheirVisualOncePerThreeSeconds) {
@@ -34,8 +36,8 @@ TEST_F(HeroTest, HealingPropsHealEveryTimeButShowTheirVisualOncePerThreeSeconds)
     Stats().Rec = 20;
     Hero()->UseBloodReturningProps();
     EXPECT_EQ(Stats().Hp, 720);
-    EXPECT_EQ(Hud()->playerHp, 720);
-    EXPECT_EQ(Hud()->playerMaxHp, 1000);
+    EXPECT_EQ(Hud()->PlayerXuetiao->Text->text(), "720");
+    EXPECT_DOUBLE_EQ(Hud()->PlayerXuetiao->Bar->value(), 72);
     Stats().Hp = 900;
     Hero()->UseBloodReturningProps();
     EXPECT_EQ(Stats().Hp, 1000) << "never above the maximum";
@@ -70,10 +72,10 @@ TEST_F(HeroTest, DamageAndDeath) {
         sent->clear();
         Hero()->curPlayerAttr.Invincible = c.invincible;
         Stats().Hp = c.hp;
-        Hud()->hurtTexts.clear();
+        const size_t numbersUp = NumbersUp();
         Hero()->DoHurt(c.hurt, 1);
         EXPECT_EQ(Stats().Hp, c.hpAfter);
-        EXPECT_EQ(Hud()->hurtTexts.size(), c.numberShown ? 1u : 0u);
+        EXPECT_EQ(NumbersUp() - numbersUp, c.numberShown ? 1u : 0u);
         EXPECT_EQ(Level()->IsGameOver, c.dies);
         if (!c.dies) continue;
         auto* body = Hero()->PlayerObj()->FindInChildren("Player/Root/Body");

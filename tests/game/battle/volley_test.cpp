@@ -1,5 +1,6 @@
 // The hero's volley: when each ball leaves, the attack's timer with its speed-up and recall
 // button, and the one end of the attack however the balls go.
+#include <string>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -58,7 +59,8 @@ class VolleyTest : public BattleTest {
 
 TEST_F(VolleyTest, TenBallsLeaveAtTheirTimesAndTheCountRunsDown) {
     std::vector<int32_t> ids(10, kNormal);
-    Hud()->bulletNums.clear();
+    std::vector<std::string> counts;  // every ball count the HUD showed since, in order
+    std::string last = Hud()->PlayerBulletNum->text();
     Balls()->CreateAllBullets(Muzzle(), {0, 1, 0}, ids);
     ASSERT_EQ(Balls()->AllPlayerBullets.size(), 10u) << "made at once, fired later";
     EXPECT_FLOAT_EQ(Balls()->FireRate(), 0.12f);
@@ -69,6 +71,7 @@ TEST_F(VolleyTest, TenBallsLeaveAtTheirTimesAndTheCountRunsDown) {
     bool timerBeforeLast = false;
     for (int frame = 0; frame < 90; ++frame) {
         eng().StepFrame();
+        if (Hud()->PlayerBulletNum->text() != last) counts.push_back(last = Hud()->PlayerBulletNum->text());
         for (size_t i = 0; i < balls.size(); ++i)
             if (firedAt[i] < 0 && balls[i]->GetObj()->activeSelf()) firedAt[i] = eng().clock().FrameCount();
         if (firedAt.back() < 0 && Balls()->IsAttackTimerRunning()) timerBeforeLast = true;
@@ -78,7 +81,8 @@ TEST_F(VolleyTest, TenBallsLeaveAtTheirTimesAndTheCountRunsDown) {
     std::vector<int64_t> fromFirst;
     for (int64_t f : firedAt) fromFirst.push_back(f - firedAt.front());
     EXPECT_EQ(fromFirst, (std::vector<int64_t>{0, 7, 14, 21, 28, 35, 43, 50, 57, 64}));
-    EXPECT_EQ(Hud()->bulletNums, (std::vector<int32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"X9", "X8", "X7", "X6", "X5", "X4", "X3", "X2", "X1", ""}))
+        << "0 shows nothing";
     EXPECT_FALSE(timerBeforeLast) << "the attack's timer starts with the last ball";
     EXPECT_FALSE(Balls()->IsCurFiring());
 }
@@ -92,9 +96,9 @@ TEST_F(VolleyTest, TheSpeedUpReachesOnlyTheBallsListedThenAndTheRecallButtonCome
     ASSERT_FLOAT_EQ(Balls()->MaxBulletAttackCanResaveTime(), 4);
     ASSERT_FLOAT_EQ(Balls()->MaxBulletAttackUpSpeedTime(), 8);
     StepSeconds(3.9);
-    EXPECT_FALSE(Hud()->recycleShown);
+    EXPECT_FALSE(Hud()->ReCycle_Btn->visible());
     StepSeconds(0.2);
-    EXPECT_TRUE(Hud()->recycleShown);
+    EXPECT_TRUE(Hud()->ReCycle_Btn->visible());
     EXPECT_FALSE(Balls()->IsBulletUpSpeed());
     StepSeconds(4);
     ASSERT_TRUE(Balls()->IsBulletUpSpeed());
@@ -120,8 +124,8 @@ TEST_F(VolleyTest, RecallsAndTheLastRemovalEndTheAttackOnce) {
         {"the recall button",
          [](VolleyTest& t) {
              t.StepSeconds(4.2);
-             ASSERT_TRUE(t.Hud()->recycleShown);
-             t.Hud()->PressRecycle_Btn();
+             ASSERT_TRUE(t.Hud()->ReCycle_Btn->visible());
+             t.Hud()->ReCycle_Ball();
          }},
     };
     for (const auto& c : cases) {

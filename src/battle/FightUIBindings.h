@@ -1,0 +1,101 @@
+#pragma once
+// The bindings of the battle HUD's package: each takes a component of "FightUIPackage" and binds
+// its children by name. The pooled and listed ones (damage numbers, HP bars, columns, icons) are
+// read by child name in the panel; their classes are here for the names and the tests.
+#include <memory>
+#include <string>
+
+#include "screens/Common/Binding.h"
+
+namespace UI_Project::FightUIPackage {
+
+inline const std::string kPackage = "FightUIPackage";
+
+// The re-roll button of the bonus choice.
+class ReSetBuffListBtn {
+  public:
+    static inline const std::string Name = "ReSetBuffListBtn";
+    static inline const std::string BundleName = kPackage;
+    ButtonPtr Root;
+    TextPtr ReSet_Text;
+    explicit ReSetBuffListBtn(const ObjectPtr& obj);
+};
+
+// The hero's HP bar.
+class PlayerXuetiaoData {
+  public:
+    static inline const std::string Name = "PlayerXuetiaoData";
+    static inline const std::string BundleName = kPackage;
+    ComponentPtr Root;
+    ProgressPtr Bar;
+    TextPtr Text;
+    explicit PlayerXuetiaoData(const ObjectPtr& obj);
+};
+
+// The description bubble of a taken bonus on the pause page.
+class SkillMsgBubble {
+  public:
+    static inline const std::string Name = "SkillMsgBubble";
+    static inline const std::string BundleName = kPackage;
+    ComponentPtr Root;
+    ImagePtr Arrow;
+    TextPtr Text;
+    explicit SkillMsgBubble(const ObjectPtr& obj);
+};
+
+// One column of the bonus choice: its caption "title" and its strip of icons.
+class SelectBuffBtn {
+  public:
+    static inline const std::string Name = "SelectBuffBtn";
+    static inline const std::string BundleName = kPackage;
+    ButtonPtr Root;
+    ListPtr SkillIconList;
+    explicit SelectBuffBtn(const ObjectPtr& obj);
+};
+
+// A floating damage number. "BaojiControl": 1 a critical hit; "TextColorControl": the damage's
+// attribute type.
+class Hurt_Text {
+  public:
+    static inline const std::string Name = "Hurt_Text";
+    static inline const std::string BundleName = kPackage;
+    ComponentPtr Root;
+    ControllerPtr BaojiControl, TextColorControl;
+    std::shared_ptr<engine::ui::RichTextField> Text, CirText;
+    std::shared_ptr<engine::ui::Transition> play;
+    explicit Hurt_Text(const ObjectPtr& obj);
+};
+
+// An enemy's HP bar.
+class XueTiaoData {
+  public:
+    static inline const std::string Name = "XueTiaoData";
+    static inline const std::string BundleName = kPackage;
+    ComponentPtr Root;
+    ProgressPtr XueTiao;
+    TextPtr Text;
+    explicit XueTiaoData(const ObjectPtr& obj);
+};
+
+// A boss's HP bar.
+class XueTiaoData_Boss {
+  public:
+    static inline const std::string Name = "XueTiaoData_Boss";
+    static inline const std::string BundleName = kPackage;
+    ComponentPtr Root;
+    ProgressPtr XueTiao;
+    TextPtr Text;
+    explicit XueTiaoData_Boss(const ObjectPtr& obj);
+};
+
+// One icon of a column's strip.
+class Skillicon_Item {
+  public:
+    static inline const std::string Name = "Skillicon_Item";
+    static inline const std::string BundleName = kPackage;
+    ComponentPtr Root;
+    LoaderPtr icon;
+    explicit Skillicon_Item(const ObjectPtr& obj);
+};
+
+}  // namespace UI_Project::FightUIPackage
