@@ -185,6 +185,9 @@ protected:
         if (HasFatalFailure()) return;
         for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
             ASSERT_TRUE(StepUntil([&] {
+                // A level box's bonus choice: the first column, once the columns have stopped.
+                auto* hud = ui().GetUI<FightUI_Panel>();
+                if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1) hud->SkillListItemClick(0);
                 return level->IsGameOver || (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
                                              PlayerBattleManager::Instance()->IsCanFire);
             }, 20 * 60)) << "turn " << turn;
