@@ -11,6 +11,7 @@
 #include "panels_fixture.h"
 #include "player/records/RoleInfo.h"
 #include "player/records/UserData.h"
+#include "player/records/UserHeadData.h"
 #include "screens/PlayerMessage_Panel/PlayerMessage_Panel.h"
 #include "tables/EquipmentTypeData.h"
 #include "tables/HeadIconBoxData.h"
@@ -91,7 +92,7 @@ TEST_F(ProfileTest, ShowsTheModelAndEveryHeadImageAndFrameOfTheTables) {
     EXPECT_EQ(p.PlayerIconFrame->icon(), FIconHelper::GetIconUrl(DB::HeadIconBoxData::Get(1)->Picture))
         << "no frame in use shows row 1";
 
-    // One item per row in file order, none owned: the head-data push leaves the owned lists empty.
+    // One item per row in file order, none owned before a head-data push.
     const auto icons = DB::HeadIconData::GetAll();
     const auto frames = DB::HeadIconBoxData::GetAll();
     ASSERT_EQ(p.PlayerIcon_List->numChildren(), static_cast<int>(icons.size()));
@@ -114,6 +115,28 @@ TEST_F(ProfileTest, ShowsTheModelAndEveryHeadImageAndFrameOfTheTables) {
     EXPECT_EQ(p.PlayerID->text(), "4294967301");
     p.Close_Full->onClick.Call();
     EXPECT_FALSE(p.IsShowing());
+}
+
+TEST_F(ProfileTest, OwnedMarksFollowTheOwnedListsAsTheyStoodWhenTheItemsWereMade) {
+    UserHeadData owned;
+    owned.HeadImageList = {3};
+    owned.HeadImageBoxList = {1, 4};
+    player().SetPlayerIconData(owned);
+    auto& p = Open();
+    std::vector<int> icons, frames;
+    for (int i = 0; i < p.PlayerIcon_List->numChildren(); ++i) icons.push_back(Page(p.PlayerIcon_List->GetChildAt(i)));
+    for (int i = 0; i < p.PlayerFrame_List->numChildren(); ++i)
+        frames.push_back(Page(p.PlayerFrame_List->GetChildAt(i)));
+    EXPECT_EQ(icons, (std::vector<int>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(frames, (std::vector<int>{1, 0, 0, 1, 0}));
+    // An owned item taps as any other, with its page in the log; a later push is not redrawn.
+    engine::Log::Clear();
+    engine::ui::Input::DispatchClick(p.PlayerIcon_List->GetChildAt(2), {});
+    EXPECT_TRUE(engine::Log::Contains("点头像 3    1"));
+    player().SetPlayerIconData(UserHeadData{});
+    ui().Close<PlayerMessage_Panel>();
+    Open();
+    EXPECT_EQ(Page(p.PlayerIcon_List->GetChildAt(2)), 1);
 }
 
 TEST_F(ProfileTest, TappingAHeadImageOrFrameFillsTheSharedTipWhetherOwnedOrNot) {
