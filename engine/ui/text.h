@@ -1,6 +1,13 @@
 #pragma once
 // Text widgets: a plain text field, a rich text field (the text may carry markup; headless it is
 // kept as written) and a text input that a test or script can type into.
+//
+// At most one text input holds the input focus. It gets it from RequestFocus (a button that
+// "starts editing") or from a press on the input itself, and loses it to a press anywhere else,
+// to another input's RequestFocus, to ClearFocus, or when it is hidden or disposed and the next
+// press comes. Each move raises onFocusOut on the input that had it, then onFocusIn on the one
+// that takes it. The window backend moves the focus on every mouse or finger press
+// (TextInput::PressAt); headless tests and scripts call the same functions.
 #include <string>
 
 #include "engine/ui/object.h"
@@ -67,6 +74,20 @@ class TextInput : public TextField {
 
     EventListener onChanged;
     EventListener onSubmit;
+    EventListener onFocusIn;
+    EventListener onFocusOut;
+
+    bool focused() const;
+    // Takes the focus (the holder before loses it first). False when the input is disposed.
+    bool RequestFocus();
+
+    // The input that holds the focus; nullptr when none does.
+    static std::shared_ptr<TextInput> Focused();
+    // The holder loses the focus; nothing when none holds it.
+    static void ClearFocus();
+    // What a press on `target` (the hit test's answer; nullptr: off the UI) does to the focus:
+    // a press on an editable input, or inside one, gives it the focus; any other press clears it.
+    static void PressAt(const ObjectPtr& target);
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -15,6 +15,7 @@
 #include "engine/core/pointer.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_pane.h"
+#include "engine/ui/text.h"
 #include "engine/window/canvas.h"
 #include "engine/window/mixer_backend.h"
 #include "engine/window/sdl_library.h"
@@ -148,6 +149,35 @@ struct Window::Impl {
         return false;
     }
 
+    // A press moves the input focus first (onto a text input, or away from the one that had it);
+    // a second finger is a pinch and leaves the focus alone.
+    static void Press(ui::Root& root, Vector2 screen, int touchId) {
+        if (!root.input().isPressed()) ui::TextInput::PressAt(root.HitTest(screen));
+        root.input().Press(screen, touchId);
+    }
+
+    // The keys that edit the focused text input: backspace takes one character off, return and
+    // escape end the editing. False when no input has the focus or the key is another one.
+    static bool EditKey(SDL_Keycode key) {
+        auto input = ui::TextInput::Focused();
+        if (!input) return false;
+        if (key == SDLK_BACKSPACE) {
+            std::string text = input->text();
+            while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+            if (!text.empty()) text.pop_back();
+            input->TypeText(text);
+            return true;
+        }
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+            ui::EventContext c;
+            c.sender = input.get();
+            if (key != SDLK_ESCAPE) input->onSubmit.Call(c);
+            ui::TextInput::ClearFocus();
+            return true;
+        }
+        return false;
+    }
+
     void Handle(const SDL_Event& e) {
         auto* root = ui::Root::TryGet();
         switch (e.type) {
@@ -160,7 +190,7 @@ struct Window::Impl {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
                 mouse = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                if (root) root->input().Press(mouse, 0);
+                if (root) Press(*root, mouse, 0);
                 return;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) return;
@@ -176,7 +206,7 @@ struct Window::Impl {
                 Wheel(e.wheel.preciseX, e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
                 return;
             case SDL_FINGERDOWN:
-                if (root) root->input().Press(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
+                if (root) Press(*root, FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
                 return;
             case SDL_FINGERMOTION:
                 if (root) root->input().Move(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
@@ -185,7 +215,11 @@ struct Window::Impl {
                 if (root) root->input().Release(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
                 fingers.erase(e.tfinger.fingerId);
                 return;
+            case SDL_TEXTINPUT:
+                if (auto input = ui::TextInput::Focused()) input->TypeText(input->text() + e.text.text);
+                return;
             case SDL_KEYDOWN:
+                if (EditKey(e.key.keysym.sym)) return;
                 // Letters and digits by their character; held keys repeat in SDL, not here.
                 if (!e.key.repeat && e.key.keysym.sym >= 0 && e.key.keysym.sym < 128)
                     Keyboard::KeyDown(static_cast<int32_t>(e.key.keysym.sym));
@@ -294,6 +328,31 @@ void Window::PumpEvents() {
 void Window::Draw() {
     impl_->Render();
     SDL_RenderPresent(impl_->renderer);
+}
+
+void Window::PostText(const std::string& utf8) {
+    // SDL carries at most 31 bytes an event; cut at character boundaries.
+    size_t at = 0;
+    while (at < utf8.size()) {
+        size_t end = std::min(utf8.size(), at + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end > at && end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        if (end == at) break;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(impl_->window);
+        std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.begin() + static_cast<std::ptrdiff_t>(end), e.text.text);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+void Window::PostEditKey(EditKey key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(impl_->window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key == EditKey::Backspace ? SDLK_BACKSPACE : key == EditKey::Return ? SDLK_RETURN : SDLK_ESCAPE;
+    SDL_PushEvent(&e);
 }
 
 void Window::PostMouse(MouseAction action, Vector2 windowPoint) {

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop window over SDL2: each frame it draws the main camera's world and then the UI tree
 // of the current engine, scaled from the UI screen (the 1080 x 1920 design) to fit the window and
-// letterboxed; the mouse and touch events feed the UI's input; the close button asks the engine
-// to quit. SDL stays behind this header: nothing here names an SDL type.
+// letterboxed; the mouse and touch events feed the UI's input (a press first moves the text
+// input focus, engine/ui/text.h); typed text goes into the focused text input, where backspace
+// edits and return or escape end the editing; the close button asks the engine to quit. SDL stays behind this header: nothing here names an SDL type.
 //
 // Opening a window ties it to the current engine: events are read in the frame's poll phase (where
 // scripted input also runs) and the frame is drawn at its end. Close it (destroy it) before the
@@ -35,6 +36,8 @@ struct WindowOptions {
 };
 
 enum class MouseAction { Press, Move, Release };
+// The keys that edit a focused text input.
+enum class EditKey { Backspace, Return, Escape };
 
 // What the window's last frame cost and holds.
 struct DrawStats {
@@ -71,6 +74,9 @@ public:
     // goes to engine::Input::Scroll (the home camera's desktop pinch).
     void PostWheel(Vector2 notches);
     void PostClose();
+    // Typed text (UTF-8) and an editing key, as the keyboard would give them to the focused input.
+    void PostText(const std::string& utf8);
+    void PostEditKey(EditKey key);
 
     // Writes the frame drawn last as a PNG of the window's pixels.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);

@@ -1,0 +1,81 @@
+#pragma once
+// The mission window: a daily and a main tab over one list, a row per mission the server has
+// reported for the tab, each with its text, its reward and a progress bar. The rows are counted
+// on every show; nothing here claims a reward or jumps anywhere.
+#include <memory>
+#include <string>
+
+#include "foundation/ui/UIBase.h"
+#include "screens/Common/Binding.h"
+
+namespace UI_Project {
+
+namespace Task_Package {
+
+inline const std::string kPackage = "Task_Package";
+
+// The reward of a row: its rarity background, icon and count.
+class MissionReward_Com {
+  public:
+    static inline const std::string URL = "ui://tsk00001i2";
+    static inline const std::string Name = "MissionReward_Com";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    LoaderPtr BG_Icon, Icon;
+    TextPtr AwardCount;
+
+    explicit MissionReward_Com(const ObjectPtr& obj);
+};
+
+// A row of the list. "BtnType_Control": 0 jump, 1 claim, 2 not complete.
+class TaskItem {
+  public:
+    static inline const std::string URL = "ui://tsk00001i1";
+    static inline const std::string Name = "TaskItem";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    ControllerPtr BtnType_Control;
+    ButtonPtr JumpBotton, ReceiveBotton, NoComplete;
+    ProgressPtr Task_Bar;
+    TextPtr TitleText;
+    std::shared_ptr<MissionReward_Com> Reward;
+    GroupPtr Award;
+
+    explicit TaskItem(const ObjectPtr& obj);
+};
+
+}  // namespace Task_Package
+
+class Task_Panel : public UIBase {
+  public:
+    static inline const std::string URL = "ui://tsk00001i0";
+    static inline const std::string Name = "Task_Panel";
+    static inline const std::string BundleName = Task_Package::kPackage;
+
+    ControllerPtr TagGruop;  // 0 daily missions, any other page main missions
+    ImagePtr BG;
+    ButtonPtr Back_Botton;
+    TextPtr Title;
+    ButtonPtr DailyGary_Botton, DailySelect_Botton, MainGary_Botton, MainSelectBotton;
+    ListPtr TaskList;
+
+    std::string WinName() const override { return Name; }
+    std::string PanelName() const override { return BundleName; }
+    EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Normal_2; }
+    void Init() override;
+    void OnInit() override;
+    void OnShow() override;
+
+    void SetDailyMissionData();
+    void TaskList_Renderer(int index, const ObjectPtr& row);
+    void Close_Panel();
+
+    // Looked up at creation for the row buttons, which show none of them yet.
+    std::string ClaimText, JumpText, NoCompleteText;
+};
+
+}  // namespace UI_Project
+
+using UI_Project::Task_Panel;
