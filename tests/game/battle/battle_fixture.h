@@ -18,6 +18,7 @@
 #include "battle/DropItemManager.h"
 #include "battle/EnemyBase.h"
 #include "battle/FightUI_Panel.h"
+#include "battle/Guide_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayGame_Start.h"
 #include "battle/PlayerBattleManager.h"
@@ -160,6 +161,9 @@ protected:
         auto noClick = engine::ReadFile(fgui / "NoClick_Package.json");
         ASSERT_TRUE(noClick);
         ASSERT_TRUE(packages.AddFromText(*noClick, "FGUI/NoClick_Package"));
+        auto guide = engine::ReadFile(fgui / "Guide_Package.json");
+        ASSERT_TRUE(guide);
+        ASSERT_TRUE(packages.AddFromText(*guide, "FGUI/Guide_Package"));
         packages.AddFromText(R"({"format":1,"name":"MainmenuPackage","id":"scr00001","items":[
             {"id":"i0","name":"MainMenu_Panel","type":"component","size":[1080,1920]}]})",
                              "FGUI/MainmenuPackage");
@@ -201,6 +205,7 @@ public:
                eng().StepUntil(
                    [&] {
                        TakeOfferedBonus();
+                       AnswerGuideStep();
                        return Level()->CurState() == until;
                    },
                    60 * 30);
@@ -214,6 +219,14 @@ public:
             hud->BuffSelectColtrol->selectedIndex() != 1)
             return;
         hud->SkillListItemClick(0);
+    }
+
+    // The tutorial's steps: while autoGuide is set, an open step is closed as soon as it may be.
+    bool autoGuide = true;
+    void AnswerGuideStep() {
+        auto* guide = dynamic_cast<Guide_Panel*>(UIManager::Instance()->GetWin("Guide_Panel"));
+        if (autoGuide && guide && UIManager::Instance()->IsOpenWindow("Guide_Panel") && guide->CanClose)
+            guide->Close_Panel();
     }
 
     // The reports sent so far.
@@ -269,6 +282,7 @@ public:
             const bool ready = eng().StepUntil(
                 [&] {
                     TakeOfferedBonus();
+                    AnswerGuideStep();
                     return Level()->IsGameOver || PlayerBattleManager::Instance()->IsCanFire;
                 },
                 static_cast<int>(turnLimit * 60));

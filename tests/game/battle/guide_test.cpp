@@ -17,9 +17,7 @@ class GuideTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        auto package = engine::ReadFile(testing_support::SourceDir() / "content" / "ui" / "FGUI" / "Guide_Package.json");
-        ASSERT_TRUE(package);
-        ASSERT_TRUE(engine::ui::Packages::Current().AddFromText(*package, "FGUI/Guide_Package"));
+        autoGuide = false;  // these tests answer the steps themselves
     }
 
     Guide_Panel* Panel() { return UIManager::Instance()->GetUI<Guide_Panel>(); }
