@@ -15,6 +15,7 @@
 #include "screens/Common/ItemCell.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
 #include "screens/Talent_Panel/Talent_Panel.h"
+#include "session/FwWebSocket.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 #include "tables/DungeonsConfigData.h"
@@ -303,7 +304,8 @@ void LevelSelect_Panel::ClickStartGame(std::shared_ptr<const DB::DungeonsConfigD
         return;
     }
     // Without a connection the join could never be answered, and the blocker would stay up.
-    if (!NetworkMgr::Instance()->HasConnection()) {
+    auto socket = NetworkMgr::Instance()->GetSocket(NetworkMgr::Instance()->CurrentConnId());
+    if (!socket || !socket->IsOpen()) {
         LogUtility::Warning("no connection: the chapter is not started");
         OpenTip("NoServer");
         return;
