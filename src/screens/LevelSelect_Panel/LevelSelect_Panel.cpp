@@ -95,6 +95,7 @@ void LevelSelect_Panel::OnInit() {
     if (Drop_Bubble->Bubble_BG) {
         OnePos_x = Drop_Bubble->Bubble_BG->x();
         OneSize_x = Drop_Bubble->Bubble_BG->width();
+        if (Drop_Bubble->DropReward_List) dropMargin_ = Drop_Bubble->DropReward_List->x() - OnePos_x;
     }
     InitLevelIDList();
     ScrollIndex = static_cast<int32_t>(LevelIDList.size()) - 1;
@@ -275,6 +276,9 @@ void LevelSelect_Panel::CheckLevelReward(const ObjectPtr& button, const std::opt
         const float grow = (w + list->columnGap()) * (static_cast<float>(n) - 1);
         bg->SetSize(OneSize_x + grow, bg->height());
         bg->SetPosition({OnePos_x - grow, bg->y(), bg->z()});
+        // The drops move with the background's left edge, so that they stay inside it.
+        list->SetPosition({bg->x() + dropMargin_, list->y(), list->z()});
+        list->SetSize(std::max(0.0f, bg->width() - 2 * dropMargin_), list->height());
     }
 }
 

@@ -115,6 +115,8 @@ class LevelSelect_Panel : public UIBase {
     void ClosePanel();
     void OnRequestRefused(std::string api);
     void RegisterEvents(bool add);
+
+    float dropMargin_ = 0;  // the drop list's inset in its background, as laid out
 };
 
 }  // namespace UI_Project
