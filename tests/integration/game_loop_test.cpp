@@ -147,7 +147,9 @@ TEST_F(GameLoopTest, ANewPlayerPlaysTheLoopThenAgainAfterAReLogin) {
         ASSERT_EQ(levelPushes.size(), 1 + battles);
         size_t gained = 0;
         for (size_t i = 1; i < levelPushes.size(); ++i) gained += levelPushes[i].second > levelPushes[i].first;
-        if (session == 1) EXPECT_GE(gained, 1u) << "the sample content's thresholds give a level in chapter 1";
+        if (session == 1) {
+            EXPECT_GE(gained, 1u) << "the sample content's thresholds give a level in chapter 1";
+        }
         EXPECT_EQ(engine::Log::Count("打开升级界面") - popupsBefore, gained);
         EXPECT_EQ(player->Level(), state->profile->level);
         EXPECT_EQ(player->Gold(), state->profile->coin);
