@@ -42,6 +42,56 @@ CheckDropBubble::CheckDropBubble(const ObjectPtr& obj) {
     DropReward_List = BindChild<engine::ui::List>(Root, "DropReward_List");
 }
 
+LevelBoxRewardBtn::LevelBoxRewardBtn(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Button>(obj, Name);
+    ClaimControl = BindController(Root, "ClaimControl");
+    Open = BindTransition(Root, "Open");
+}
+
+LevelStartBtn::LevelStartBtn(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Button>(obj, Name);
+    num = BindChild<engine::ui::TextField>(Root, "num");
+}
+
+StartSweepBtn::StartSweepBtn(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Button>(obj, Name);
+    num = BindChild<engine::ui::TextField>(Root, "num");
+}
+
+LevelItemData::LevelItemData(const ObjectPtr& obj) {
+    using namespace engine::ui;
+    Root = BindRoot<Component>(obj, Name);
+    CanSweepControl = BindController(Root, "CanSweepControl");
+    CanPlayControl = BindController(Root, "CanPlayControl");
+    BGIcon = BindChild<Loader>(Root, "BGIcon");
+    Title = BindChild<TextField>(Root, "Title");
+    LevelName = BindChild<TextField>(Root, "LevelName");
+    MaxLevel = BindChild<TextField>(Root, "MaxLevel");
+    DownLoadCheck_Btn = BindChild<Button>(Root, "DownLoadCheck_Btn");
+    MonsterIconList = BindChild<List>(Root, "MonsterIconList");
+    RewardBox1 = BindAs<LevelBoxRewardBtn>(Root, "RewardBox1");
+    RewardBox2 = BindAs<LevelBoxRewardBtn>(Root, "RewardBox2");
+    RewardBox3 = BindAs<LevelBoxRewardBtn>(Root, "RewardBox3");
+    StartSweep_Btn = BindAs<StartSweepBtn>(Root, "StartSweep_Btn");
+    LevelStatr_Btn = BindAs<LevelStartBtn>(Root, "LevelStatr_Btn");
+}
+
+MonsterIcon::MonsterIcon(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    Icon = BindChild<engine::ui::Loader>(Root, "Icon");
+}
+
+LevelRewardItem::LevelRewardItem(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    Dikuang = BindChild<engine::ui::Loader>(Root, "Dikuang");
+    icon = BindChild<engine::ui::Loader>(Root, "icon");
+}
+
+RewardItemBtn::RewardItemBtn(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Button>(obj, Name);
+    Dikuang = BindChild<engine::ui::Loader>(Root, "Dikuang");
+}
+
 }  // namespace LevelSelect_Package
 
 namespace {

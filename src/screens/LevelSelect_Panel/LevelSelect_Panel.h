@@ -61,6 +61,101 @@ class CheckDropBubble {
     explicit CheckDropBubble(const ObjectPtr& obj);
 };
 
+// The bindings of a chapter item and its parts. The panel reads its items by child name; these
+// say what the package must hold.
+class LevelBoxRewardBtn {
+  public:
+    static inline const std::string URL = "ui://lvs00001i6";
+    static inline const std::string Name = "LevelBoxRewardBtn";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    ControllerPtr ClaimControl;  // 0 not reached, 1 claimable, 2 claimed
+    std::shared_ptr<engine::ui::Transition> Open;
+
+    explicit LevelBoxRewardBtn(const ObjectPtr& obj);
+};
+
+class LevelStartBtn {
+  public:
+    static inline const std::string URL = "ui://lvs00001i7";
+    static inline const std::string Name = "LevelStartBtn";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    TextPtr num;
+
+    explicit LevelStartBtn(const ObjectPtr& obj);
+};
+
+class StartSweepBtn {
+  public:
+    static inline const std::string URL = "ui://lvs00001i8";
+    static inline const std::string Name = "StartSweepBtn";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    TextPtr num;
+
+    explicit StartSweepBtn(const ObjectPtr& obj);
+};
+
+// "CanPlayControl": 0 playable, 1 locked.
+class LevelItemData {
+  public:
+    static inline const std::string URL = "ui://lvs00001i4";
+    static inline const std::string Name = "LevelItemData";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    ControllerPtr CanSweepControl, CanPlayControl;
+    LoaderPtr BGIcon;
+    TextPtr Title, LevelName, MaxLevel;
+    ButtonPtr DownLoadCheck_Btn;
+    ListPtr MonsterIconList;
+    std::shared_ptr<LevelBoxRewardBtn> RewardBox1, RewardBox2, RewardBox3;
+    std::shared_ptr<StartSweepBtn> StartSweep_Btn;
+    std::shared_ptr<LevelStartBtn> LevelStatr_Btn;
+
+    explicit LevelItemData(const ObjectPtr& obj);
+};
+
+class MonsterIcon {
+  public:
+    static inline const std::string URL = "ui://lvs00001i5";
+    static inline const std::string Name = "MonsterIcon";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    LoaderPtr Icon;
+
+    explicit MonsterIcon(const ObjectPtr& obj);
+};
+
+class LevelRewardItem {
+  public:
+    static inline const std::string URL = "ui://lvs00001i13";
+    static inline const std::string Name = "LevelRewardItem";
+    static inline const std::string BundleName = kPackage;
+
+    ComponentPtr Root;
+    LoaderPtr Dikuang, icon;
+
+    explicit LevelRewardItem(const ObjectPtr& obj);
+};
+
+class RewardItemBtn {
+  public:
+    static inline const std::string URL = "ui://lvs00001i14";
+    static inline const std::string Name = "RewardItemBtn";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    LoaderPtr Dikuang;
+
+    explicit RewardItemBtn(const ObjectPtr& obj);
+};
+
 }  // namespace LevelSelect_Package
 
 class LevelSelect_Panel : public UIBase {

@@ -74,6 +74,55 @@ class AfterBattleTest : public PanelsTest {
     }
 };
 
+TEST_F(AfterBattleTest, ThePackagesHoldEveryChildThePanelsAndTheirItemsBind) {
+    auto& r = result();
+    EXPECT_TRUE(r.Title_Group->Title && r.Num_Group->Num && r.Num_Group->Chapter && r.Desc && r.GetReward_Test &&
+                r.Expbar_Data->Exp && r.Expbar_Data->Level && r.Close_Tip && r.Close_Btn && r.RewardList &&
+                r.ExtraReward_Btn && r.Open);
+    EXPECT_EQ(r.Expbar_Data->Exp->max(), 100);
+    EXPECT_GE(r.Open->LabelTime("LevelFlag"), 0);
+    EXPECT_GE(r.Open->LabelTime("ExpFlag"), 0);
+    EXPECT_GE(r.Open->LabelTime("RewardFlag"), 0);
+    BattleEndPackage::RewardItemAnim reward(r.RewardList->AddItemFromPool());
+    EXPECT_TRUE(reward.Open && reward.Data->EquipmentControl && reward.Data->BGIcon && reward.Data->Icon &&
+                reward.Data->Circle && reward.Data->Quality && reward.Data->num && reward.Data->Equipment_Group);
+
+    auto& u = levelUp();
+    EXPECT_TRUE(u.Title && u.Text && u.Close_Text && u.GetReward_Text && u.Reward_List && u.Close_Btn &&
+                u.Level_Obj->Level_Text && u.Open && u.Open->LabelTime("RewardFlag") >= 0);
+    LevelUP_Package::RewardList gift(u.Reward_List->AddItemFromPool());
+    auto& c = *gift.Data;
+    EXPECT_TRUE(gift.Open && c.LevelUpTip && c.IsEquimeent && c.ChoiseControl && c.BGIcon && c.Equipmenticon &&
+                c.CircleIcon && c.Quality && c.Materialicon && c.NoEquipmentIcon && c.Level && c.MaterialNum &&
+                c.Equipment_Group && c.Material_Group && c.NoEquipment_Group && c.Gou && c.lockICon);
+
+    auto& g = rewards();
+    EXPECT_TRUE(g.Close_Text && g.Title && g.CloseBtn && g.RewardList);
+    GetReward_Package::Equipment_GetReward cell(g.RewardList->AddItemFromPool());
+    EXPECT_TRUE(cell.LevelUpTip && cell.IsEquimeent && cell.ChoiseControl && cell.BGIcon && cell.Equipmenticon &&
+                cell.CircleIcon && cell.Quality && cell.Materialicon && cell.NoEquipmentIcon && cell.Level &&
+                cell.MaterialNum && cell.Equipment_Group && cell.Material_Group && cell.NoEquipment_Group && cell.Gou &&
+                cell.lockICon);
+
+    auto& l = chapters();
+    EXPECT_TRUE(l.LevelDataList && l.Return_Btn && l.ResidueDegree && l.Heart_Btn && l.Diamond_Btn &&
+                l.RewardBubble->RewardList && l.LevelRewardBubble->LevelRewardList && l.Drop_Bubble->Bubble_BG &&
+                l.Drop_Bubble->DropReward_List);
+    EXPECT_EQ(l.RewardBubble->RewardList->numChildren(), 2) << "the two items a box preview shows";
+    LevelSelect_Package::RewardItemBtn preview(l.RewardBubble->RewardList->GetChildAt(0));
+    EXPECT_TRUE(preview.Dikuang);
+    LevelSelect_Package::LevelRewardItem drop(l.Drop_Bubble->DropReward_List->AddItemFromPool());
+    EXPECT_TRUE(drop.Dikuang && drop.icon);
+    LevelSelect_Package::LevelItemData item(l.LevelDataList->GetFromPool());
+    EXPECT_TRUE(item.CanSweepControl && item.CanPlayControl && item.BGIcon && item.Title && item.LevelName &&
+                item.MaxLevel && item.DownLoadCheck_Btn && item.MonsterIconList && item.StartSweep_Btn->num &&
+                item.LevelStatr_Btn->num);
+    for (const auto& box : {item.RewardBox1, item.RewardBox2, item.RewardBox3})
+        EXPECT_TRUE(box->ClaimControl && box->ClaimControl->pageCount() == 3 && box->Open);
+    ASSERT_GT(item.MonsterIconList->numChildren(), 0);
+    EXPECT_TRUE(LevelSelect_Package::MonsterIcon(item.MonsterIconList->GetChildAt(0)).Icon);
+}
+
 TEST_F(AfterBattleTest, TheCountUpShowsEveryLevelReachedOnePerFrame) {
     struct Case {
         bool won;
