@@ -23,9 +23,11 @@
 #include "integration/startup_fixture.h"
 #include "player/PlayerMessageManager.h"
 #include "screens/BattleEnd_Panel/BattleEnd_Panel.h"
+#include "screens/GetReward_Panel/GetReward_Panel.h"
 #include "screens/LevelSelect_Panel/LevelSelect_Panel.h"
 #include "screens/LevelUP_Panel/LevelUP_Panel.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "session/NetworkMgr.h"
 
 namespace integration {
 namespace {
@@ -170,6 +172,51 @@ TEST_F(GameLoopTest, ANewPlayerPlaysTheLoopThenAgainAfterAReLogin) {
         ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
     }
     for (const auto& s : scripts) std::filesystem::remove(s);
+}
+
+// A returning player (chapter 1 with 5 levels reached) claims chapter 1's first box from chapter
+// select; the server gives its items and remembers the claim, which the next login brings back.
+TEST_F(GameLoopTest, AChapterBoxClaimedFromChapterSelectStaysClaimedAfterAReLogin) {
+    Boot(PlayerKind::Returning);
+    ASSERT_TRUE(LogInAndEnter());
+    auto* player = PlayerMessageManager::Instance();
+    const int64_t gold = player->Gold();
+    ASSERT_TRUE(Tap("MainMenu_Panel/StartGame_Btn"));
+    auto* chapters = UIManager::Instance()->GetUI<LevelSelect_Panel>();
+    auto item = [&](const std::string& title) -> engine::ui::ObjectPtr {
+        for (const auto& i : chapters->LevelDataList->children())
+            if (UI_Project::Child(i, "Title")->text() == title) return i;
+        return nullptr;
+    };
+    auto page = [&](const char* box) {
+        return UI_Project::ChildController(UI_Project::Child(item("第1章"), box), "ClaimControl")->selectedIndex();
+    };
+    ASSERT_TRUE(item("第1章"));
+    EXPECT_EQ(page("RewardBox1"), 1);
+    EXPECT_EQ(page("RewardBox3"), 0) << "10 levels needed, 5 reached";
+
+    auto box = UI_Project::Child(item("第1章"), "RewardBox1");
+    engine::ui::Root::Get().input().Tap(box->LocalToGlobal({box->width() / 2, box->height() / 2}));
+    ASSERT_TRUE(StepUntilLogged("收到网络消息 {\"CSReceiveChapterBoxAck\"", 5 * 60));
+    StepFrames(5);
+    auto* popup = UIManager::Instance()->GetUI<GetReward_Panel>();
+    EXPECT_TRUE(popup->IsShowing());
+    EXPECT_EQ(popup->RewardList->numChildren(), 2) << "300 gold and 50 wood";
+    EXPECT_EQ(player->Gold(), gold + 300);
+    EXPECT_EQ(page("RewardBox1"), 2);
+
+    // Sent anyway, a box not yet earned is refused with the server's code.
+    NetworkMgr::Instance()->SendMsg("CSReceiveChapterBoxReq", R"({"UserId":4294967301,"Id":1,"BoxId":3})");
+    ASSERT_TRUE(StepUntilLogged("网络消息出现错误 CSReceiveChapterBoxAck", 5 * 60));
+    // The refusal's dialog waits behind the reward popup, on the same layer.
+    ASSERT_TRUE(Tap("GetReward_Panel/CloseBtn"));
+    ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));
+
+    ASSERT_TRUE(server->CloseConnection(0, 1000, "relogin"));
+    ASSERT_TRUE(AnswerNoServer());
+    ASSERT_TRUE(LogInAndEnter());
+    EXPECT_TRUE(player->LevelRewardBoxClaimed(1, 1)) << "the login's box record";
+    EXPECT_FALSE(player->LevelRewardBoxClaimed(1, 3));
 }
 
 }  // namespace
