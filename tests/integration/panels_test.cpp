@@ -17,6 +17,7 @@
 #include "integration/startup_fixture.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
+#include "screens/GetReward_Panel/GetReward_Panel.h"
 #include "screens/Talent_Panel/Talent_Panel.h"
 #include "screens/Tavern_Panel/Tavern_Panel.h"
 #include "screens/TownHall_Panel/TownHall_Panel.h"
@@ -104,6 +105,13 @@ TEST_F(PanelsServerTest, AReturningPlayerCollectsLevelsTheGoldOreAndLearnsATalen
     EXPECT_FALSE(tavern().IsShowing());
     EXPECT_GT(BagManager::Instance()->GetItemNum(2102), books);
     EXPECT_EQ(player->Gold(), profile->coin) << "the server's purse, pushed after the collection";
+    // The reward popup lists what was collected and is closed with its button.
+    auto& popup = *UIManager::Instance()->GetUI<GetReward_Panel>();
+    ASSERT_TRUE(popup.IsShowing());
+    EXPECT_GT(popup.RewardList->numChildren(), 0);
+    TapObject(popup.CloseBtn);
+    StepFrames(2);
+    EXPECT_FALSE(popup.IsShowing());
 
     // The gold ore: its next level is paid in wood and needs the town hall it has.
     const int64_t wood = player->Wood();

@@ -1,26 +1,63 @@
 #pragma once
-// The reward popup. (Stand-in: the screens work fills it in.)
+// The popup that lists what the player has just received: the stacks first, then the pieces,
+// each group in the order of the answer. The answers that open it have already put the rewards
+// into the inventory; the popup only shows them.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/ui/UIBase.h"
 #include "player/records/EquipageInfo.h"
 #include "player/records/ItemInfo.h"
+#include "screens/Common/Binding.h"
+
+namespace UI_Project {
+
+namespace GetReward_Package {
+
+inline const std::string kPackage = "GetReward_Package";
+
+// A cell of "RewardList". "IsEquimeent": 0 a piece, 1 an item, 2 empty.
+class Equipment_GetReward {
+  public:
+    static inline const std::string URL = "ui://gtr00001i1";
+    static inline const std::string Name = "Equipment_GetReward";
+    static inline const std::string BundleName = kPackage;
+
+    ButtonPtr Root;
+    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl;
+    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon;
+    TextPtr Level, MaterialNum;
+    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
+    ImagePtr Gou, lockICon;
+
+    explicit Equipment_GetReward(const ObjectPtr& obj);
+};
+
+}  // namespace GetReward_Package
 
 class GetReward_Panel : public UIBase {
-public:
-    std::string WinName() const override { return "GetReward_Panel"; }
-    std::string PanelName() const override { return "GetReward_Package"; }
+  public:
+    static inline const std::string URL = "ui://gtr00001i0";
+    static inline const std::string Name = "GetReward_Panel";
+    static inline const std::string BundleName = GetReward_Package::kPackage;
+
+    TextPtr Close_Text, Title;
+    ButtonPtr CloseBtn;
+    ListPtr RewardList;
+
+    std::string WinName() const override { return Name; }
+    std::string PanelName() const override { return BundleName; }
     EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::Top_5; }
+    void Init() override;
+    void OnInit() override;
 
-    // Lists what the player has just received and opens the popup.
-    void OpenGetReward_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& Equipments) {
-        shownItems = items;
-        shownEquipments = Equipments;
-        ++openCount;
-    }
-
-    std::vector<ItemInfo> shownItems;
-    std::vector<EquipageInfo> shownEquipments;
-    int openCount = 0;
+    // Refills the list and opens the popup (it waits while another popup holds its layer).
+    void OpenGetReward_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& Equipments);
+    void Close_Panel();
 };
+
+}  // namespace UI_Project
+
+// The reply handlers name the panel without the screens' namespace.
+using UI_Project::GetReward_Panel;

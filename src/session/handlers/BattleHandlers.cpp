@@ -57,7 +57,9 @@ void API_CSBattleOverAck::OnDataChange(const std::string& Api, const std::string
     if (player->MaxLevelID() == 0)
         player->SetLevelData(1, 1);
     else if (level->IsWin)
-        player->SetLevelData(ClampToInt32(int64_t{level->CurSectionId} + 1), level->CurLevelIdx);
+        // A won chapter opens the next one with no level of it reached yet, as the server
+        // records it: its boxes are earned there, and every box of the won chapter is claimable.
+        player->SetLevelData(ClampToInt32(int64_t{level->CurSectionId} + 1), 0);
     else
         player->SetLevelData(level->CurSectionId, ClampToInt32(int64_t{level->CurLevelIdx} - 1));
     EventDispatcher::Dispatch(EventDefine::Eve_PlayerMessageChange);

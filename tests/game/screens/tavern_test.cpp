@@ -148,10 +148,6 @@ TEST_F(TavernTest, TheTimerCountsUpToSixteenHoursOnTheTick) {
 }
 
 TEST_F(TavernTest, CollectingSendsItsRequestClosesAndTheAnswerOpensTheRewardPopup) {
-    // The reward popup may still be without a package of its own.
-    if (!std::filesystem::exists(resourcesDir() / "FGUI" / "GetReward_Package.json"))
-        WritePackage("GetReward_Package", R"({"format":1,"name":"GetReward_Package","id":"grw00001","items":[
-            {"id":"i0","name":"GetReward_Panel","type":"component","size":[1080,1920]}]})");
     Open(2, 1000, 58600, R"([{"Id":2102,"Num":4}])");
     TapOn(panel().Claim_Btn);
     EXPECT_EQ(Sent("CSReceiveBuildOutputReq"),
@@ -162,11 +158,11 @@ TEST_F(TavernTest, CollectingSendsItsRequestClosesAndTheAnswerOpensTheRewardPopu
             R"("EquipageAddList":[{"Id":77,"EquipageId":100101,"IntensifyLevel":1,"IsWear":0}]}})");
     EXPECT_EQ(BagManager::Instance()->GetItemNum(2102), 4);
     auto* popup = ui().GetUI<GetReward_Panel>();
-    ASSERT_EQ(popup->openCount, 1);
-    ASSERT_EQ(popup->shownItems.size(), 1u);
-    EXPECT_EQ(popup->shownItems[0].Id, 2102);
-    ASSERT_EQ(popup->shownEquipments.size(), 1u);
-    EXPECT_EQ(popup->shownEquipments[0].Id, 77);
+    EXPECT_TRUE(popup->IsShowing());
+    ASSERT_EQ(popup->RewardList->numChildren(), 2);
+    EXPECT_EQ(Child(popup->RewardList->GetChildAt(0), "MaterialNum")->text(), "4");
+    EXPECT_EQ(Child(popup->RewardList->GetChildAt(1), "Level")->text(), "LV1");
+    ui().Close<GetReward_Panel>();
 
     // Nothing waiting: the collect button still asks.
     Open(2);

@@ -250,11 +250,12 @@ TEST_F(HandlersTest, BattleOverStoresProgressAndOpensTheResult) {
     const Case cases[] = {
         {0, true, 3, 7, 1, 1},  // maxLevelID 0: chapter 1, level 1 whatever the battle was
         {3, false, 3, 7, 3, 6},
-        {3, true, 3, 7, 4, 7},
-        // Progress only moves forward, so these run on from (4, 7): the level before the lowest
+        // A win opens the next chapter with none of its levels reached.
+        {3, true, 3, 7, 4, 0},
+        // Progress only moves forward, so these run on from (4, 0): the level before the lowest
         // and the chapter after the highest stay at the ends of the range instead of wrapping.
-        {3, false, 4, kMin, 4, 7},
-        {3, true, kMax, 7, kMax, 7},
+        {3, false, 4, kMin, 4, 0},
+        {3, true, kMax, 7, kMax, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.maxBefore) + (c.won ? " won " : " lost ") + std::to_string(c.section) + " " +
@@ -272,24 +273,31 @@ TEST_F(HandlersTest, BattleOverStoresProgressAndOpensTheResult) {
         EXPECT_EQ(PlayerMessageManager::Instance()->MaxLevelID(), c.expectedId);
         EXPECT_EQ(PlayerMessageManager::Instance()->MaxLevelNum(), c.expectedNum);
         EXPECT_TRUE(Panel<MainMenu_Panel>()->EntBattleFlag);
-        ASSERT_EQ(Panel<BattleEnd_Panel>()->shownItems.size(), 1u);
-        EXPECT_EQ(Panel<BattleEnd_Panel>()->shownEquipments.at(0).Id, 9);
+        const auto& rewards = Panel<BattleEnd_Panel>()->RewardList;
+        ASSERT_EQ(rewards->numChildren(), 2);
+        EXPECT_EQ(UI_Project::Child(UI_Project::Child(rewards->GetChildAt(0), "Data"), "num")->text(), "2");
+        EXPECT_EQ(UI_Project::Child(UI_Project::Child(rewards->GetChildAt(1), "Data"), "num")->text(), "<LV_1>");
         EXPECT_EQ(events, (Events{"Eve_PlayerMessageChange", "Eve_BagItemChange", "Eve_BagEquipmentChange",
                                   "Eve_LevelRewardBoxChange"}));
     }
 }
 
 TEST_F(HandlersTest, ChapterBoxAndBuildingRewardsOpenThePopupAfterTheirEvents) {
-    std::function<void()> check = [this] { EXPECT_EQ(Panel<GetReward_Panel>()->openCount, popupsBefore); };
+    // The popup is filled only after the events: at each event it still holds the answer before.
+    std::function<void()> check = [this] { EXPECT_EQ(Panel<GetReward_Panel>()->RewardList->numChildren(), popupsBefore); };
     EventDispatcher::RegisterEvent(EventDefine::Eve_LevelRewardBoxChange, KeyedHandler(this, "check", check), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward, KeyedHandler(this, "check", check), true);
     Deliver(R"({"CSReceiveChapterBoxAck":{"Code":0,"BagAddList":[{"Id":101,"Num":5}],"EquipageAddList":[]}})");
-    EXPECT_EQ(Panel<GetReward_Panel>()->openCount, 1);
+    EXPECT_TRUE(Panel<GetReward_Panel>()->IsShowing());
+    EXPECT_EQ(Panel<GetReward_Panel>()->RewardList->numChildren(), 1);
     popupsBefore = 1;
     Deliver(R"({"CSReceiveBuildOutputAck":{"Code":0,"BagAddList":[{"Id":102,"Num":1}],
                "EquipageAddList":[{"Id":4,"EquipageId":100201,"IntensifyLevel":1,"IsWear":0}]}})");
-    EXPECT_EQ(Panel<GetReward_Panel>()->openCount, 2);
-    EXPECT_EQ(Panel<GetReward_Panel>()->shownEquipments.at(0).Id, 4);
+    // The second answer refills the popup that is still shown.
+    const auto& cells = Panel<GetReward_Panel>()->RewardList;
+    ASSERT_EQ(cells->numChildren(), 2);
+    EXPECT_EQ(UI_Project::Child(cells->GetChildAt(0), "MaterialNum")->text(), "1");
+    EXPECT_EQ(UI_Project::Child(cells->GetChildAt(1), "Level")->text(), "LV1");
     EXPECT_EQ(BagManager::Instance()->GetItemNum(101), 5);
     EXPECT_EQ(BagManager::Instance()->AllEquipments().size(), 1u);
     EXPECT_EQ(events, (Events{"Eve_PlayerMessageChange", "Eve_BagItemChange", "Eve_BagEquipmentChange",

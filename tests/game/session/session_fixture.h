@@ -106,9 +106,23 @@ protected:
             {"id":"i0","name":"NoClick_Panel","type":"component","size":[1080,1920],
              "children":[{"name":"Click_Mask","type":"button"}]}]})",
                              "FGUI/NoClick_Package");
-        const char* const screens[][2] = {{"BattleEndPackage", "BattleEnd_Panel"},
-                                          {"GetReward_Package", "GetReward_Panel"},
-                                          {"Tavern_Package", "Tavern_Panel"},
+        // The two reward screens with their lists, so that tests see what they were given.
+        packages.AddFromText(R"({"format":1,"name":"BattleEndPackage","id":"bte00001","items":[
+            {"id":"i0","name":"BattleEnd_Panel","type":"component","size":[1080,1920],
+             "children":[{"name":"RewardList","type":"list","defaultItem":"ui://BattleEndPackage/RewardItemAnim"}]},
+            {"id":"i1","name":"RewardItemAnim","type":"component","children":[{"name":"Data","src":"i2"}]},
+            {"id":"i2","name":"RewardItem","type":"component",
+             "controllers":[{"name":"EquipmentControl","pages":["piece","item"],"selected":1}],
+             "children":[{"name":"num","type":"text"}]}]})",
+                             "FGUI/BattleEndPackage");
+        packages.AddFromText(R"({"format":1,"name":"GetReward_Package","id":"gtr00001","items":[
+            {"id":"i0","name":"GetReward_Panel","type":"component","size":[1080,1920],
+             "children":[{"name":"RewardList","type":"list","defaultItem":"ui://GetReward_Package/Equipment_GetReward"}]},
+            {"id":"i1","name":"Equipment_GetReward","type":"button",
+             "controllers":[{"name":"IsEquimeent","pages":["piece","item"],"selected":1}],
+             "children":[{"name":"Level","type":"text"},{"name":"MaterialNum","type":"text"}]}]})",
+                             "FGUI/GetReward_Package");
+        const char* const screens[][2] = {{"Tavern_Package", "Tavern_Panel"},
                                           {"MainmenuPackage", "MainMenu_Panel"},
                                           {"Talent_Package", "Talent_Panel"},
                                           {"BagPackage", "Bag_Panel"}};

@@ -1,0 +1,116 @@
+#include "screens/LevelUP_Panel/LevelUP_Panel.h"
+
+#include "engine/core/text_format.h"
+#include "foundation/BaseUtility.h"
+#include "foundation/LogUtility.h"
+#include "foundation/TimeUtil.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/ui/UIManager.h"
+#include "screens/Common/ItemCell.h"
+#include "tables/LevelData.h"
+
+namespace UI_Project {
+
+namespace LevelUP_Package {
+
+Level::Level(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    Level_Text = BindChild<engine::ui::TextField>(Root, "Level_Text");
+}
+
+Equipment_LevelUp::Equipment_LevelUp(const ObjectPtr& obj) {
+    using namespace engine::ui;
+    Root = BindRoot<Button>(obj, Name);
+    LevelUpTip = BindController(Root, "LevelUpTip");
+    IsEquimeent = BindController(Root, "IsEquimeent");
+    ChoiseControl = BindController(Root, "ChoiseControl");
+    BGIcon = BindChild<Loader>(Root, "BGIcon");
+    Equipmenticon = BindChild<Loader>(Root, "Equipmenticon");
+    CircleIcon = BindChild<Loader>(Root, "CircleIcon");
+    Quality = BindChild<Loader>(Root, "Quality");
+    Materialicon = BindChild<Loader>(Root, "Materialicon");
+    NoEquipmentIcon = BindChild<Loader>(Root, "NoEquipmentIcon");
+    Level = BindChild<TextField>(Root, "Level");
+    MaterialNum = BindChild<TextField>(Root, "MaterialNum");
+    Equipment_Group = BindChild<Group>(Root, "Equipment_Group");
+    Material_Group = BindChild<Group>(Root, "Material_Group");
+    NoEquipment_Group = BindChild<Group>(Root, "NoEquipment_Group");
+    Gou = BindChild<Image>(Root, "Gou");
+    lockICon = BindChild<Image>(Root, "lockICon");
+}
+
+RewardList::RewardList(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    Data = BindAs<Equipment_LevelUp>(Root, "Data");
+    Open = BindTransition(Root, "Open");
+}
+
+}  // namespace LevelUP_Package
+
+engine::Routine RevealListItems(std::weak_ptr<engine::ui::List> weak, double delay) {
+    for (int i = 0;; ++i) {
+        {
+            auto list = weak.lock();
+            if (!list || i >= list->numChildren()) break;
+            auto item = list->GetChildAt(i);
+            item->SetVisible(true);
+            if (auto open = BindTransition(item ? item->asCom() : nullptr, "Open")) open->Play();
+        }
+        auto wait = engine::WaitForSeconds{delay};
+        co_await wait;
+    }
+}
+
+void LevelUP_Panel::Init() {
+    using namespace engine::ui;
+    Title = BindChild<TextField>("Title");
+    Text = BindChild<TextField>("Text");
+    Close_Text = BindChild<TextField>("Close_Text");
+    GetReward_Text = BindChild<TextField>("GetReward_Text");
+    Reward_List = BindChild<List>("Reward_List");
+    Close_Btn = BindChild<Button>("Close_Btn");
+    Level_Obj = BindAs<LevelUP_Package::Level>(_gCom, "Level_Obj");
+    Open = BindTransition("Open");
+}
+
+void LevelUP_Panel::OnInit() {
+    if (Text) Text->SetText(BaseUtility::GetLanguage("Congratulation"));
+    if (GetReward_Text) GetReward_Text->SetText(BaseUtility::GetLanguage("GetReward"));
+    if (Close_Text) Close_Text->SetText(BaseUtility::GetLanguage("GetReward"));
+    if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });
+    if (Open) Open->SetHook("RewardFlag", [this] { RewardPlayAni(); });
+}
+
+void LevelUP_Panel::OpenLevelUpPanel(int32_t level) {
+    LogUtility::Info("打开升级界面");
+    auto row = DB::LevelData::Get(level);  // a missing row is logged by the table
+    if (Level_Obj->Level_Text) Level_Obj->Level_Text->SetText(std::to_string(level));
+    if (Title) Title->SetText(engine::Format(BaseUtility::GetLanguage("LevelUp_1"), level));
+    if (Reward_List) {
+        Reward_List->RemoveChildrenToPool();
+        const auto& rewards = row ? row->LevelUpReward : std::nullopt;
+        const size_t n = rewards ? rewards->size() : 0;
+        for (size_t i = 0; i < n; i += 2) {
+            // An id without its count (an odd-length list) is logged and its count left empty.
+            auto count = ColumnAt(rewards, i + 1, "LevelData", "LevelUpReward", level);
+            LevelUP_Package::RewardList item(Reward_List->AddItemFromPool());
+            if (!item.Root) break;
+            item.Root->SetVisible(false);
+            ItemCell::SetIcon(item.Data->Root, "BGIcon", "");
+            ItemCell::SetIcon(item.Data->Root, "Materialicon", "");
+            ItemCell::ShowStack(item.Data->Root, (*rewards)[i], count ? std::to_string(*count) : std::string());
+        }
+    }
+    UIManager::Instance()->Open<LevelUP_Panel>(false);
+}
+
+void LevelUP_Panel::OnShow() {
+    AudioManager::Instance()->PlaySfx("ExpLevelUp");
+    if (Open) Open->Play();
+}
+
+void LevelUP_Panel::RewardPlayAni() { TimeUtil::Instance()->StartTask(RevealListItems(Reward_List, RewardDelay)); }
+
+void LevelUP_Panel::Close_Panel() { UIManager::Instance()->Close<LevelUP_Panel>(); }
+
+}  // namespace UI_Project
