@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/leak_check.h"
 #include "battle/BattleEffectManager.h"
 #include "battle/BlockManager.h"
 #include "battle/BulletManager.h"
@@ -225,23 +226,8 @@ void Check() {
 
 }  // namespace
 
-// The battle lives across inputs; see fuzz_home.cpp for why the leak check after each input is
-// turned off unless asked for.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args;
-    static char off[] = "-detect_leaks=0";
-    bool asked = false;
-    for (int i = 0; i < *argc; ++i) {
-        asked = asked || std::string_view((*argv)[i]).rfind("-detect_leaks=", 0) == 0;
-        args.push_back((*argv)[i]);
-    }
-    if (asked) return 0;
-    args.insert(args.begin() + (*argc > 0 ? 1 : 0), off);
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
-    return 0;
-}
+// The battle lives across inputs (see leak_check.h).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return LeakCheckOffUnlessAsked(argc, argv); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Never torn down: the engine's reset at exit would run after other statics are gone.

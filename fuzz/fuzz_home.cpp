@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/leak_check.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
@@ -225,25 +226,8 @@ void Check() {
 
 }  // namespace
 
-// The scene lives across inputs, so nearly every input leaves the heap bigger or smaller than it
-// found it, and libFuzzer's leak check after each such input (a full LeakSanitizer scan) would
-// take most of the run. It is turned off unless asked for; the check at exit still finds any
-// memory that nothing can reach any more.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args;
-    static char off[] = "-detect_leaks=0";
-    bool asked = false;
-    for (int i = 0; i < *argc; ++i) {
-        asked = asked || std::string_view((*argv)[i]).rfind("-detect_leaks=", 0) == 0;
-        args.push_back((*argv)[i]);
-    }
-    if (asked) return 0;
-    args.insert(args.begin() + (*argc > 0 ? 1 : 0), off);
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
-    return 0;
-}
+// The scene lives across inputs (see leak_check.h).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return LeakCheckOffUnlessAsked(argc, argv); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Never torn down: the engine's reset at exit would run after other statics are gone.

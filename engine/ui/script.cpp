@@ -41,6 +41,7 @@ int64_t Frame() { return Engine::Current().clock().FrameCount(); }
 
 std::optional<std::vector<ScriptStep>> ScriptRunner::Parse(std::string_view text, std::string_view name) {
     std::vector<ScriptStep> steps;
+    std::vector<size_t> open;  // the repeats still waiting for their end
     bool ok = true;
     int lineNo = 0;
     auto bad = [&](const std::string& why) {
@@ -139,18 +140,44 @@ std::optional<std::vector<ScriptStep>> ScriptRunner::Parse(std::string_view text
             }
             s.op = ScriptStep::Op::Quit;
             s.exitCode = static_cast<int>(code);
+        } else if (op == "repeat") {
+            const bool withUntil = argc == 3 && w[i + 1] == "until";
+            if ((argc != 1 && !withUntil) || !ToInt64(w[i], s.times) || s.times < 1) {
+                bad("repeat needs a count of 1 or more and may take 'until PATH'");
+                continue;
+            }
+            if (s.when != ScriptStep::When::Next) {
+                bad("repeat takes no time; put it on the first step inside");
+                continue;
+            }
+            if (withUntil) s.path = w[i + 2];
+            s.op = ScriptStep::Op::Repeat;
+            open.push_back(steps.size());
+        } else if (op == "end") {
+            if (argc != 0 || s.when != ScriptStep::When::Next || open.empty()) {
+                bad(open.empty() ? "end without a repeat" : "end takes nothing");
+                continue;
+            }
+            s.op = ScriptStep::Op::End;
+            s.match = open.back();
+            steps[open.back()].match = steps.size();
+            open.pop_back();
         } else {
             bad("unknown step '" + op + "'");
             continue;
         }
         steps.push_back(std::move(s));
     }
+    for (size_t at : open) {
+        lineNo = steps[at].line;
+        bad("repeat without an end");
+    }
     if (!ok) return std::nullopt;
     return steps;
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::string name)
-    : steps_(std::move(steps)), name_(std::move(name)) {
+    : steps_(std::move(steps)), name_(std::move(name)), passes_(steps_.size(), 0) {
     if (Engine::Exists()) {
         lastFrame_ = Frame();
         lastTime_ = Now();
@@ -173,8 +200,28 @@ bool ScriptRunner::Due(const ScriptStep& step) const {
     return true;
 }
 
+bool ScriptRunner::Shown(const std::string& path) const {
+    if (path.empty()) return false;
+    ObjectPtr obj = Root::Get().FindByPath(path);
+    return obj && obj->IsVisibleInHierarchy();
+}
+
+bool ScriptRunner::LeaveFinishedLoops() {
+    for (size_t k = 0; k < loops_.size(); ++k) {
+        const ScriptStep& loop = steps_[loops_[k]];
+        if (!Shown(loop.path)) continue;
+        Log::Info(Where(loop) + ": '" + loop.path + "' is shown; the repeat ends");
+        next_ = loop.match + 1;
+        loops_.resize(k);
+        if (next_ >= steps_.size()) Log::Info("input script " + name_ + " done");
+        return true;
+    }
+    return false;
+}
+
 void ScriptRunner::Tick() {
     while (!finished()) {
+        if (!stepStarted_ && LeaveFinishedLoops()) continue;
         const ScriptStep& step = steps_[next_];
         if (!stepStarted_) {
             if (!Due(step)) return;
@@ -184,9 +231,21 @@ void ScriptRunner::Tick() {
         if (!Run(step)) return;  // still waiting
         stepStarted_ = false;
         lastTime_ = Now();
-        // After a wait the next step may run in the same frame; otherwise one step per frame.
-        const bool waited = step.op == ScriptStep::Op::Wait || step.op == ScriptStep::Op::WaitFor;
+        // After a wait or a loop's bounds the next step may run in the same frame; otherwise one
+        // step per frame.
+        const bool waited = step.op == ScriptStep::Op::Wait || step.op == ScriptStep::Op::WaitFor ||
+                            step.op == ScriptStep::Op::Repeat || step.op == ScriptStep::Op::End;
         lastFrame_ = waited ? Frame() - 1 : Frame();
+        if (step.op == ScriptStep::Op::Repeat) {
+            passes_[next_] = 0;
+            loops_.push_back(next_);
+        } else if (step.op == ScriptStep::Op::End) {
+            if (++passes_[step.match] < steps_[step.match].times) {
+                next_ = step.match + 1;  // the next pass
+                continue;
+            }
+            if (!loops_.empty()) loops_.pop_back();
+        }
         ++next_;
         if (next_ >= steps_.size()) Log::Info("input script " + name_ + " done");
     }
@@ -252,6 +311,9 @@ bool ScriptRunner::Run(const ScriptStep& step) {
         case ScriptStep::Op::Quit:
             Log::Info(Where(step) + ": quit");
             Engine::Current().RequestQuit(step.exitCode);
+            return true;
+        case ScriptStep::Op::Repeat:
+        case ScriptStep::Op::End:
             return true;
     }
     return true;

@@ -13,6 +13,9 @@
 //   move 200 800 1                           moves the fingers apart or together
 //   wait 2                                   seconds of real time
 //   quit 0                                   ask the engine to end (with an exit code)
+//   repeat 200 until BattleEnd_Panel/Close_Btn   the steps up to "end", 200 times at most, left
+//   ...                                      as soon as that object is shown (checked before
+//   end                                      each step); "until PATH" may be left out
 //
 // A step runs in the frame after the step before it, unless it says "@FRAME" (not before that
 // frame) or "+SECONDS" (not before that much real time after the step before). Points are screen
@@ -33,7 +36,7 @@
 namespace engine::ui {
 
 struct ScriptStep {
-    enum class Op { TapPath, TapPoint, Press, Move, Release, Wait, WaitFor, Quit };
+    enum class Op { TapPath, TapPoint, Press, Move, Release, Wait, WaitFor, Quit, Repeat, End };
     enum class When { Next, AtFrame, After };
     Op op = Op::Wait;
     When when = When::Next;
@@ -44,6 +47,8 @@ struct ScriptStep {
     std::string path;    // TapPath, WaitFor
     double seconds = 0;  // Wait; WaitFor's time limit
     int exitCode = 0;    // Quit
+    int64_t times = 0;   // Repeat: at most this many passes (path: its "until", may be empty)
+    size_t match = 0;    // Repeat: the index of its End; End: the index of its Repeat
     int line = 0;
 };
 
@@ -64,6 +69,9 @@ class ScriptRunner {
 
   private:
     bool Due(const ScriptStep& step) const;
+    bool Shown(const std::string& path) const;
+    // Leaves every running repeat whose "until" object is shown; true when one was left.
+    bool LeaveFinishedLoops();
     // True when the step is complete (waits may take several frames).
     bool Run(const ScriptStep& step);
     void TapPath(const ScriptStep& step);
@@ -78,6 +86,8 @@ class ScriptRunner {
     double lastTime_ = 0;
     bool stepStarted_ = false;
     double stepStart_ = 0;
+    std::vector<size_t> loops_;        // the running repeats, outermost first (their indices)
+    std::vector<int64_t> passes_;      // per step: the passes a repeat has made
 };
 
 // What the game's --script FILE calls: reads the file and starts it. False (with an error in the

@@ -41,6 +41,10 @@ void GameBoot::Finish() {
     std::string scene = engine::Engine::Current().world().ActiveSceneName();
     std::printf("session: %s; last request sent: %s; scene: %s\n", who.c_str(), last.c_str(),
                 scene.empty() ? "none" : scene.c_str());
+    if (LoginManager::Exists() && LoginManager::Instance()->IsLogIn()) {
+        auto* player = PlayerMessageManager::Instance();
+        std::printf("player: level %d, gold %lld\n", player->Level(), static_cast<long long>(player->Gold()));
+    }
     // What the battles did, as one hash: two runs of one seed and one script print the same.
     const std::string trace = BattleTrace::Instance()->Summary();
     engine::Log::Info(trace);

@@ -29,20 +29,9 @@ using test_server::Json;
 class BattleRunTest : public StartUpTest {
 protected:
     void BootReturning() {
-        std::string error;
-        auto kept = test_server::fixtures::InstallPlayerState(*server, PlayerKind::Returning,
-                                                              testing_support::SourceDir() / "content" / "tables", &error);
-        ASSERT_TRUE(kept) << error;
-        state = *kept;
-        auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
-        ASSERT_TRUE(settings);
-        settings->loginServer.scheme = "http";
-        settings->loginServer.host = "127.0.0.1";
-        settings->loginServer.port = server->loginPort();
-        InstallGameServices(*settings);
-        StartGame();
+        UsePlayerState(PlayerKind::Returning);
+        StartTheGame();
     }
-    std::optional<test_server::fixtures::PlayerState> state;
 };
 
 TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {

@@ -20,17 +20,8 @@ using test_server::Json;
 class FirstSessionTest : public StartUpTest {};
 
 TEST_F(FirstSessionTest, TheScriptPlaysTheTutorialChapterToItsReport) {
-    std::string error;
-    auto state = test_server::fixtures::InstallPlayerState(
-        *server, PlayerKind::New, testing_support::SourceDir() / "content" / "tables", &error);
-    ASSERT_TRUE(state) << error;
-    auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
-    ASSERT_TRUE(settings);
-    settings->loginServer.scheme = "http";
-    settings->loginServer.host = "127.0.0.1";
-    settings->loginServer.port = server->loginPort();
-    InstallGameServices(*settings);
-    StartGame();
+    UsePlayerState(PlayerKind::New);
+    StartTheGame();
     ASSERT_TRUE(
         engine::ui::RunScriptFile(testing_support::SourceDir() / "tests" / "scripts" / "chapter0.script"));
 

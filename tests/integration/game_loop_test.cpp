@@ -104,17 +104,8 @@ class GameLoopTest : public StartUpTest {
 };
 
 TEST_F(GameLoopTest, ANewPlayerPlaysTheLoopThenAgainAfterAReLogin) {
-    std::string error;
-    auto state = test_server::fixtures::InstallPlayerState(
-        *server, PlayerKind::New, testing_support::SourceDir() / "content" / "tables", &error, 1);
-    ASSERT_TRUE(state) << error;
-    auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
-    ASSERT_TRUE(settings);
-    settings->loginServer.scheme = "http";
-    settings->loginServer.host = "127.0.0.1";
-    settings->loginServer.port = server->loginPort();
-    InstallGameServices(*settings);
-    StartGame();
+    UsePlayerState(PlayerKind::New, 1);
+    StartTheGame();
     std::function<void()> onLevel = [this] { OnLevelData(); };
     const std::filesystem::path scripts[] = {FirstSessionScript(), NextSessionScript()};
     auto* player = PlayerMessageManager::Instance();

@@ -48,13 +48,7 @@ protected:
             output["ItemInfoList"] = fixtures::ProducedItems(*state->content, *profile, output, now);
             profile->outputs.push_back(output);
         }
-        auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
-        ASSERT_TRUE(settings);
-        settings->loginServer.scheme = "http";
-        settings->loginServer.host = "127.0.0.1";
-        settings->loginServer.port = server->loginPort();
-        InstallGameServices(*settings);
-        StartGame();
+        StartTheGame();
     }
 
     void TearDown() override {

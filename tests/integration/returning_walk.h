@@ -35,18 +35,8 @@ namespace integration {
 class ReturningWalkTest : public StartUpTest {
 protected:
     void BootReturning() {
-        std::string error;
-        auto kept = test_server::fixtures::InstallPlayerState(*server, PlayerKind::Returning,
-                                                              testing_support::SourceDir() / "content" / "tables", &error);
-        ASSERT_TRUE(kept) << error;
-        state = *kept;
-        auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
-        ASSERT_TRUE(settings);
-        settings->loginServer.scheme = "http";
-        settings->loginServer.host = "127.0.0.1";
-        settings->loginServer.port = server->loginPort();
-        InstallGameServices(*settings);
-        StartGame();
+        UsePlayerState(PlayerKind::Returning);
+        StartTheGame();
         // The result screen is still a stand-in without a package; the battle's answer opens it.
         auto& packages = engine::ui::Packages::Current();
         if (!packages.Find("BattleEndPackage"))
@@ -219,7 +209,6 @@ protected:
         StepFrames(10);
     }
 
-    std::optional<test_server::fixtures::PlayerState> state;
 };
 
 }  // namespace integration

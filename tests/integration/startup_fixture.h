@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,6 +61,11 @@ protected:
     // The sample player on the server, then the game's own start-up pointed at it.
     void Boot(PlayerKind kind) {
         UsePlayer(kind);
+        StartTheGame();
+    }
+
+    // The game's own start-up pointed at the test server.
+    void StartTheGame() {
         auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
         ASSERT_TRUE(settings);
         settings->loginServer.scheme = "http";
@@ -68,6 +74,16 @@ protected:
         InstallGameServices(*settings);
         StartGame();
     }
+
+    // The sample player of that kind on the server, kept in `state` for the test to read and
+    // change; a new player's first battle is chapter `startChapter`'s when it is 1 or more.
+    void UsePlayerState(PlayerKind kind, int32_t startChapter = 0) {
+        std::string error;
+        state = test_server::fixtures::InstallPlayerState(
+            *server, kind, testing_support::SourceDir() / "content" / "tables", &error, startChapter);
+        ASSERT_TRUE(state) << error;
+    }
+    std::optional<test_server::fixtures::PlayerState> state;
 
     void UsePlayer(PlayerKind kind) {
         std::string error;
