@@ -29,11 +29,6 @@ TEST_F(FirstSessionTest, TheScriptPlaysTheTutorialChapterToItsReport) {
     ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain"; }, 30 * 60));
     EXPECT_EQ(level->CurSectionId, 0) << "a new player starts in the tutorial chapter";
     EXPECT_TRUE(GuideManager::Instance()->IsGuide());
-    // The result screen that the battle's answer opens (built by the screens).
-    engine::ui::Packages::Current().AddFromText(
-        R"({"format":1,"name":"BattleEndPackage","id":"tst00001","items":[
-        {"id":"i0","name":"BattleEnd_Panel","type":"component","size":[1080,1920]}]})",
-        "FGUI/BattleEndPackage");
     // The battle needs no network until its report: its frames run without waiting.
     for (int i = 0; i < 300 * 60 && !level->IsGameOver; ++i) eng().StepFrame();
     ASSERT_TRUE(level->IsGameOver) << "the chapter did not end";

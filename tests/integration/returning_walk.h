@@ -37,12 +37,6 @@ protected:
     void BootReturning() {
         UsePlayerState(PlayerKind::Returning);
         StartTheGame();
-        // The result screen is still a stand-in without a package; the battle's answer opens it.
-        auto& packages = engine::ui::Packages::Current();
-        if (!packages.Find("BattleEndPackage"))
-            packages.AddFromText(R"({"format":1,"name":"BattleEndPackage","id":"tst00001","items":[
-                {"id":"i0","name":"BattleEnd_Panel","type":"component","size":[1080,1920]}]})",
-                                 "FGUI/BattleEndPackage");
     }
     void TearDown() override {
         engine::ui::TextInput::ClearFocus();
@@ -196,11 +190,10 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return server->FramesNamed("CSBattleOverReq").size() > reports; }, 10 * 60));
             ASSERT_TRUE(StepUntilLogged("收到网络消息 {\"CSBattleOverAck\"", 5 * 60));
             StepFrames(30);
-            // The result screen's way back (the screen itself is a stand-in here).
-            ui().GetUI<MainMenu_Panel>()->EntBattleFlag = false;
-            level->ReSetGame();
-            eng().world().LoadSceneAsync("MainMenu_UI");
-            ui().Close<FightUI_Panel>();
+            // The result screen's way back.
+            ASSERT_TRUE(StepUntil([&] { return Shown("BattleEnd_Panel"); }, 10 * 60));
+            StepFrames(150);  // the count-up and the reveal
+            ASSERT_TRUE(Tap("BattleEnd_Panel/Close_Btn"));
         }
         if (!StepUntil([&] { return InMainMenu() && Shown("MainMenu_Panel"); }, 10 * 60)) {
             for (const auto& e : engine::Log::Entries()) std::fprintf(stderr, "LOG %s\n", e.text.c_str());

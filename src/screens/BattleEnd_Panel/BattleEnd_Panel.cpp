@@ -1,5 +1,6 @@
 #include "screens/BattleEnd_Panel/BattleEnd_Panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/FightUI_Panel.h"
@@ -231,7 +232,9 @@ void BattleEnd_Panel::OpenBattleEnd_Panel(const std::vector<ItemInfo>& ItemDatas
     auto* level = LevelManager::Instance();
     auto chapter = DB::DungeonsConfigData::Get(level->CurSectionId);  // a missing row is logged by the table
     const int32_t showLevel = chapter ? chapter->ShowLevel : 0;
-    CurLevelNum = level->IsWin ? showLevel : level->CurLevelIdx - 1;
+    // The waves completed; a battle state that never started counts none.
+    CurLevelNum = level->IsWin ? showLevel
+                               : static_cast<int32_t>(std::max<int64_t>(int64_t{level->CurLevelIdx} - 1, 0));
     SetText(Num_Group->Num, "0");
     SetText(Num_Group->Chapter, chapter ? chapter->LevelCount : std::string());
 
