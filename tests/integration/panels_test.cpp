@@ -14,7 +14,7 @@
 #include "home/CameraController.h"
 #include "home/EntityManager.h"
 #include "home/EntityViewManager.h"
-#include "integration/startup_fixture.h"
+#include "integration/returning_walk.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
 #include "screens/GetReward_Panel/GetReward_Panel.h"
@@ -30,14 +30,12 @@ namespace fixtures = test_server::fixtures;
 
 constexpr int64_t kUser = 4294967301;
 
-class PanelsServerTest : public StartUpTest {
+class PanelsServerTest : public ReturningWalkTest {
 protected:
     // The returning player, who has also built the gold ore, then the game pointed at the server.
     void BootWithGoldOre() {
-        std::string error;
-        auto state = fixtures::InstallPlayerState(*server, PlayerKind::Returning,
-                                                  testing_support::SourceDir() / "content" / "tables", &error);
-        ASSERT_TRUE(state) << error;
+        UsePlayerState(PlayerKind::Returning);
+        if (HasFatalFailure()) return;
         profile = state->profile;
         if (!fixtures::FindById(profile->buildings, 3))
             profile->buildings.push_back(Json{{"Id", 3}, {"Level", 1}, {"X", -3}, {"Y", 3}});  // a free cell
@@ -51,32 +49,9 @@ protected:
         StartTheGame();
     }
 
-    void TearDown() override {
-        Kestrov::Entity::GuildhallEntity::Instance.reset();
-        StartUpTest::TearDown();
-    }
 
-    // A finger's tap on a building of the home map, the camera turned onto it first.
-    void TapBuilding(int32_t id) {
-        auto* view = EntityViewManager::Instance()->GetEntityView(id);
-        ASSERT_NE(view, nullptr) << id;
-        const engine::Vector3 at =
-            view->UIFocus() ? view->UIFocus()->WorldPosition() : view->gameObject().TransformPoint({0, 1.5f, 0});
-        auto& camera = *CameraController::Instance();
-        camera.ForceSetSceneCameraPosition({at.x, at.y, camera.SceneCameraPosition().z});
-        StepFrames(1);
-        const engine::Vector3 screen = camera.eventCamera()->WorldToScreenPoint(at);
-        engine::ui::Root::Get().input().Tap({screen.x, screen.y});
-        StepFrames(2);
-    }
     int32_t BuildingLevel(int32_t id) { return fixtures::BuildingLevel(*profile, id); }
 
-    // A tap in the middle of an object, through the hit test.
-    void TapObject(const engine::ui::ObjectPtr& obj) {
-        ASSERT_TRUE(obj && obj->IsVisibleInHierarchy());
-        engine::ui::Root::Get().input().Tap(obj->LocalToGlobal({obj->width() / 2, obj->height() / 2}));
-        StepFrames(2);
-    }
     bool Received(const std::string& answer) { return StepUntilLogged("收到网络消息 {\"" + answer + "\"", 5 * 60); }
     Tavern_Panel& tavern() { return *UIManager::Instance()->GetUI<Tavern_Panel>(); }
 
