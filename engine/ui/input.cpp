@@ -8,6 +8,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_pane.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 namespace {
@@ -73,6 +74,7 @@ void Input::Press(Vector2 screen, int touchId) {
     }
     if (pressed_) Release(last_, touchId_);  // one finger at a time
     ObjectPtr target = Root::Get().HitTest(screen);
+    TextInput::PressAt(target);  // a press moves the text input focus first
     pressed_ = true;
     dragging_ = false;
     touchOnUI_ = target != nullptr;

@@ -6,8 +6,8 @@
 // "starts editing") or from a press on the input itself, and loses it to a press anywhere else,
 // to another input's RequestFocus, to ClearFocus, or when it is hidden or disposed and the next
 // press comes. Each move raises onFocusOut on the input that had it, then onFocusIn on the one
-// that takes it. The window backend moves the focus on every mouse or finger press
-// (TextInput::PressAt); headless tests and scripts call the same functions.
+// that takes it. The UI input's press (Input::Press: the window's mouse and fingers, scripts and
+// tests alike) moves the focus through TextInput::PressAt; a second finger leaves it alone.
 #include <string>
 
 #include "engine/ui/object.h"

@@ -149,13 +149,6 @@ struct Window::Impl {
         return false;
     }
 
-    // A press moves the input focus first (onto a text input, or away from the one that had it);
-    // a second finger is a pinch and leaves the focus alone.
-    static void Press(ui::Root& root, Vector2 screen, int touchId) {
-        if (!root.input().isPressed()) ui::TextInput::PressAt(root.HitTest(screen));
-        root.input().Press(screen, touchId);
-    }
-
     // The keys that edit the focused text input: backspace takes one character off, return and
     // escape end the editing. False when no input has the focus or the key is another one.
     static bool EditKey(SDL_Keycode key) {
@@ -190,7 +183,7 @@ struct Window::Impl {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
                 mouse = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                if (root) Press(*root, mouse, 0);
+                if (root) root->input().Press(mouse, 0);
                 return;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) return;
@@ -206,7 +199,7 @@ struct Window::Impl {
                 Wheel(e.wheel.preciseX, e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
                 return;
             case SDL_FINGERDOWN:
-                if (root) Press(*root, FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
+                if (root) root->input().Press(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
                 return;
             case SDL_FINGERMOTION:
                 if (root) root->input().Move(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));

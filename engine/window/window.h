@@ -1,9 +1,10 @@
 #pragma once
 // The desktop window over SDL2: each frame it draws the main camera's world and then the UI tree
 // of the current engine, scaled from the UI screen (the 1080 x 1920 design) to fit the window and
-// letterboxed; the mouse and touch events feed the UI's input (a press first moves the text
+// letterboxed; the mouse and touch events feed the UI's input (whose press first moves the text
 // input focus, engine/ui/text.h); typed text goes into the focused text input, where backspace
-// edits and return or escape end the editing; the close button asks the engine to quit. SDL stays behind this header: nothing here names an SDL type.
+// edits and return or escape end the editing; the close button asks the engine to quit. SDL
+// stays behind this header: nothing here names an SDL type.
 //
 // Opening a window ties it to the current engine: events are read in the frame's poll phase (where
 // scripted input also runs) and the frame is drawn at its end. Close it (destroy it) before the

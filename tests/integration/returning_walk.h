@@ -60,11 +60,10 @@ protected:
         engine::ui::Root::Get().input().Tap({screen.x, screen.y});
         StepFrames(2);
     }
-    // A tap through the hit test that also moves the text input focus, as the window's press does.
+    // A tap through the hit test (its press also moves the text input focus).
     void TapObject(const engine::ui::ObjectPtr& obj) {
         ASSERT_TRUE(obj && obj->IsVisibleInHierarchy());
         const engine::Vector2 at = obj->LocalToGlobal({obj->width() / 2, obj->height() / 2});
-        engine::ui::TextInput::PressAt(engine::ui::Root::Get().HitTest(at));
         engine::ui::Root::Get().input().Tap(at);
         StepFrames(2);
     }

@@ -45,11 +45,7 @@ class FocusTest : public EngineTest {
         return input;
     }
     std::shared_ptr<TextInput> Find(const std::string& label) { return label == "Name" ? name : mail; }
-    void Tap(float x, float y) {
-        // What the window does with a press: the focus first, then the touch.
-        TextInput::PressAt(Root::Get().HitTest({x, y}));
-        Root::Get().input().Tap({x, y});
-    }
+    void Tap(float x, float y) { Root::Get().input().Tap({x, y}); }
 
     ComponentPtr panel;
     std::shared_ptr<TextInput> name, mail;
