@@ -299,8 +299,7 @@ bool ScriptRunner::Run(const ScriptStep& step) {
         case ScriptStep::Op::Wait:
             return Now() >= stepStart_ + step.seconds - 1e-9;
         case ScriptStep::Op::WaitFor: {
-            ObjectPtr obj = Root::Get().FindByPath(step.path);
-            if (obj && obj->IsVisibleInHierarchy()) return true;
+            if (Shown(step.path)) return true;
             if (Now() >= stepStart_ + step.seconds) {
                 Log::Error(Where(step) + ": '" + step.path + "' was not shown within " +
                            std::to_string(step.seconds) + " s; the script stops");

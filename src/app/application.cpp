@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -61,6 +62,15 @@ std::filesystem::path ExeDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+// A headless run ends with its peak resident memory on stdout, for bench/play_session.
+void PrintPeakMemory() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return;
+    const long kib = usage.ru_maxrss;  // kibibytes on Linux
+    std::printf("game: peak resident memory %ld KiB (%.1f MB)\n", kib, static_cast<double>(kib) / 1024.0);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -170,11 +180,13 @@ int RunApplication(int argc, char** argv) {
     eo.seed = opts->seed >= 0 ? static_cast<uint64_t>(opts->seed)
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     int code = 0;
+    bool headless = false;
     StopSignals signals;
     {
         engine::Engine eng(eo);
         GameBoot boot(*settings, *opts);
         auto window = OpenGameWindow(*opts);  // closed before the engine goes
+        headless = !window;
         if (!boot.Start()) return 1;
         if (opts->frames >= 0) {
             for (int i = 0; i < opts->frames && KeepRunning(eng); ++i) eng.StepFrame();
@@ -216,6 +228,7 @@ int RunApplication(int argc, char** argv) {
         boot.Finish();
         code = eng.exitCode();
     }
+    if (headless) PrintPeakMemory();
     return code;
 }
 
