@@ -54,13 +54,7 @@ TEST_F(BattleScriptTest, TheChapterScriptPlaysChapterOneToItsReport) {
     EXPECT_GT(turns, 10);
     EXPECT_GE(volleys, turns - 1) << "a winning volley ends the battle before its end is noted";
     EXPECT_EQ(trace->Reports(), 1);
-    // What was reported could drop.
-    std::map<int32_t, int64_t> offered;
-    const Json data = test_server::fixtures::BattleDataFor(*state->content, 1, 0);
-    for (const char* list : {"MonsterItemInfoList", "BoosItemInfoList"})
-        for (const auto& item : data[list]) offered[item["Id"].get<int32_t>()] += item["Num"].get<int64_t>();
-    for (const auto& item : r["ItemInfoList"])
-        EXPECT_LE(item["Num"].get<int64_t>(), offered[item["Id"].get<int32_t>()]);
+    ExpectOnlyOfferedItems(r, 1);
 }
 
 }  // namespace

@@ -63,13 +63,7 @@ TEST_F(FirstSessionTest, TheScriptPlaysTheTutorialChapterToItsReport) {
         EXPECT_EQ(r["ItemInfoList"][i]["Num"], num);
         ++i;
     }
-    // What was reported could drop: the server's drops for this battle, nothing more.
-    std::map<int32_t, int64_t> offered;
-    const Json data = test_server::fixtures::BattleDataFor(*state->content, 0, 0);
-    for (const char* list : {"MonsterItemInfoList", "BoosItemInfoList"})
-        for (const auto& item : data[list]) offered[item["Id"].get<int32_t>()] += item["Num"].get<int64_t>();
-    for (const auto& item : r["ItemInfoList"])
-        EXPECT_LE(item["Num"].get<int64_t>(), offered[item["Id"].get<int32_t>()]);
+    ExpectOnlyOfferedItems(r, 0);
 }
 
 }  // namespace

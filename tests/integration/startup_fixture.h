@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,18 @@ protected:
         ASSERT_TRUE(state) << error;
     }
     std::optional<test_server::fixtures::PlayerState> state;
+
+    // A battle report of that chapter lists no more of an item than the server's battle data
+    // offered as drops (the server's drops for this battle, nothing more).
+    void ExpectOnlyOfferedItems(const test_server::Json& report, int32_t chapter) {
+        ASSERT_TRUE(state);
+        std::map<int32_t, int64_t> offered;
+        const test_server::Json data = test_server::fixtures::BattleDataFor(*state->content, chapter, 0);
+        for (const char* list : {"MonsterItemInfoList", "BoosItemInfoList"})
+            for (const auto& item : data[list]) offered[item["Id"].get<int32_t>()] += item["Num"].get<int64_t>();
+        for (const auto& item : report["ItemInfoList"])
+            EXPECT_LE(item["Num"].get<int64_t>(), offered[item["Id"].get<int32_t>()]);
+    }
 
     void UsePlayer(PlayerKind kind) {
         std::string error;
