@@ -1,7 +1,6 @@
 #include "battle/Buff.h"
 
 #include <cmath>
-#include <limits>
 
 #include "battle/BattleEffectManager.h"
 #include "battle/BuffManager.h"
@@ -9,28 +8,16 @@
 #include "battle/EnemyBase.h"
 #include "battle/PlayerAttrType.h"
 #include "battle/PlayerBattleManager.h"
+#include "battle/Saturate.h"
 #include "foundation/LogUtility.h"
 #include "tables/Columns.h"
 
-namespace {
-int32_t ToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-}  // namespace
-
 int32_t Buff::ChangedStat(int32_t serverValue, int32_t b, int32_t c) {
     int32_t v = serverValue;
-    if (b != 0 && v != 0) {
-        const int64_t sum = static_cast<int64_t>(v) + b;
-        v = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
-    }
+    if (b != 0 && v != 0) v = battle_math::Saturate(static_cast<int64_t>(v) + b);
     if (c != 0 && v != 0) {
         const float f = static_cast<float>(c) / 10000.0f;
-        v = ToInt(std::ceil(f * static_cast<float>(v)));
+        v = battle_math::SaturateFloat(std::ceil(f * static_cast<float>(v)));
     }
     return v;
 }

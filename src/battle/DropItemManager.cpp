@@ -7,6 +7,7 @@
 #include "battle/BlockManager.h"
 #include "battle/FightUI_Panel.h"
 #include "battle/PlayerBattleManager.h"
+#include "battle/Saturate.h"
 #include "battle/SceneFind.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -19,22 +20,12 @@
 #include "foundation/ui/UIManager.h"
 #include "tables/GlobalData.h"
 
-namespace {
-
-int32_t AddSaturated(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
-
 void DropItemManager::AddBattleDropItem(const DropSet& dropDic, Vector2Int gridPos) {
     if (dropDic.empty()) return;
     for (const auto& [id, count] : dropDic) {
         if (count <= 0) continue;  // the server's data is not trusted to count upwards
         const int32_t* have = CurAllDropItems.Find(id);
-        CurAllDropItems.Set(id, AddSaturated(have ? *have : 0, count));
+        CurAllDropItems.Set(id, battle_math::Saturate(int64_t{have ? *have : 0} + count));
     }
     // The enemy object is reused by the pool: its own set must not keep the extra item.
     DropSet shown = dropDic;
@@ -42,7 +33,7 @@ void DropItemManager::AddBattleDropItem(const DropSet& dropDic, Vector2Int gridP
     const int32_t r = engine::Engine::Current().random().Range(0, 10000);
     if (row && HealChanceHits(r, row->IntParam)) {
         const int32_t* heal = shown.Find(HealId);
-        shown.Set(HealId, AddSaturated(heal ? *heal : 0, 1));
+        shown.Set(HealId, battle_math::Saturate(int64_t{heal ? *heal : 0} + 1));
     }
     CreateDropItem(shown, gridPos, true);
 }

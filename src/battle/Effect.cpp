@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "battle/BattleEffectManager.h"
 #include "battle/BlockManager.h"
@@ -14,6 +13,7 @@
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"
 #include "battle/PlayerSkillManager.h"
+#include "battle/Saturate.h"
 #include "engine/core/engine.h"
 #include "foundation/LogUtility.h"
 #include "foundation/audio/AudioManager.h"
@@ -25,20 +25,11 @@ namespace {
 constexpr int32_t kNormalBall = 310000;
 constexpr int32_t kBurnBuff = 310100;
 
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using battle_math::Saturate;
+using battle_math::SaturateFloat;
 
-// A float result as a whole number, held at the ends of the 32-bit range.
-int32_t ToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-int32_t FloorToInt(float v) { return ToInt(std::floor(v)); }
-int32_t CeilToInt(float v) { return ToInt(std::ceil(v)); }
+int32_t FloorToInt(float v) { return SaturateFloat(std::floor(v)); }
+int32_t CeilToInt(float v) { return SaturateFloat(std::ceil(v)); }
 
 // v scaled by a per-10000 factor, floored; the factor is divided first, as the formulas read.
 int32_t Scale(int32_t factor, int32_t v) {
@@ -116,7 +107,7 @@ int32_t Effect::HeroDamage(const RoleInfo& hero, int32_t attr, int32_t rate, int
         v = FloorToInt(r * static_cast<float>(hero.Atk));
     } else {
         const float withCount = r * static_cast<float>(count);
-        v = ToInt(withCount * static_cast<float>(hero.Atk));
+        v = SaturateFloat(withCount * static_cast<float>(hero.Atk));
     }
     v = Scale(hero.EdAll, v);
     if (ball.present) {
@@ -359,6 +350,8 @@ void Effect::Calculate(const std::vector<int32_t>& p) {
     auto* hero = PlayerBattleManager::Instance();
     auto* board = BlockManager::Instance();
     auto enemy = _enemy.lock();
+    // The buffs of the effect's side: the hero's, or its enemy's.
+    BuffManager* const buffs = _isPlayerEffect ? hero->BuffMgr.get() : enemy ? enemy->BuffMgr.get() : nullptr;
     switch (_excelData->Type) {
         case 101:
             Hit(p[0], p[1], false);
@@ -378,12 +371,7 @@ void Effect::Calculate(const std::vector<int32_t>& p) {
             Hit(p[0], p[1], true);
             break;
         case 105:
-            if (!ChanceTest(p[0])) break;
-            if (_isPlayerEffect) {
-                if (hero->BuffMgr) hero->BuffMgr->AddBuff(p[1]);
-            } else if (enemy && enemy->BuffMgr) {
-                enemy->BuffMgr->AddBuff(p[1]);
-            }
+            if (ChanceTest(p[0]) && buffs) buffs->AddBuff(p[1]);
             break;
         case 106: {
             if (!enemy) break;
@@ -450,11 +438,7 @@ void Effect::Calculate(const std::vector<int32_t>& p) {
             if (auto target = board->SelectMinTarget(0, enemy.get())) ListedShots({target}, p[1]);
             break;
         case 120:
-            if (_isPlayerEffect) {
-                if (hero->BuffMgr) hero->BuffMgr->RemoveBuff(hero->BuffMgr->GetBuffById(p[0]));
-            } else if (enemy && enemy->BuffMgr) {
-                enemy->BuffMgr->RemoveBuff(enemy->BuffMgr->GetBuffById(p[0]));
-            }
+            if (buffs) buffs->RemoveBuff(p[0]);
             break;
         case 201:
             if (enemy) enemy->SetIsFrozen(true);

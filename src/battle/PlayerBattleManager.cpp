@@ -13,6 +13,7 @@
 #include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerSkillManager.h"
+#include "battle/Saturate.h"
 #include "battle/SceneFind.h"
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"
@@ -26,18 +27,8 @@
 
 namespace {
 
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// A float result of the HP rules as a whole number, held at the ends of the 32-bit range.
-int32_t SaturateFloat(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
+using battle_math::Saturate;
+using battle_math::SaturateFloat;
 
 // An action run later only in the battle it was made in.
 std::function<void()> InThisBattle(std::function<void()> action) {

@@ -178,7 +178,6 @@ void PlayerSkill::OnRecycle() {
 void PlayerSkillManager::OnInitialize() {
     // Every start-up runs this: the earlier handlers go first, so each event reaches the skills once.
     CleanerAll();
-    AllSkills.clear();
     Listen(false);
     Listen(true);
 }

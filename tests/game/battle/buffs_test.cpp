@@ -9,6 +9,7 @@
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/table_rows.h"
 #include "tables/BuffData.h"
 #include "tables/EffectData.h"
 
@@ -33,15 +34,6 @@ nlohmann::json BuffRow(int32_t id, int32_t coexistence, int32_t overlay, int32_t
             {"EffectIdEnd", end},
             {"LastTime", lastTime},
             {"State", state}};
-}
-
-template <class Table>
-void AddRows(const std::string& name, const std::vector<nlohmann::json>& rows) {
-    auto text = engine::ReadFile(testing_support::SourceDir() / "content/tables" / (name + ".json"));
-    ASSERT_TRUE(text);
-    auto all = nlohmann::json::parse(*text);
-    for (const auto& r : rows) all.push_back(r);
-    ASSERT_TRUE(Table::LoadFromText(all.dump()));
 }
 
 class BuffsTest : public BattleTest {
@@ -110,8 +102,9 @@ TEST_F(BuffsTest, StackingRulesDecideWhatAnotherAdditionDoes) {
         EXPECT_EQ(Held(mgr, c.buff), c.held);
         EXPECT_EQ(Balls(kGetBall), c.gets);
         EXPECT_EQ(Balls(kEndBall), 0) << "no end effect when a buff is replaced";
-        if (c.buff == 391003)
+        if (c.buff == 391003) {
             EXPECT_EQ(returned.back(), returned.front()) << "the full stack returns its first";
+        }
     }
     // The replacement starts counting its rounds anew.
     mgr.CleanerAll();

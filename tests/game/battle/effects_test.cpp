@@ -12,6 +12,7 @@
 #include "battle/BulletBase.h"
 #include "battle/EffectManager.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/table_rows.h"
 #include "tables/ActorSkillData.h"
 #include "tables/BounsData.h"
 #include "tables/BuffData.h"
@@ -43,13 +44,7 @@ class EffectsTest : public BattleTest {
     }
     RoleInfo& Stats() { return PlayerBattleManager::Instance()->curPlayerAttr.CurInfo; }
     // The sample effects and these.
-    static void AddEffects(const std::vector<nlohmann::json>& rows) {
-        auto text = engine::ReadFile(testing_support::SourceDir() / "content/tables/EffectData.json");
-        ASSERT_TRUE(text);
-        auto all = nlohmann::json::parse(*text);
-        for (const auto& r : rows) all.push_back(r);
-        ASSERT_TRUE(DB::EffectData::LoadFromText(all.dump()));
-    }
+    static void AddEffects(const std::vector<nlohmann::json>& rows) { AddRows<DB::EffectData>("EffectData", rows); }
     std::shared_ptr<EnemyBase> Enemy(Vector2Int cell, int32_t hp = 100000) {
         auto e = std::dynamic_pointer_cast<EnemyBase>(Board()->CreateBlock(1001, 1, cell));
         if (e) e->EnemyAttr.HpCur = e->EnemyAttr.HpMax = hp;

@@ -14,6 +14,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/table_rows.h"
 #include "tables/ActorSkillData.h"
 #include "tables/EffectData.h"
 #include "tables/MonsterSkill.h"
@@ -24,15 +25,6 @@ namespace {
 // The effects skills apply here: the first two count balls, the others hit.
 constexpr int32_t kPass = 992001, kUnActive = 992002, kHit = 992003, kBySide = 992004, kLearn = 992005;
 constexpr int32_t kPassBall = 310001, kUnActiveBall = 310002;
-
-template <class Table>
-void AddRows(const std::string& name, const std::vector<nlohmann::json>& rows) {
-    auto text = engine::ReadFile(testing_support::SourceDir() / "content/tables" / (name + ".json"));
-    ASSERT_TRUE(text);
-    auto all = nlohmann::json::parse(*text);
-    for (const auto& r : rows) all.push_back(r);
-    ASSERT_TRUE(Table::LoadFromText(all.dump()));
-}
 
 nlohmann::json SkillRow(int32_t id, int32_t shiji, int32_t weight, int32_t condition, const std::string& parm,
                         int32_t target = 0, int32_t effect = kPass) {
@@ -151,8 +143,9 @@ TEST_F(SkillsTest, TheTestsRunInTheirOrderAndTheFirstThatFailsDecides) {
         c.event();
         EXPECT_EQ(Balls(kPassBall), c.outcome == Effect ? 1 : 0);
         EXPECT_EQ(Balls(kUnActiveBall), c.outcome == UnActive ? 1 : 0);
-        if (name.find("divisor") != std::string::npos || name.find("without") != std::string::npos)
+        if (name.find("divisor") != std::string::npos || name.find("without") != std::string::npos) {
             EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "490001")) << "logged";
+        }
     }
     fsm->currentStateType = LevelState::PlayerAtk;
 }
