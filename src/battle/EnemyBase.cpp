@@ -9,6 +9,7 @@
 #include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"
+#include "battle/Saturate.h"
 #include "engine/core/engine.h"
 #include "engine/ui/progress_bar.h"
 #include "foundation/EventDefine.h"
@@ -21,12 +22,7 @@
 #include "tables/DungeonsData.h"
 #include "tables/GameLevelData.h"
 
-namespace {
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-}  // namespace
+using battle_math::Saturate;
 
 FightUI_Panel* EnemyBase::Fight_Panel() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
 
