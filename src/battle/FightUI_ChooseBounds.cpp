@@ -32,11 +32,6 @@ void SetText(const ObjectPtr& obj, const std::string& text) {
     if (obj) obj->SetText(text);
 }
 
-FightUI_Panel* Live() {
-    if (!UIManager::Exists()) return nullptr;
-    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(FightUI_Panel::Name));
-}
-
 // The price of a re-roll in diamonds.
 constexpr int32_t kResetPriceRow = 7;
 
@@ -51,7 +46,7 @@ float FrameTime() { return engine::Engine::Current().clock().DeltaTime(); }
 
 // Whether the spin of `fill` may go on moving this strip.
 std::shared_ptr<engine::ui::List> Still(const std::weak_ptr<engine::ui::List>& list, uint64_t fill) {
-    auto* hud = Live();
+    auto* hud = FightUI_Panel::Live();
     auto strip = list.lock();
     if (!hud || !strip || strip->isDisposed() || hud->FillNumber() != fill) return nullptr;
     return strip;

@@ -27,12 +27,6 @@ using namespace UI_Project::FightUIPackage;
 
 namespace {
 
-// The HUD as it is now, for delayed actions and routines that outlive a call.
-FightUI_Panel* Live() {
-    if (!UIManager::Exists()) return nullptr;
-    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(FightUI_Panel::Name));
-}
-
 void SetText(const ObjectPtr& obj, const std::string& text) {
     if (obj) obj->SetText(text);
 }
@@ -47,7 +41,7 @@ void Click() { AudioManager::Instance()->PlaySfx("Button_Click_Small"); }
 void ResetPageLater(ControllerPtr FightUI_Panel::*controller, int page) {
     TimeUtil::Instance()->StartDelayAction(
         [controller, page] {
-            auto* hud = Live();
+            auto* hud = FightUI_Panel::Live();
             if (!hud) return;
             const auto& c = hud->*controller;
             if (Page(c) == page) SelectPage(c, 0);
@@ -55,11 +49,18 @@ void ResetPageLater(ControllerPtr FightUI_Panel::*controller, int page) {
         FightUI_Panel::CardSeconds);
 }
 
+// One card per monster per battle, of either kind: false when it had one, else it is noted.
+bool FirstCard(std::vector<int32_t>& shown, int32_t monsterId) {
+    if (std::find(shown.begin(), shown.end(), monsterId) != shown.end()) return false;
+    shown.push_back(monsterId);
+    return true;
+}
+
 engine::Routine DelayToEnqueue(std::weak_ptr<engine::ui::Component> weak) {
     auto wait = engine::WaitForSeconds{FightUI_Panel::HurtTextSeconds};
     co_await wait;
     auto number = weak.lock();
-    auto* hud = Live();
+    auto* hud = FightUI_Panel::Live();
     if (!number || !hud || number->isDisposed()) co_return;
     number->SetVisible(false);
     hud->HurtTextQuene.push_back(number);
@@ -68,6 +69,11 @@ engine::Routine DelayToEnqueue(std::weak_ptr<engine::ui::Component> weak) {
 }  // namespace
 
 FightUI_Panel::FightUI_Panel() : spinRandom_(0x5EED5EEDu) {}
+
+FightUI_Panel* FightUI_Panel::Live() {
+    if (!UIManager::Exists()) return nullptr;
+    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(Name));
+}
 
 // ---- set-up ----
 
@@ -98,7 +104,7 @@ void FightUI_Panel::Init() {
     BossTip_Group = BindChild<engine::ui::Group>("BossTip_Group");
     Buff_Tip = BindChild<engine::ui::TextField>("Buff_Tip");
     Buff_Desc = BindChild<engine::ui::TextField>("Buff_Desc");
-    ReSetList_Btn = std::make_shared<ReSetBuffListBtn>(_gCom ? _gCom->GetChild("ReSetList_Btn") : nullptr);
+    ReSetList_Btn = BindAs<ReSetBuffListBtn>(_gCom, "ReSetList_Btn");
     SkillList = BindChild<engine::ui::List>("SkillList");
     SelectBuff_Group = BindChild<engine::ui::Group>("SelectBuff_Group");
     PlayerBulletNum = BindChild<engine::ui::TextField>("PlayerBulletNum");
@@ -110,13 +116,13 @@ void FightUI_Panel::Init() {
     Play_Btn = BindChild<engine::ui::Button>("Play_Btn");
     GetSkillList = BindChild<engine::ui::List>("GetSkillList");
     Stop_Group = BindChild<engine::ui::Group>("Stop_Group");
-    PlayerXuetiao = std::make_shared<PlayerXuetiaoData>(_gCom ? _gCom->GetChild("PlayerXuetiao") : nullptr);
+    PlayerXuetiao = BindAs<PlayerXuetiaoData>(_gCom, "PlayerXuetiao");
     Mask = BindChild<engine::ui::Graph>("Mask");
     BossName = BindChild<engine::ui::TextField>("BossName");
     BossDesc = BindChild<engine::ui::TextField>("BossDesc");
     BossIcon = BindChild<engine::ui::Loader>("BossIcon");
     Boss_ComeGroup = BindChild<engine::ui::Group>("Boss_ComeGroup");
-    SkillDesc = std::make_shared<SkillMsgBubble>(_gCom ? _gCom->GetChild("SkillDesc") : nullptr);
+    SkillDesc = BindAs<SkillMsgBubble>(_gCom, "SkillDesc");
     ReCycle_Btn = BindChild<engine::ui::Button>("ReCycle_Btn");
     Text = BindTransition("Text");
     BossTo = BindTransition("BossTo");
@@ -268,9 +274,7 @@ void FightUI_Panel::ShowBossTips() {
 
 void FightUI_Panel::ShowMonsterMessage(int32_t monsterId) {
     if (Page(NewMonsterControl) == 1) return;
-    if (std::find(AlreadyShowMonterId.begin(), AlreadyShowMonterId.end(), monsterId) != AlreadyShowMonterId.end())
-        return;
-    AlreadyShowMonterId.push_back(monsterId);
+    if (!FirstCard(AlreadyShowMonterId, monsterId)) return;
     SelectPage(NewMonsterControl, 1);
     ResetPageLater(&FightUI_Panel::NewMonsterControl, 1);
     auto row = DB::MonsterData::Get(monsterId);  // a missing row is logged by the table
@@ -282,9 +286,7 @@ void FightUI_Panel::ShowMonsterMessage(int32_t monsterId) {
 
 void FightUI_Panel::ShowBossMessage(int32_t monsterId) {
     if (Page(BossTipControl) == 2) return;
-    if (std::find(AlreadyShowMonterId.begin(), AlreadyShowMonterId.end(), monsterId) != AlreadyShowMonterId.end())
-        return;
-    AlreadyShowMonterId.push_back(monsterId);
+    if (!FirstCard(AlreadyShowMonterId, monsterId)) return;
     SelectPage(BossTipControl, 2);
     if (BossTo) BossTo->Play();
     auto row = DB::MonsterData::Get(monsterId);

@@ -73,6 +73,9 @@ public:
     void ClearAllXueXiao();
     // The UI root's point of a world position, through the main camera; false without one.
     static bool WorldToUIPoint(engine::Vector3 worldPos, engine::Vector2& uiPoint);
+    // The HUD as it is now (none before it is made), for delayed actions and routines that
+    // outlive a call.
+    static FightUI_Panel* Live();
 
     // ---- the panel's own buttons and events ----
     void GiveUpBtnClick();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,7 +105,7 @@ protected:
         ASSERT_TRUE(DB::DBLoader::Load());
         BaseUtility::SetLanguageLookup([](const std::string& key) { return DB::LanguageText(key); });
         PlantTemplates(content / "templates");
-        PlantPackages(content / "ui" / "FGUI");
+        PlantPackages();
         UIManager::Instance()->Initialize();
         engine::RegisterPhysicsComponents();
         engine::RegisterAnimComponents();
@@ -152,24 +153,26 @@ protected:
         for (const auto& n : names) assets->AssetNameToBundleList[n] = bundle;
     }
 
-    // The battle HUD's package as shipped; the dialog, the input blocker and the main menu bare.
-    static void PlantPackages(const std::filesystem::path& fgui) {
+    // The battle HUD's package, the input blocker and the guide as shipped; the main menu bare.
+    static void PlantPackages() {
+        PlantShippedPackages({"FightUIPackage", "NoClick_Package", "Guide_Package"});
         auto& packages = engine::ui::Packages::Current();
-        auto hud = engine::ReadFile(fgui / "FightUIPackage.json");
-        ASSERT_TRUE(hud);
-        ASSERT_TRUE(packages.AddFromText(*hud, "FGUI/FightUIPackage"));
-        auto noClick = engine::ReadFile(fgui / "NoClick_Package.json");
-        ASSERT_TRUE(noClick);
-        ASSERT_TRUE(packages.AddFromText(*noClick, "FGUI/NoClick_Package"));
-        auto guide = engine::ReadFile(fgui / "Guide_Package.json");
-        ASSERT_TRUE(guide);
-        ASSERT_TRUE(packages.AddFromText(*guide, "FGUI/Guide_Package"));
         packages.AddFromText(R"({"format":1,"name":"MainmenuPackage","id":"scr00001","items":[
             {"id":"i0","name":"MainMenu_Panel","type":"component","size":[1080,1920]}]})",
                              "FGUI/MainmenuPackage");
     }
 
 public:
+    // These packages of content/ui/FGUI as shipped.
+    static void PlantShippedPackages(std::initializer_list<const char*> names) {
+        const auto fgui = testing_support::SourceDir() / "content" / "ui" / "FGUI";
+        for (const char* name : names) {
+            auto text = engine::ReadFile(fgui / (std::string(name) + ".json"));
+            ASSERT_TRUE(text) << name;
+            ASSERT_TRUE(engine::ui::Packages::Current().AddFromText(*text, std::string("FGUI/") + name));
+        }
+    }
+
     // A hero whose every rate leaves damage as it is (10000), with no defence and no critical
     // hits: a ball's plain hit deals its attack, an enemy's plain attack its own attack.
     static RoleInfo NeutralHero(int32_t atk, int32_t hp) {

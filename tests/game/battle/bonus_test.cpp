@@ -54,12 +54,8 @@ class BonusTest : public BattleTest {
         autoBonus = false;
         testing_support::ProvideAudioClips({"RewardTurn", "Button_Click_Small"}, 80);
         AudioManager::Instance()->Initialize();
-        const auto fgui = testing_support::SourceDir() / "content" / "ui" / "FGUI";
-        for (const char* name : {"Sprite", "Common", "MakeSure_Package"}) {
-            auto text = engine::ReadFile(fgui / (std::string(name) + ".json"));
-            ASSERT_TRUE(text);
-            ASSERT_TRUE(engine::ui::Packages::Current().AddFromText(*text, std::string("FGUI/") + name));
-        }
+        PlantShippedPackages({"Sprite", "Common", "MakeSure_Package"});
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(EnterBattle(1, 101));
     }
     FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
@@ -116,7 +112,9 @@ TEST_F(BonusTest, TheDrawTakesDifferentRowsByWeightAndAlwaysEnds) {
             const auto ids = Ids(Bonuses()->GetRandomBounds(c.wave));
             ASSERT_EQ(ids.size(), c.count);
             EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "different ids";
-            if (!c.exactly.empty()) EXPECT_EQ(ids, c.exactly);
+            if (!c.exactly.empty()) {
+                EXPECT_EQ(ids, c.exactly);
+            }
         }
     }
 }

@@ -24,14 +24,7 @@ class HudTest : public BattleTest {
     }
     FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
     // The confirmation dialog's package as shipped.
-    static void PlantDialog() {
-        const auto fgui = testing_support::SourceDir() / "content" / "ui" / "FGUI";
-        for (const char* name : {"Common", "MakeSure_Package"}) {
-            auto text = engine::ReadFile(fgui / (std::string(name) + ".json"));
-            ASSERT_TRUE(text);
-            ASSERT_TRUE(engine::ui::Packages::Current().AddFromText(*text, std::string("FGUI/") + name));
-        }
-    }
+    static void PlantDialog() { PlantShippedPackages({"Common", "MakeSure_Package"}); }
     static size_t Sounds(const std::string& clip) { return engine::Audio::Recorder()->Count(clip); }
     // A combo count as the hero's hits leave it, then the HUD's redraw; the sound's clip is over
     // before the next one (a clip that is still playing is not started again).
