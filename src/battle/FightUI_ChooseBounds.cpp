@@ -28,10 +28,6 @@ using namespace UI_Project::FightUIPackage;
 
 namespace {
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 // The price of a re-roll in diamonds.
 constexpr int32_t kResetPriceRow = 7;
 

@@ -27,12 +27,6 @@ using namespace UI_Project::FightUIPackage;
 
 namespace {
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-void SetVisible(const ObjectPtr& obj, bool visible) {
-    if (obj) obj->SetVisible(visible);
-}
 int Page(const ControllerPtr& c) { return c ? c->selectedIndex() : -1; }
 
 void Click() { AudioManager::Instance()->PlaySfx("Button_Click_Small"); }

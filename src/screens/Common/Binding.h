@@ -29,6 +29,14 @@ using ListPtr = std::shared_ptr<engine::ui::List>;
 using ProgressPtr = std::shared_ptr<engine::ui::ProgressBar>;
 using GroupPtr = std::shared_ptr<engine::ui::Group>;
 
+// A child that a package may lack (nullptr) is left alone.
+inline void SetText(const ObjectPtr& obj, const std::string& text) {
+    if (obj) obj->SetText(text);
+}
+inline void SetVisible(const ObjectPtr& obj, bool visible) {
+    if (obj) obj->SetVisible(visible);
+}
+
 // The object as the root kind T of the binding `binding`: nullptr for no object.
 template <class T>
 std::shared_ptr<T> BindRoot(const ObjectPtr& obj, std::string_view binding) {

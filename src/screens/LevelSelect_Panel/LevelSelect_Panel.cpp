@@ -98,10 +98,6 @@ namespace {
 
 constexpr const char* kBoxNames[] = {"RewardBox1", "RewardBox2", "RewardBox3"};
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 // The rarity frame and picture of an item in a preview cell ("Dikuang", "icon"); nothing shown
 // for no id or an id without a row (the table logs it).
 void ShowPreviewItem(const ObjectPtr& cell, std::optional<int32_t> id) {

@@ -51,10 +51,6 @@ PlayerIcon_Item::PlayerIcon_Item(const ObjectPtr& obj) {
 
 namespace {
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 std::string Icon(const std::string& picture) { return FIconHelper::GetIconUrl(picture, "Sprite"); }
 
 bool Owns(const std::vector<int32_t>& owned, int32_t id) {

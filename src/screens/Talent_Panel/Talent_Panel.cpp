@@ -153,14 +153,6 @@ int LearntPage(int32_t learnt, const TalentRow& t) {
     return PlayerMessageManager::Instance()->Level() >= t.Needlevel ? 0 : 1;
 }
 
-void SetVisible(const ObjectPtr& obj, bool visible) {
-    if (obj) obj->SetVisible(visible);
-}
-
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 // A row and its background grow downwards; a bar's track and fill grow with the bar, as the
 // package editor's size relation would make them.
 void GrowHeight(const ObjectPtr& obj, float by) {

@@ -38,10 +38,6 @@ TaskItem::TaskItem(const ObjectPtr& obj) {
 
 namespace {
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 void SetIcon(const ObjectPtr& obj, const std::string& picture) {
     if (obj) obj->SetIcon(picture.empty() ? std::string() : FIconHelper::GetIconUrl(picture, "Sprite"));
 }

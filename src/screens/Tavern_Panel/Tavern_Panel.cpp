@@ -70,10 +70,6 @@ std::shared_ptr<Entity> FindEntity(int32_t id) {
 
 std::string Icon(const std::string& name) { return FIconHelper::GetIconUrl(name, "Sprite"); }
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 void SetIcon(const ObjectPtr& obj, const std::string& name) {
     if (obj) obj->SetIcon(Icon(name));
 }

@@ -49,10 +49,6 @@ std::shared_ptr<Entity> FindEntity(int32_t id) {
 
 bool Listed(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-void SetText(const ObjectPtr& obj, const std::string& text) {
-    if (obj) obj->SetText(text);
-}
-
 // The mission's description with its two progress values; a progress entry with fewer values
 // than that is logged and shows nothing.
 std::string MissionText(const MissionRateInfo& info) {
