@@ -12,15 +12,13 @@
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/ui/FIconHelper.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
+#include "screens/Common/ItemCell.h"
 #include "screens/LevelUP_Panel/LevelUP_Panel.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
 #include "tables/DungeonsConfigData.h"
-#include "tables/EquipmentData.h"
-#include "tables/ItemData.h"
 #include "tables/LevelData.h"
 
 namespace UI_Project {
@@ -65,12 +63,6 @@ RewardItemAnim::RewardItemAnim(const ObjectPtr& obj) {
 }  // namespace BattleEndPackage
 
 namespace {
-
-std::string Icon(const std::string& name) { return FIconHelper::GetIconUrl(name, "Sprite"); }
-
-void SetIcon(const LoaderPtr& loader, const std::string& name) {
-    if (loader) loader->SetIcon(Icon(name));
-}
 
 void SetText(const TextPtr& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -201,33 +193,12 @@ void BattleEnd_Panel::OpenBattleEnd_Panel(const std::vector<ItemInfo>& ItemDatas
         auto take = [this] {
             BattleEndPackage::RewardItemAnim item(RewardList->AddItemFromPool());
             if (item.Root) item.Root->SetVisible(false);
-            // Pooled items keep the pictures of their last reward: an id without a row shows none.
-            for (const auto& loader : {item.Data->BGIcon, item.Data->Icon, item.Data->Circle, item.Data->Quality})
-                SetIcon(loader, "");
-            return item;
+            return item.Data->Root;
         };
-        for (const auto& info : ItemDatas) {
-            auto item = take();
-            auto& cell = *item.Data;
-            SelectPage(cell.EquipmentControl, 1);
-            if (auto row = DB::ItemData::Get(info.Id)) {
-                SetIcon(cell.BGIcon, row->RarityIcon);
-                SetIcon(cell.Icon, row->Icon);
-            }
-            SetText(cell.num, std::to_string(info.Num));
-        }
-        for (const auto& info : EquipmentDatas) {
-            auto item = take();
-            auto& cell = *item.Data;
-            SelectPage(cell.EquipmentControl, 0);
-            if (auto row = DB::ItemData::Get(info.EquipageId)) {
-                SetIcon(cell.BGIcon, row->RarityIcon);
-                SetIcon(cell.Circle, row->CircleIcon);
-                SetIcon(cell.Icon, row->Icon);
-            }
-            if (auto piece = DB::EquipmentData::Get(info.EquipageId)) SetIcon(cell.Quality, piece->EquipmentQualityIcon);
-            SetText(cell.num, engine::Format(BaseUtility::GetLanguage("LV_1"), info.IntensifyLevel));
-        }
+        for (const auto& info : ItemDatas) RewardCell::ShowStack(take(), info.Id, std::to_string(info.Num));
+        for (const auto& info : EquipmentDatas)
+            RewardCell::ShowPiece(take(), info.EquipageId,
+                                  engine::Format(BaseUtility::GetLanguage("LV_1"), info.IntensifyLevel));
     }
     auto* level = LevelManager::Instance();
     auto chapter = DB::DungeonsConfigData::Get(level->CurSectionId);  // a missing row is logged by the table

@@ -40,6 +40,64 @@ void ItemCell::ShowStack(const ObjectPtr& cell, int32_t itemId, const std::strin
     SetText(cell, "MaterialNum", countText);
 }
 
+void ItemCell::ClearIcons(const ObjectPtr& cell) {
+    for (const char* loader : {"BGIcon", "CircleIcon", "Quality", "Equipmenticon", "Materialicon"})
+        SetIcon(cell, loader, "");
+}
+
+ItemCellBinding::ItemCellBinding(const ObjectPtr& obj, std::string_view binding) {
+    using namespace engine::ui;
+    Root = BindRoot<Button>(obj, binding);
+    LevelUpTip = BindController(Root, "LevelUpTip");
+    IsEquimeent = BindController(Root, "IsEquimeent");
+    ChoiseControl = BindController(Root, "ChoiseControl");
+    BGIcon = BindChild<Loader>(Root, "BGIcon");
+    Equipmenticon = BindChild<Loader>(Root, "Equipmenticon");
+    CircleIcon = BindChild<Loader>(Root, "CircleIcon");
+    Quality = BindChild<Loader>(Root, "Quality");
+    Materialicon = BindChild<Loader>(Root, "Materialicon");
+    NoEquipmentIcon = BindChild<Loader>(Root, "NoEquipmentIcon");
+    Level = BindChild<TextField>(Root, "Level");
+    MaterialNum = BindChild<TextField>(Root, "MaterialNum");
+    Equipment_Group = BindChild<Group>(Root, "Equipment_Group");
+    Material_Group = BindChild<Group>(Root, "Material_Group");
+    NoEquipment_Group = BindChild<Group>(Root, "NoEquipment_Group");
+    Gou = BindChild<Image>(Root, "Gou");
+    lockICon = BindChild<Image>(Root, "lockICon");
+}
+
+namespace {
+
+void ClearRewardIcons(const ObjectPtr& cell) {
+    for (const char* loader : {"BGIcon", "Icon", "Circle", "Quality"}) ItemCell::SetIcon(cell, loader, "");
+}
+
+}  // namespace
+
+void RewardCell::ShowPiece(const ObjectPtr& cell, int32_t excelId, const std::string& levelText) {
+    if (!cell) return;
+    ClearRewardIcons(cell);
+    SelectPage(ChildController(cell, "EquipmentControl"), 0);
+    if (auto item = DB::ItemData::Get(excelId)) {  // a missing row is logged by its table
+        ItemCell::SetIcon(cell, "BGIcon", item->RarityIcon);
+        ItemCell::SetIcon(cell, "Circle", item->CircleIcon);
+        ItemCell::SetIcon(cell, "Icon", item->Icon);
+    }
+    if (auto piece = DB::EquipmentData::Get(excelId)) ItemCell::SetIcon(cell, "Quality", piece->EquipmentQualityIcon);
+    ItemCell::SetText(cell, "num", levelText);
+}
+
+void RewardCell::ShowStack(const ObjectPtr& cell, int32_t itemId, const std::string& countText) {
+    if (!cell) return;
+    ClearRewardIcons(cell);
+    SelectPage(ChildController(cell, "EquipmentControl"), 1);
+    if (auto item = DB::ItemData::Get(itemId)) {
+        ItemCell::SetIcon(cell, "BGIcon", item->RarityIcon);
+        ItemCell::SetIcon(cell, "Icon", item->Icon);
+    }
+    ItemCell::SetText(cell, "num", countText);
+}
+
 void LogShortColumn(std::string_view table, std::string_view name, int32_t rowId, size_t index, size_t size) {
     LogUtility::ErrorFormat("{0}.{1} of row {2} has {3} elements; element {4} is missing", std::string(table),
                             std::string(name), rowId, static_cast<int64_t>(size), static_cast<int64_t>(index));

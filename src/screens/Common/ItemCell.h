@@ -26,6 +26,33 @@ class ItemCell {
     // A loader child of the cell shows the "Sprite" icon of that name (empty: nothing).
     static void SetIcon(const ObjectPtr& cell, std::string_view loader, const std::string& iconName);
     static void SetText(const ObjectPtr& cell, std::string_view text, const std::string& value);
+    // Blanks the cell's pictures: a pooled cell keeps its last ones, and an id without a row
+    // should show none.
+    static void ClearIcons(const ObjectPtr& cell);
+};
+
+// The children of an item cell, bound alike by the packages whose cell is nothing more (the
+// rewards popup, the level-up popup); each package's binding derives from it with its own URL.
+class ItemCellBinding {
+  public:
+    ButtonPtr Root;
+    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl;
+    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon;
+    TextPtr Level, MaterialNum;
+    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
+    ImagePtr Gou, lockICon;
+
+  protected:
+    ItemCellBinding(const ObjectPtr& obj, std::string_view binding);
+};
+
+// The smaller reward cell of the result and tavern packages. Controller "EquipmentControl":
+// page 0 a piece, page 1 a stack; loaders "BGIcon" (rarity frame), "Icon", "Circle" and
+// "Quality"; text "num". Filling blanks the pictures first (pooled cells keep their last ones).
+class RewardCell {
+  public:
+    static void ShowPiece(const ObjectPtr& cell, int32_t excelId, const std::string& levelText);
+    static void ShowStack(const ObjectPtr& cell, int32_t itemId, const std::string& countText);
 };
 
 // Element `index` of an array column of a table row. Content may hold a shorter list than the

@@ -10,6 +10,7 @@
 #include "player/records/EquipageInfo.h"
 #include "player/records/ItemInfo.h"
 #include "screens/Common/Binding.h"
+#include "screens/Common/ItemCell.h"
 
 namespace UI_Project {
 
@@ -18,22 +19,14 @@ namespace GetReward_Package {
 inline const std::string kPackage = "GetReward_Package";
 
 // A cell of "RewardList". "IsEquimeent": 0 a piece, 1 an item, 2 empty.
-class Equipment_GetReward {
+class Equipment_GetReward : public ItemCellBinding {
   public:
     static inline const std::string URL = "ui://gtr00001i1";
     static inline const std::string Name = "Equipment_GetReward";
     static inline const std::string BundleName = kPackage;
 
-    ButtonPtr Root;
-    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl;
-    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon;
-    TextPtr Level, MaterialNum;
-    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
-    ImagePtr Gou, lockICon;
-
-    explicit Equipment_GetReward(const ObjectPtr& obj);
+    explicit Equipment_GetReward(const ObjectPtr& obj) : ItemCellBinding(obj, Name) {}
 };
-
 }  // namespace GetReward_Package
 
 class GetReward_Panel : public UIBase {

@@ -18,27 +18,6 @@ Level::Level(const ObjectPtr& obj) {
     Level_Text = BindChild<engine::ui::TextField>(Root, "Level_Text");
 }
 
-Equipment_LevelUp::Equipment_LevelUp(const ObjectPtr& obj) {
-    using namespace engine::ui;
-    Root = BindRoot<Button>(obj, Name);
-    LevelUpTip = BindController(Root, "LevelUpTip");
-    IsEquimeent = BindController(Root, "IsEquimeent");
-    ChoiseControl = BindController(Root, "ChoiseControl");
-    BGIcon = BindChild<Loader>(Root, "BGIcon");
-    Equipmenticon = BindChild<Loader>(Root, "Equipmenticon");
-    CircleIcon = BindChild<Loader>(Root, "CircleIcon");
-    Quality = BindChild<Loader>(Root, "Quality");
-    Materialicon = BindChild<Loader>(Root, "Materialicon");
-    NoEquipmentIcon = BindChild<Loader>(Root, "NoEquipmentIcon");
-    Level = BindChild<TextField>(Root, "Level");
-    MaterialNum = BindChild<TextField>(Root, "MaterialNum");
-    Equipment_Group = BindChild<Group>(Root, "Equipment_Group");
-    Material_Group = BindChild<Group>(Root, "Material_Group");
-    NoEquipment_Group = BindChild<Group>(Root, "NoEquipment_Group");
-    Gou = BindChild<Image>(Root, "Gou");
-    lockICon = BindChild<Image>(Root, "lockICon");
-}
-
 RewardList::RewardList(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
     Data = BindAs<Equipment_LevelUp>(Root, "Data");
@@ -96,8 +75,7 @@ void LevelUP_Panel::OpenLevelUpPanel(int32_t level) {
             LevelUP_Package::RewardList item(Reward_List->AddItemFromPool());
             if (!item.Root) break;
             item.Root->SetVisible(false);
-            ItemCell::SetIcon(item.Data->Root, "BGIcon", "");
-            ItemCell::SetIcon(item.Data->Root, "Materialicon", "");
+            ItemCell::ClearIcons(item.Data->Root);
             ItemCell::ShowStack(item.Data->Root, (*rewards)[i], count ? std::to_string(*count) : std::string());
         }
     }

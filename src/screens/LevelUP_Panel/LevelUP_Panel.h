@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
 #include "screens/Common/Binding.h"
+#include "screens/Common/ItemCell.h"
 
 namespace UI_Project {
 
@@ -30,20 +31,13 @@ class Level {
 };
 
 // The cell inside a reward item. "IsEquimeent": 0 a piece, 1 an item, 2 empty.
-class Equipment_LevelUp {
+class Equipment_LevelUp : public ItemCellBinding {
   public:
     static inline const std::string URL = "ui://lvu00001i3";
     static inline const std::string Name = "Equipment_LevelUp";
     static inline const std::string BundleName = kPackage;
 
-    ButtonPtr Root;
-    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl;
-    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon;
-    TextPtr Level, MaterialNum;
-    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
-    ImagePtr Gou, lockICon;
-
-    explicit Equipment_LevelUp(const ObjectPtr& obj);
+    explicit Equipment_LevelUp(const ObjectPtr& obj) : ItemCellBinding(obj, Name) {}
 };
 
 // An item of "Reward_List": the cell and its own opening.

@@ -247,6 +247,34 @@ TEST_F(AfterBattleTest, TheResultRevealsItsRewardsTenthOfASecondApartItemsFirst)
               FIconHelper::GetIconUrl(DB::EquipmentData::Get(100101)->EquipmentQualityIcon, "Sprite"));
 }
 
+TEST_F(AfterBattleTest, APooledRewardCellRefilledWithAStackDropsThePiecesPictures) {
+    Levels(1, 0, 1, 0);
+    Battle(1, false, 3);
+    EquipageInfo sword;
+    sword.EquipageId = 100101;
+    sword.IntensifyLevel = 2;
+    const ItemInfo gold{1, 500};
+    const std::string none = FIconHelper::GetIconUrl("", "Sprite");
+
+    result().OpenBattleEnd_Panel({}, {sword});
+    auto cell = Child(result().RewardList->GetChildAt(0), "Data");
+    ASSERT_NE(Child(cell, "Quality")->icon(), none);
+    result().OpenBattleEnd_Panel({gold}, {});
+    ASSERT_EQ(result().RewardList->numChildren(), 1);
+    cell = Child(result().RewardList->GetChildAt(0), "Data");
+    EXPECT_EQ(Page(cell, "EquipmentControl"), 1);
+    EXPECT_EQ(Child(cell, "Quality")->icon(), none);
+    EXPECT_EQ(Child(cell, "Circle")->icon(), none);
+
+    rewards().OpenGetReward_Panel({}, {sword});
+    ASSERT_NE(Child(rewards().RewardList->GetChildAt(0), "Equipmenticon")->icon(), none);
+    rewards().OpenGetReward_Panel({gold}, {});
+    auto popupCell = rewards().RewardList->GetChildAt(0);
+    EXPECT_EQ(Page(popupCell, "IsEquimeent"), 1);
+    for (const char* loader : {"Quality", "CircleIcon", "Equipmenticon"})
+        EXPECT_EQ(Child(popupCell, loader)->icon(), none) << loader;
+}
+
 TEST_F(AfterBattleTest, TheLevelUpPopupShowsItsLevelsRewardsAndWaitsForTheDialog) {
     // Level 3's rewards in the sample table: 900 gold, then 13 diamonds.
     Dialog()->OpenMakeSure_Panel("t", "x", nullptr, nullptr, true);
