@@ -64,10 +64,6 @@ RewardItemAnim::RewardItemAnim(const ObjectPtr& obj) {
 
 namespace {
 
-void SetText(const TextPtr& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 void SetBar(const std::weak_ptr<engine::ui::ProgressBar>& weak, float value) {
     if (auto bar = weak.lock()) bar->SetValue(value);
 }
