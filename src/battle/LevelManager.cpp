@@ -25,7 +25,7 @@
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "session/SessionServices.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 #include "tables/Columns.h"
@@ -183,7 +183,7 @@ engine::Routine LevelManager::BackToMainMenu() {
     auto load = engine::World::Current().LoadSceneAsync("MainMenu_UI");
     co_await load;
     co_await engine::NextFrame{};
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
+    if (SessionScreens* screens = SessionScreens::Current()) screens->SetEntBattleFlag(false);
     UIManager::Instance()->Close<FightUI_Panel>();
 }
 
@@ -219,7 +219,7 @@ void LevelManager::BattleStatistics(int32_t isWin) {
 void LevelManager::OutLine() {
     battle_epoch::Advance();
     ReSetGame();
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
+    if (SessionScreens* screens = SessionScreens::Current()) screens->SetEntBattleFlag(false);
     UIManager::Instance()->Close<FightUI_Panel>();
     // The battle ends for good: no later step of it, and no wave, runs in the next scene.
     IsGameOver = true;
