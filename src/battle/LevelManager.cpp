@@ -213,7 +213,7 @@ void LevelManager::BattleStatistics(int32_t isWin) {
     req.MaxAtk = static_cast<int32_t>(std::clamp(best, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
     req.IsWin = isWin;
     BattleTrace::Instance()->RecordReport(req);
-    NetworkMgr::Instance()->SendMsg("CSBattleOverReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void LevelManager::OutLine() {

@@ -169,7 +169,7 @@ void HomeEditorManager::PutCurEntityView() {
         req.Id = build;
         req.X = cell.x;
         req.Y = cell.y;
-        NetworkMgr::Instance()->SendMsg("CSMoveBuildReq", engine::json::Write(req));
+        NetworkMgr::Instance()->Send(req);
         EntityManager::Instance()->LocalMoveEntity(build, cell);
     } else {
         CSBuildStructureReq req;
@@ -177,7 +177,7 @@ void HomeEditorManager::PutCurEntityView() {
         req.Id = shopID;
         req.X = cell.x;
         req.Y = cell.y;
-        NetworkMgr::Instance()->SendMsg("CSBuildStructureReq", engine::json::Write(req));
+        NetworkMgr::Instance()->Send(req);
         BuildInfo info;
         info.Id = build;
         info.Level = 1;
