@@ -21,6 +21,7 @@
 #include "player/records/UserData.h"
 #include "screens/Common/CommonBindings.h"
 #include "screens/GetReward_Panel/GetReward_Panel.h"
+#include "screens/LevelUP_Panel/LevelUP_Panel.h"
 #include "screens/PlayerMessage_Panel/PlayerMessage_Panel.h"
 #include "screens/Talent_Panel/Talent_Panel.h"
 #include "screens/Task_Panel/Task_Panel.h"
@@ -364,6 +365,18 @@ TEST_F(ScreensWindowTest, TheRewardPopupKeepsItsButtonOnItsPage) {
     ASSERT_TRUE(popup.IsShowing());
     std::vector<DrawnText> texts;
     Shot("reward", &texts);
+    for (const std::string& fault : TextFaults(texts)) ADD_FAILURE() << fault;
+    ExpectOnThePage(popup._gCom, popup._gCom->GetChild("Frame"), {"Mask"}, popup.Title);
+}
+
+TEST_F(ScreensWindowTest, TheLevelUpPopupKeepsItsButtonOnItsPage) {
+    ReturningPlayer();
+    auto& popup = *ui().GetUI<UI_Project::LevelUP_Panel>();
+    popup.OpenLevelUpPanel(2);
+    eng().Step(2);
+    ASSERT_TRUE(popup.IsShowing());
+    std::vector<DrawnText> texts;
+    Shot("level_up", &texts);
     for (const std::string& fault : TextFaults(texts)) ADD_FAILURE() << fault;
     ExpectOnThePage(popup._gCom, popup._gCom->GetChild("Frame"), {"Mask"}, popup.Title);
 }
