@@ -20,8 +20,10 @@
 #include "player/records/RoleInfo.h"
 #include "player/records/UserData.h"
 #include "screens/Common/CommonBindings.h"
+#include "screens/EquipmentMsg_Panel/EquipmentMsg_Panel.h"
 #include "screens/GetReward_Panel/GetReward_Panel.h"
 #include "screens/LevelUP_Panel/LevelUP_Panel.h"
+#include "screens/MergeSuccess_Panel/MergeSuccess_Panel.h"
 #include "screens/PlayerMessage_Panel/PlayerMessage_Panel.h"
 #include "screens/Talent_Panel/Talent_Panel.h"
 #include "screens/Task_Panel/Task_Panel.h"
@@ -198,7 +200,7 @@ TEST_F(ScreensWindowTest, TheBagsHeroModelIsDrawnInsideItsGraph) {
     Wear(3, 100301, 13, 3);
     Own(100102, 21, 1);
     ui().Open<UI_Project::Bag_Panel>();
-    eng().Step(1);
+    eng().StepFrames(60);
     auto& b = bag();
     ASSERT_TRUE(b.playerobj && b.Model && b.Model->IsDisplayed());
     std::vector<DrawnText> texts;
@@ -248,7 +250,7 @@ TEST_F(ScreensWindowTest, TheTalentTracksRightPathRunsOnlyBetweenBigTalents) {
     player().SetSmallTalentValue(2);
     player().SetBigTalentValue(1);
     ui().Open<UI_Project::Talent_Panel>();
-    eng().Step(0.5);
+    eng().StepFrames(30);
     auto& p = *ui().GetUI<UI_Project::Talent_Panel>();
     ASSERT_TRUE(p.Talent_List);
     const int rows = p.Talent_List->numChildren() - 1;
@@ -281,7 +283,7 @@ TEST_F(ScreensWindowTest, TheTalentTracksRightPathRunsOnlyBetweenBigTalents) {
     ASSERT_TRUE(UI_Project::ChildController(row(row4), "HaveBigTalent")->selectedIndex() == 1 &&
                 UI_Project::ChildController(row(row8), "HaveBigTalent")->selectedIndex() == 1);
     p.Talent_List->ScrollToView(row4 - 1);
-    eng().Step(0.5);
+    eng().StepFrames(30);
     shot = Shot("talents_path");
     const Box card4 = Place(child(row4, "Right_BG")), card8 = Place(child(row8, "Right_BG"));
     ASSERT_LT(card8.y1, card4.y0);
@@ -299,13 +301,13 @@ TEST_F(ScreensWindowTest, TheLitPathJoinsTheLearntBigTalentToTheOneBelow) {
     player().SetSmallTalentValue(6);
     player().SetBigTalentValue(2);  // level 8
     ui().Open<UI_Project::Talent_Panel>();
-    eng().Step(0.5);
+    eng().StepFrames(30);
     auto& p = *ui().GetUI<UI_Project::Talent_Panel>();
     const int rows = p.Talent_List->numChildren() - 1;
     auto row = [&](int i) { return p.Talent_List->GetChildAt(i); };
     const int row4 = rows - 2, row8 = rows - 4;
     p.Talent_List->ScrollToView(row4 - 1);
-    eng().Step(0.5);
+    eng().StepFrames(30);
     const Pixels shot = Shot("talents_lit");
     const Box list = Place(p.Talent_List);
     const Box card4 = Place(UI_Project::Child(row(row4), "Right_BG")),
@@ -327,7 +329,7 @@ TEST_F(ScreensWindowTest, TheLitPathJoinsTheLearntBigTalentToTheOneBelow) {
 TEST_F(ScreensWindowTest, TheProfileAndTaskPanelsShowTheirTextsInTheirBoxes) {
     ReturningPlayer();
     auto& profile = *ui().Pop<UI_Project::PlayerMessage_Panel>();
-    eng().Step(1);
+    eng().StepFrames(60);
     ASSERT_TRUE(profile._gCom && profile._gCom->IsOnStage());
     std::vector<DrawnText> texts;
     Pixels shot = Shot("profile", &texts);
@@ -348,7 +350,7 @@ TEST_F(ScreensWindowTest, TheProfileAndTaskPanelsShowTheirTextsInTheirBoxes) {
     MissionManager::Instance()->AddMissionData(105, 0, 0, {0});
     MissionManager::Instance()->AddMissionData(201, 0, 0, {0});
     auto& tasks = *ui().Pop<UI_Project::Task_Panel>();
-    eng().Step(1);
+    eng().StepFrames(60);
     ASSERT_TRUE(tasks.TaskList);
     EXPECT_EQ(tasks.TaskList->numChildren(), 4);
     shot = Shot("tasks", &texts);
@@ -361,7 +363,7 @@ TEST_F(ScreensWindowTest, TheRewardPopupKeepsItsButtonOnItsPage) {
     ReturningPlayer();
     auto& popup = *ui().GetUI<UI_Project::GetReward_Panel>();
     popup.OpenGetReward_Panel({ItemInfo{1, 4320}, ItemInfo{2101, 24}}, {});
-    eng().Step(1);
+    eng().StepFrames(60);
     ASSERT_TRUE(popup.IsShowing());
     std::vector<DrawnText> texts;
     Shot("reward", &texts);
@@ -369,11 +371,59 @@ TEST_F(ScreensWindowTest, TheRewardPopupKeepsItsButtonOnItsPage) {
     ExpectOnThePage(popup._gCom, popup._gCom->GetChild("Frame"), {"Mask"}, popup.Title);
 }
 
+// The detail panel of a worn piece with two quality skills, over the bag: its texts in their boxes.
+TEST_F(ScreensWindowTest, TheDetailPanelsTextsStayInTheirBoxes) {
+    ReturningPlayer();
+    Wear(1, 100102, 11, 3);
+    inventory().ChangeItemDatanum(2101, 10);
+    ui().Open<UI_Project::Bag_Panel>();
+    eng().StepFrames(30);
+    auto& detail = *ui().GetUI<UI_Project::EquipmentMsg_Panel>();
+    detail.OpenEquipmentPanel(11, 100102, 3);
+    eng().StepFrames(60);
+    ASSERT_TRUE(detail.IsShowing());
+    std::vector<DrawnText> texts;
+    Shot("detail", &texts);
+    std::vector<DrawnText> mine;
+    for (const auto& t : texts)
+        if (t.path.find("EquipmentMsg_Panel") != std::string::npos) mine.push_back(t);
+    EXPECT_GT(mine.size(), 8u);
+    for (const std::string& fault : TextFaults(mine)) ADD_FAILURE() << fault;
+}
+
+// The merge mode with a main piece chosen, then the merge result revealed to its end.
+TEST_F(ScreensWindowTest, TheMergePagesShowTheirTextsInTheirBoxes) {
+    ReturningPlayer();
+    Own(100101, 1, 3);
+    Own(100101, 2, 1);
+    Own(100101, 3, 1);
+    ui().Open<UI_Project::Bag_Panel>();
+    eng().StepFrames(30);
+    TapOn(bag().Merge_Btn);
+    eng().StepFrames(30);
+    TapOn(RowOf(1));
+    eng().StepFrames(30);
+    ASSERT_EQ(bag().MergeControl->selectedIndex(), 2);
+    std::vector<DrawnText> texts;
+    Shot("merge", &texts);
+    for (const std::string& fault : TextFaults(texts)) ADD_FAILURE() << "merge: " << fault;
+
+    auto& result = *ui().GetUI<UI_Project::MergeSuccess_Panel>();
+    result.OpenPanel(100102, 4);
+    eng().StepFrames(240);
+    Shot("merge_result", &texts);
+    std::vector<DrawnText> mine;
+    for (const auto& t : texts)
+        if (t.path.find("MergeSuccess_Panel") != std::string::npos) mine.push_back(t);
+    EXPECT_GT(mine.size(), 3u);
+    for (const std::string& fault : TextFaults(mine)) ADD_FAILURE() << "result: " << fault;
+}
+
 TEST_F(ScreensWindowTest, TheLevelUpPopupKeepsItsButtonOnItsPage) {
     ReturningPlayer();
     auto& popup = *ui().GetUI<UI_Project::LevelUP_Panel>();
     popup.OpenLevelUpPanel(2);
-    eng().Step(2);
+    eng().StepFrames(120);
     ASSERT_TRUE(popup.IsShowing());
     std::vector<DrawnText> texts;
     Shot("level_up", &texts);
