@@ -199,6 +199,7 @@ TEST_F(ScreensWindowTest, TheBagsHeroModelIsDrawnInsideItsGraph) {
     Wear(1, 100101, 11, 3);
     Wear(3, 100301, 13, 3);
     Own(100102, 21, 1);
+    inventory().ChangeItemDatanum(2101, 12345);  // a material stack with a long count
     ui().Open<UI_Project::Bag_Panel>();
     eng().StepFrames(60);
     auto& b = bag();
@@ -239,6 +240,9 @@ TEST_F(ScreensWindowTest, TheBagsHeroModelIsDrawnInsideItsGraph) {
                                                       << cells[j]->Root->name() << " " << Show(c);
         }
     }
+    bool countShown = false;
+    for (const auto& t : texts) countShown = countShown || t.text == "12345";
+    EXPECT_TRUE(countShown) << "the material's count";
     bool woodShown = false;
     for (const auto& t : texts) woodShown = woodShown || t.text == "4999999800";
     EXPECT_TRUE(woodShown);
