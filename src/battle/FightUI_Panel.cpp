@@ -478,7 +478,13 @@ void FightUI_Panel::GetSkillListRenderer(int index, const ObjectPtr& item) {
     const auto& taken = BoundsManager::Instance()->AllHaveBounds;
     if (index < 0 || index >= static_cast<int>(taken.size()) || !item) return;
     auto row = DB::BounsData::Get(taken[static_cast<size_t>(index)]);  // a missing row is logged by the table
-    if (!row) return;
+    if (!row) {
+        // A reused item must not show the bonus it showed before.
+        if (auto icon = Child(item, "icon")) icon->SetIcon("");
+        SetText(Child(item, "title"), "");
+        item->onClick.Clear();
+        return;
+    }
     if (auto icon = Child(item, "icon")) icon->SetIcon(FIconHelper::GetIconUrl(row->Icon, "Sprite"));
     SetText(Child(item, "title"), row->Name);
     std::weak_ptr<engine::ui::Object> weak = item;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/AnimBase.h"
+#include "battle/Bullet.h"
 #include "battle/BulletBase.h"
 #include "engine/audio/audio_backend.h"
 #include "foundation/EventDefine.h"
@@ -33,11 +34,13 @@ class BlocksTest : public BattleTest {
         const auto& all = Board()->AllBlocks;
         return std::find(all.begin(), all.end(), b) != all.end();
     }
-    // Fresh board: only this block, in the player's turn (the machine waits for a volley).
+    // Fresh board: this block, in the player's turn (the machine waits for a volley), and an
+    // obstacle in a corner, so that the board never empties and the volley goes on.
     std::shared_ptr<BlockBase> Only(int32_t monster, Vector2Int cell) {
         Board()->CleanerAll();
         BulletManager::Instance()->ClearAllEnemyBullets();
         DropItemManager::Instance()->CleanDropItems();
+        EXPECT_TRUE(Board()->CreateBlock(101, 1, {0, 0}));
         return Board()->CreateBlock(monster, 1, cell);
     }
     // A ball of the hero's, held still where it was made.
@@ -150,7 +153,7 @@ TEST_F(BlocksTest, EachPropGivesOnceByAHitOrOnTheBottomRow) {
         if (c.hit) {
             block->OnHit(ball.get());
             block->OnHit(ball.get());  // a second ball in the same frame
-            EXPECT_EQ(block->HitBullet.get(), ball.get());
+            EXPECT_EQ(block->HitBullet.lock(), ball);
         }
         if (c.thenAttack) block->OnAttack();
         StepSeconds(1);

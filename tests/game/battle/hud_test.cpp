@@ -274,7 +274,11 @@ TEST_F(HudTest, ThePausePageListsTheTakenBonusesAndTheirBubble) {
     taken = {999, 2};
     hud->Stop_Click();
     ASSERT_EQ(hud->GetSkillList->numItems(), 2);
-    EXPECT_EQ(UI_Project::Child(hud->GetSkillList->GetChildAt(0), "title")->text(), "");
+    auto blank = hud->GetSkillList->GetChildAt(0);
+    EXPECT_EQ(UI_Project::Child(blank, "title")->text(), "") << "not the bonus the item showed before";
+    EXPECT_EQ(UI_Project::Child(blank, "icon")->icon(), "");
+    tap(0);
+    EXPECT_FALSE(bubble->visible()) << "and it opens no bubble";
     EXPECT_EQ(UI_Project::Child(hud->GetSkillList->GetChildAt(1), "title")->text(), DB::BounsData::Get(2)->Name);
 }
 
