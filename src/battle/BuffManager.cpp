@@ -70,7 +70,6 @@ void BuffManager::CleanerAll() {
     }
 }
 
-
 void BuffManager::CalculateBuffByRound() {
     size_t i = 0;
     while (i < AllBuffs.size()) {
