@@ -94,7 +94,8 @@ std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(const D
     const auto& data = DB::Items(levelData.Data);
     constexpr size_t kColumns = LevelManager::GridMaxX;
     if (data.size() > kColumns)
-        LogUtility::ErrorFormat("Layout row {0} holds {1} cells for the board's {2} columns: the cells past column {3} are skipped",
+        LogUtility::ErrorFormat("Layout row {0} holds {1} cells for the board's {2} columns: the cells past "
+                                "column {3} are skipped",
                                 levelData.id, data.size(), kColumns, kColumns - 1);
     for (size_t x = 0; x < data.size(); ++x) {
         int32_t id = 0;

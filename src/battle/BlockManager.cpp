@@ -90,8 +90,8 @@ std::shared_ptr<BlockBase> BlockManager::CreateBlock(int32_t blockExcelId, int32
     // A block whose footprint leaves the board would cover cells no map holds.
     for (const auto& cell : GetBlockAllGridByGridPos(pos, row->Size))
         if (!OnBoard(cell)) {
-            LogUtility::WarningFormat("block {0} of size {1} does not fit at ({2}, {3}): skipped", blockExcelId, row->Size,
-                                      pos.x, pos.y);
+            LogUtility::WarningFormat("block {0} of size {1} does not fit at ({2}, {3}): skipped",
+                                      blockExcelId, row->Size, pos.x, pos.y);
             return nullptr;
         }
     auto block = RequestBlockOfType(row->Type);
