@@ -12,6 +12,7 @@
 #include "home/EntityViewManager.h"
 #include "home/FollowingUIManager.h"
 #include "home/GridRoot.h"
+#include "home/HomeEditorManager.h"
 #include "home/HomeScreens.h"
 #include "player/HomeBaseQueries.h"
 #include "foundation/ui/UIManager.h"
@@ -41,6 +42,10 @@ SharedCells Footprint(const DB::BuildingData& row) {
     if (GridRoot* grid = GridRoot::Instance()) grid->GetRectangleRangeList(row.LandType_X, row.LandType_Y, shapes, around);
     if (!shapes) shapes = std::make_shared<const CellList>();
     return shapes;
+}
+
+bool HeldByEditor(const EntityView& view) {
+    return HomeEditorManager::Exists() && HomeEditorManager::Instance()->CurEntityView() == &view;
 }
 
 }  // namespace
@@ -198,9 +203,12 @@ void EntityManager::RefreshEntity(int32_t uid) {
     if (entity == EntityDic.end() || !entity->second || !info) return;
     entity->second->Position = {info->X, info->Y, 0};
     entity->second->Level = info->Level;
-    if (EntityViewManager::Exists())
-        if (auto* view = dynamic_cast<FreeBuildEntityView*>(EntityViewManager::Instance()->GetEntityView(uid)))
-            if (GridRoot* grid = GridRoot::Instance()) view->SetPosition(grid->CellCenter(entity->second->Position));
+    if (!EntityViewManager::Exists()) return;
+    auto* view = dynamic_cast<FreeBuildEntityView*>(EntityViewManager::Instance()->GetEntityView(uid));
+    // The building in the editor's hand stays under the finger and occupies nothing: the edit
+    // puts it down, a cancel on the cell just recorded.
+    if (!view || HeldByEditor(*view)) return;
+    if (GridRoot* grid = GridRoot::Instance()) view->SetPosition(grid->CellCenter(entity->second->Position));
 }
 
 void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
@@ -240,12 +248,16 @@ void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
 // ---- removing
 
 void EntityManager::DestroyEntity(int32_t uid) {
+    EntityView* view = EntityViewManager::Exists() ? EntityViewManager::Instance()->GetEntityView(uid) : nullptr;
     auto it = EntityDic.find(uid);
     if (it != EntityDic.end()) {
         auto entity = it->second;
         EntityDic.erase(it);
         if (entity) entity->Release();
     }
+    // The building in the editor's hand goes: the edit ends while its view is still there, so
+    // the editor unhooks it and clears its marks; with the entity gone nothing is put back.
+    if (view && HeldByEditor(*view)) HomeEditorManager::Instance()->ReleaseCurEntityView();
     if (EntityViewManager::Exists()) EntityViewManager::Instance()->DestroyEntityView(uid);
 }
 
