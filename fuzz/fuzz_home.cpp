@@ -34,6 +34,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
+#include "home/MainMenuScene.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/events/AEventMgr.h"

@@ -7,6 +7,7 @@
 #include "engine/core/pointer.h"
 #include "engine/render/screen.h"
 #include "foundation/LogUtility.h"
+#include "foundation/ui/FGUIHelper.h"
 #include "home/GridRoot.h"
 
 using engine::Vector3;
@@ -59,6 +60,11 @@ Action<>& CameraController::OnCameraMove() { return E().move; }
 
 void CameraController::Awake() {
     PhysicsRaycaster2D::Awake();
+    // The UI projects world positions through this camera.
+    FGUIHelper::SetMapEventCamera([]() -> const engine::Camera* {
+        CameraController* controller = Instance();
+        return controller ? controller->eventCamera() : nullptr;
+    });
     screenCenter = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
 }
 

@@ -13,7 +13,8 @@
 #include "home/FollowingUIManager.h"
 #include "home/GridRoot.h"
 #include "home/HomeEditorManager.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "home/HomeScreens.h"
+#include "player/HomeBaseQueries.h"
 #include "foundation/ui/UIManager.h"
 
 namespace Kestrov::Entity {
@@ -48,6 +49,24 @@ bool HeldByEditor(const EntityView& view) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player model's view of the placed buildings.
+class EntityLevels final : public HomeBaseQueries {
+public:
+    int32_t LevelOf(const Entity& entity) const override { return entity.Level; }
+    std::optional<int32_t> BuildingLevel(int32_t id) const override {
+        std::shared_ptr<Entity> entity;
+        if (!EntityManager::Exists() || !EntityManager::Instance()->GetEntity(id, entity)) return std::nullopt;
+        return entity->Level;
+    }
+};
+const EntityLevels kEntityLevels;
+
+}  // namespace
+
+void EntityManager::Awake() { HomeBaseQueries::Install(&kEntityLevels); }
 
 void EntityManager::OnInitialize() {
     if (Initialized) return;
@@ -128,9 +147,10 @@ void EntityManager::MakeTitle(const Entity& entity, engine::GameObject& view) {
     }
     title.Root->SetScale(factor, factor);
     // Beneath everything of the menu's own, and beneath the titles made before.
-    auto* menu = UIManager::Instance()->GetUI<MainMenu_Panel>();
-    if (menu->_gCom) menu->_gCom->AddChildAt(title.Root, 0);
-    menu->AddBuildBubble(id, title.Root);
+    if (HomeScreens* screens = HomeScreens::Current()) {
+        if (UIBase* menu = screens->MainMenu(); menu && menu->_gCom) menu->_gCom->AddChildAt(title.Root, 0);
+        screens->AddBuildBubble(id, title.Root);
+    }
     if (title.BuildName && entity.Data) title.BuildName->SetText(entity.Data->BuildingName);
 
     engine::GameObject* anchor = view.FindChild("Name");
@@ -169,9 +189,10 @@ void EntityManager::CreateAllEntity() {
         else
             CreatEntity(info);
     }
-    auto* menu = UIManager::Instance()->GetUI<MainMenu_Panel>();
-    menu->RefreshBuildRedPoint();
-    for (const BuildOutputInfo& output : BuildRewardDatas) menu->SetRewardRedPoint(output);
+    if (HomeScreens* screens = HomeScreens::Current()) {
+        screens->RefreshBuildRedPoint();
+        for (const BuildOutputInfo& output : BuildRewardDatas) screens->SetRewardRedPoint(output);
+    }
 }
 
 // ---- applying
@@ -263,7 +284,7 @@ void EntityManager::LocalAddEntity(const BuildInfo& buildInfo) {
     if (!SaneCell(buildInfo)) return;
     BuildInfoList.Set(buildInfo.Id, buildInfo);
     CreatEntity(buildInfo);
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->RefreshBuildRedPoint();
+    if (HomeScreens* screens = HomeScreens::Current()) screens->RefreshBuildRedPoint();
 }
 
 void EntityManager::LocalMoveEntity(int32_t uid, engine::Vector3Int posInt) {
