@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::Guide_Package {
 

@@ -22,7 +22,7 @@
 #include "integration/startup_fixture.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/LevelSelect_Panel/LevelSelect_Panel.h"
 #include "session/NetworkMgr.h"
 #include "tables/GlobalData.h"
@@ -86,7 +86,7 @@ protected:
         Kestrov::Entity::GuildhallEntity::Instance.reset();
         StartUpTest::TearDown();
     }
-    void AdjustSettings(engine::Settings& settings) override { settings.battleOverTimeout = kShortTimeout; }
+    void AdjustSettings(game::Settings& settings) override { settings.battleOverTimeout = kShortTimeout; }
     void AfterFrame() override { scenes.insert(eng().world().ActiveSceneName()); }
 
     bool Shown(const std::string& window) { return UIManager::Instance()->IsOpenWindow(window); }

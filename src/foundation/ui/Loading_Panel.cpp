@@ -7,9 +7,9 @@
 #include "foundation/BaseUtility.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/LogUtility.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/UIManager.h"
-#include "session/LoginManager.h"
 
 namespace Loading_Package {
 
@@ -30,6 +30,11 @@ void Loading_Panel::SetNetworkReachability(std::function<bool()> reachable) {
 }
 
 bool Loading_Panel::IsNetworkReachable() { return reachable_ ? reachable_() : true; }
+
+void Loading_Panel::SetLogIn(std::function<void()> logIn) {
+    logIn_ = std::move(logIn);
+    if (engine::Engine::Exists()) engine::Engine::AtReset([] { logIn_ = nullptr; });
+}
 
 void Loading_Panel::Init() {
     LoadingControl = BindController("LoadingControl");
@@ -110,7 +115,10 @@ void Loading_Panel::StartGameClick() {
     if (IsNetworkReachable()) {
         ShowLoadProcess(true);
         EventDispatcher::Dispatch(EventDefine::Evt_LoadProcess, 0.0f);
-        LoginManager::Instance()->LogInGame();
+        if (logIn_)
+            logIn_();
+        else
+            LogUtility::Error("Loading_Panel: no login is installed");
         return;
     }
     UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(

@@ -65,6 +65,8 @@ class Loading_Panel : public UIBase {
     // session wiring installs the device's answer; reset with the engine.
     static void SetNetworkReachability(std::function<bool()> reachable);
     static bool IsNetworkReachable();
+    // What the start click runs to log in; the session installs it at boot. Reset with the engine.
+    static void SetLogIn(std::function<void()> logIn);
 
   private:
     void ShowLoginBtn();
@@ -74,4 +76,5 @@ class Loading_Panel : public UIBase {
     float BarMax() const;
 
     static inline std::function<bool()> reachable_;
+    static inline std::function<void()> logIn_;
 };

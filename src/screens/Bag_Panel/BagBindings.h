@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::BagPackage {
 

@@ -17,7 +17,7 @@
 #include "player/EquipmentItems.h"
 #include "player/Items.h"
 #include "screens/Bag_Panel/BagBindings.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace DB {
 struct ItemData;

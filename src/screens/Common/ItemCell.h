@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 

@@ -59,9 +59,9 @@ void Sfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
 std::string Lang(const std::string& key) { return BaseUtility::GetLanguage(key); }
 
 template <class Req>
-void Send(const std::string& api, Req req) {
+void Send(Req req) {
     req.UserId = PlayerMessageManager::Instance()->Uid;
-    NetworkMgr::Instance()->SendMsg(api, engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ void EquipmentMsg_Panel::SendWear(int32_t msgType) {
     CSWearEquipageReq req;
     req.Id = CurID;
     req.MsgType = msgType;
-    Send("CSWearEquipageReq", req);
+    Send(req);
 }
 
 void EquipmentMsg_Panel::WearEquipmentChange() {
@@ -249,7 +249,7 @@ void EquipmentMsg_Panel::LevelUP_Btn_Click() {
     }
     CSEquipageIntensifyReq req;
     req.EquipageId = CurID;
-    Send("CSEquipageIntensifyReq", req);
+    Send(req);
     bag->SetEquipmentData(CurExID, CurID, CurLevel + 1);
 }
 
@@ -267,7 +267,7 @@ void EquipmentMsg_Panel::LevelUp_Max_Btn_Click() {
     if (CurLevel < row->IntensifyMax) {
         CSOneKeyEquipageIntensifyReq req;
         req.EquipageId = CurID;
-        Send("CSOneKeyEquipageIntensifyReq", req);
+        Send(req);
         return;
     }
     Notice(engine::Format("{0}   {1}", Lang("Quality_IsMax"), row->IntensifyMax));
@@ -368,13 +368,13 @@ void EquipmentMsg_Panel::MakeSureDownQuality() {
     if (DownLevelFlag) {
         CSEquipageDecomposeReq req;
         req.EquipageId = CurID;
-        Send("CSEquipageDecomposeReq", req);
+        Send(req);
         bag->SetEquipmentData(CurExID, CurID, 1);
         return;
     }
     CSEquipageDownQualityReq req;
     req.EquipageId = CurID;
-    Send("CSEquipageDownQualityReq", req);
+    Send(req);
     bag->ChangeEquipmentDatanum(CurExID, CurID, -1, CurLevel);
 }
 

@@ -284,7 +284,7 @@ void LevelSelect_Panel::CheckRewardBoxData(const ObjectPtr& box, const std::opti
         req.UserId = PlayerMessageManager::Instance()->Uid;
         req.Id = chapterId;
         req.BoxId = boxId;
-        NetworkMgr::Instance()->SendMsg("CSReceiveChapterBoxReq", engine::json::Write(req));
+        NetworkMgr::Instance()->Send(req);
         PlayerMessageManager::Instance()->SetLevelRewardBoxData(chapterId, boxId);
         return;
     }

@@ -8,7 +8,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/Common/ItemCell.h"
 
 namespace UI_Project {

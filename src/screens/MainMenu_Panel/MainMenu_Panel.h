@@ -12,7 +12,7 @@
 #include "home/BuildBubbleItems.h"
 #include "player/OrderedDictionary.h"
 #include "player/records/BuildOutputInfo.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/MainMenu_Panel/MainmenuBindings.h"
 
 namespace DB {

@@ -10,7 +10,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace DB {
 struct EquipmentData;

@@ -172,7 +172,7 @@ void PlayerMessage_Panel::InputNameEnd() {
     CSModifyNicknameReq req;
     req.UserId = Player().Uid;
     req.NewNickname = text;
-    NetworkMgr::Instance()->SendMsg("CSModifyNicknameReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void PlayerMessage_Panel::SetPlayerName() { Player().SetPlayerName(CurName); }

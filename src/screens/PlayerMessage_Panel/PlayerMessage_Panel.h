@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "tables/HeadIconBoxData.h"
 #include "tables/HeadIconData.h"
 

@@ -486,7 +486,7 @@ void Talent_Panel::ClickGetTalentBtn() {
     req.UserId = PlayerMessageManager::Instance()->Uid;
     req.TalentType = CurTalentType;
     req.TalentLevel = CurTalentID;
-    NetworkMgr::Instance()->SendMsg("CSUpTalentReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
     CanClickFlag = false;
 }
 

@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
 #include "player/OrderedDictionary.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 

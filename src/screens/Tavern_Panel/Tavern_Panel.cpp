@@ -84,11 +84,11 @@ double TimeBarValue(double time, double span) {
 }
 
 template <class Request>
-void SendBuildRequest(const char* api, int32_t id) {
+void SendBuildRequest(int32_t id) {
     Request req;
     req.UserId = PlayerMessageManager::Instance()->Uid;
     req.Id = id;
-    NetworkMgr::Instance()->SendMsg(api, engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void OpenTip(const std::string& text) {
@@ -162,7 +162,7 @@ void Tavern_Panel::StartTavern_Panel(int32_t id) {
     CurId = id;
     OpenFlag = true;
     LogUtility::InfoFormat("请求建筑产出   ID  {0}", id);
-    SendBuildRequest<CSGetBuildOutputReq>("CSGetBuildOutputReq", id);
+    SendBuildRequest<CSGetBuildOutputReq>(id);
 }
 
 void Tavern_Panel::OpenTaven_Panel(const BuildOutputInfo& data) {
@@ -298,7 +298,7 @@ void Tavern_Panel::OneSecondRefresh() {
 void Tavern_Panel::ClaimReward() {
     AudioManager::Instance()->PlaySfx("Button_Click_Small");
     LogUtility::InfoFormat("领取建筑产出   ID  {0}", CurId);
-    SendBuildRequest<CSReceiveBuildOutputReq>("CSReceiveBuildOutputReq", CurId);
+    SendBuildRequest<CSReceiveBuildOutputReq>(CurId);
     Close_Panel();
 }
 
@@ -324,7 +324,7 @@ void Tavern_Panel::LevelUp_Click() {
         return;
     }
     LogUtility::InfoFormat("升级建筑   ID  {0}", CurId);
-    SendBuildRequest<CSUpBuildReq>("CSUpBuildReq", CurId);
+    SendBuildRequest<CSUpBuildReq>(CurId);
 }
 
 void Tavern_Panel::RefreshData(int64_t ID) {

@@ -10,7 +10,7 @@
 
 #include "foundation/ui/UIBase.h"
 #include "player/records/BuildOutputInfo.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 

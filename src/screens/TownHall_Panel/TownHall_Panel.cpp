@@ -167,7 +167,7 @@ void TownHall_Panel::LevelUp_Build() {
     CSUpBuildReq req;
     req.UserId = player->Uid;
     req.Id = CurId;
-    NetworkMgr::Instance()->SendMsg("CSUpBuildReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void TownHall_Panel::RefreshData(int64_t ID) {

@@ -6,6 +6,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
+#include "home/MainMenuScene.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/NoClick_Panel.h"
