@@ -18,8 +18,7 @@ StartGame::StartGame(const std::shared_ptr<engine::ui::Object>& obj) {
     Root = obj->asButton();
     if (!Root)
         throw engine::ui::BindError("the object " + obj->name() + " bound as StartGame is not a button");
-    Text = Root->GetChildAs<engine::ui::TextField>("Text");
-    Open = Root->GetTransition("Open");
+    UI_BIND_MEMBERS(STARTGAME_MEMBERS, Root);
 }
 
 }  // namespace Loading_Package
@@ -36,14 +35,7 @@ void Loading_Panel::SetLogIn(std::function<void()> logIn) {
     if (engine::Engine::Exists()) engine::Engine::AtReset([] { logIn_ = nullptr; });
 }
 
-void Loading_Panel::Init() {
-    LoadingControl = BindController("LoadingControl");
-    LoadingBar = BindChild<engine::ui::ProgressBar>("LoadingBar");
-    Init_Text = BindChild<engine::ui::TextField>("Init_Text");
-    Start = std::make_shared<Loading_Package::StartGame>(_gCom ? _gCom->GetChild("Start") : nullptr);
-    StartGame_Btn = BindChild<engine::ui::Button>("StartGame_Btn");
-    StartGame = BindTransition("StartGame");
-}
+void Loading_Panel::Init() { UI_BIND_MEMBERS(LOADING_PANEL_MEMBERS, _gCom); }
 
 void Loading_Panel::OnInit() {
     if (StartGame_Btn) StartGame_Btn->onClick.Set([this] { StartGameClick(); });
