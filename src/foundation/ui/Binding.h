@@ -107,6 +107,7 @@ using Loader = Child<engine::ui::Loader>;
 using Progress = Child<engine::ui::ProgressBar>;
 using RichText = Child<engine::ui::RichTextField>;
 using Text = Child<engine::ui::TextField>;
+using TextInput = Child<engine::ui::TextInput>;
 
 struct Controller {
     using Ptr = ControllerPtr;

@@ -34,24 +34,17 @@ namespace Tavern_Package {
 
 TimeBar::TimeBar(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::ProgressBar>(obj, Name);
-    text = BindChild<engine::ui::TextField>(Root, "text");
+    UI_BIND_MEMBERS(TAVERN_TIMEBAR_MEMBERS, Root);
 }
 
 RewardItem_::RewardItem_(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    EquipmentControl = BindController(Root, "EquipmentControl");
-    BGIcon = BindChild<engine::ui::Loader>(Root, "BGIcon");
-    Icon = BindChild<engine::ui::Loader>(Root, "Icon");
-    Circle = BindChild<engine::ui::Loader>(Root, "Circle");
-    Quality = BindChild<engine::ui::Loader>(Root, "Quality");
-    num = BindChild<engine::ui::TextField>(Root, "num");
-    Equipment_Group = BindChild<engine::ui::Group>(Root, "Equipment_Group");
+    UI_BIND_MEMBERS(TAVERN_REWARDITEM_MEMBERS, Root);
 }
 
 RewardItem_Family::RewardItem_Family(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Data = BindAs<RewardItem_>(Root, "Data");
-    Open = BindTransition(Root, "Open");
+    UI_BIND_MEMBERS(TAVERN_REWARDITEM_FAMILY_MEMBERS, Root);
 }
 
 }  // namespace Tavern_Package
@@ -98,31 +91,7 @@ void OpenTip(const std::string& text) {
 
 }  // namespace
 
-void Tavern_Panel::Init() {
-    using namespace engine::ui;
-    HaveRewardControl = UI_Project::BindController(_gCom, "HaveRewardControl");
-    GoldControl = UI_Project::BindController(_gCom, "GoldControl");
-    OneKeyControl = UI_Project::BindController(_gCom, "OneKeyControl");
-    Close_Btn_Full = UI_Project::BindChild<Button>(_gCom, "Close_Btn_Full");
-    Close_Btn = UI_Project::BindChild<Button>(_gCom, "Close_Btn");
-    Build_Icon = UI_Project::BindChild<Loader>(_gCom, "Build_Icon");
-    Build_Name = UI_Project::BindChild<TextField>(_gCom, "Build_Name");
-    Build_Level = UI_Project::BindChild<TextField>(_gCom, "Build_Level");
-    Diamond_Btn = UI_Project::BindChild<Button>(_gCom, "Diamond_Btn");
-    Wood_Btn = UI_Project::BindChild<Button>(_gCom, "Wood_Btn");
-    Reward_List = UI_Project::BindChild<List>(_gCom, "Reward_List");
-    Claim_Btn = UI_Project::BindChild<Button>(_gCom, "Claim_Btn");
-    Level_Btn = UI_Project::BindChild<Button>(_gCom, "Level_Btn");
-    Full_Image = UI_Project::BindChild<Image>(_gCom, "Full_Image");
-    Gold_ = UI_Project::BindChild<Button>(_gCom, "Gold_");
-    Wood_ = UI_Project::BindChild<Button>(_gCom, "Wood_");
-    Box_ = UI_Project::BindChild<Button>(_gCom, "Box_");
-    Time_Bar = BindAs<Tavern_Package::TimeBar>(_gCom, "Time_Bar");
-    NoReward_Desc = UI_Project::BindChild<TextField>(_gCom, "NoReward_Desc");
-    Fast_Btn = UI_Project::BindChild<Button>(_gCom, "Fast_Btn");
-    CurProduct_Text = UI_Project::BindChild<TextField>(_gCom, "CurProduct_Text");
-    NoReward_Tip = UI_Project::BindChild<TextField>(_gCom, "NoReward_Tip");
-}
+void Tavern_Panel::Init() { UI_BIND_MEMBERS(TAVERN_PANEL_MEMBERS, _gCom); }
 
 void Tavern_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });
