@@ -14,15 +14,8 @@ namespace {
 
 using player_test::PlayerTest;
 
-PlayerMessageManager* Player() { return PlayerMessageManager::Instance(); }
-
-UserAssets Assets(int64_t coin, int64_t diamonds, int64_t wood) {
-    UserAssets a;
-    a.Coin = coin;
-    a.Diamonds = diamonds;
-    a.Wood = wood;
-    return a;
-}
+using player_test::Assets;
+using player_test::Player;
 
 TEST_F(PlayerTest, GoldOreCanLevelWithTheTownHallLevelAndTheWood) {
     using Kestrov::Entity::Entity;
