@@ -73,8 +73,7 @@ class ListItemTip {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define LIST_ITEM_TIP_MEMBERS(M) \
-    M(Text, Desc)
+#define LIST_ITEM_TIP_MEMBERS(M) M(Text, Desc)
     UI_MEMBERS(LIST_ITEM_TIP_MEMBERS)
 
     explicit ListItemTip(const ObjectPtr& obj);

@@ -140,9 +140,7 @@ float BattleEnd_Panel::TipPercent(int32_t n, int32_t showLevel) {
     return share * 100.0f;
 }
 
-void BattleEnd_Panel::Init() {
-    UI_BIND_MEMBERS(BATTLE_END_PANEL_MEMBERS, _gCom);
-}
+void BattleEnd_Panel::Init() { UI_BIND_MEMBERS(BATTLE_END_PANEL_MEMBERS, _gCom); }
 
 void BattleEnd_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });

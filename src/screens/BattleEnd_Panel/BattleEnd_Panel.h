@@ -27,8 +27,7 @@ class Title_G {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define TITLE_G_MEMBERS(M) \
-    M(Text, Title)
+#define TITLE_G_MEMBERS(M) M(Text, Title)
     UI_MEMBERS(TITLE_G_MEMBERS)
 
     explicit Title_G(const ObjectPtr& obj);

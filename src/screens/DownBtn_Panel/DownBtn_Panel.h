@@ -20,8 +20,7 @@ class Select_Btn {
     static inline const std::string BundleName = "DownBtnPackage";
 
     ButtonPtr Root;
-#define SELECT_BTN_MEMBERS(M)      \
-    M(Controller, RedPointControl)
+#define SELECT_BTN_MEMBERS(M) M(Controller, RedPointControl)
     UI_MEMBERS(SELECT_BTN_MEMBERS)
 
     explicit Select_Btn(const ObjectPtr& obj);

@@ -58,9 +58,7 @@ void Send(Req req) {
 
 }  // namespace
 
-void EquipmentMsg_Panel::Init() {
-    UI_BIND_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS, _gCom);
-}
+void EquipmentMsg_Panel::Init() { UI_BIND_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS, _gCom); }
 
 void EquipmentMsg_Panel::OnInit() {
     auto button = [](const ButtonPtr& b, const char* caption, const char* sound, std::function<void()> action) {

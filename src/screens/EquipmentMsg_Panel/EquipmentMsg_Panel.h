@@ -25,8 +25,7 @@ class Title {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define TITLE_MEMBERS(M) \
-    M(Text, title)
+#define TITLE_MEMBERS(M) M(Text, title)
     UI_MEMBERS(TITLE_MEMBERS)
 
     explicit Title(const ObjectPtr& obj);
@@ -89,31 +88,31 @@ class EquipmentMsg_Panel : public UIBase {
     static inline const std::string BundleName = "EquipmentMsg_Package";
 
     // Bound children. "BtnControl": 0 worn, 1 in the bag; "IsDownPanel": 1 the lowering bubble.
-#define EQUIPMENT_MSG_PANEL_MEMBERS(M)                              \
-    M(Controller, BtnControl)                                       \
-    M(Controller, InEquipmentPanel)                                 \
-    M(Controller, IsDownPanel)                                      \
-    M(Controller, QualityCopntrol)                                  \
-    M(Button, Close_Btn_Full)                                       \
-    M(Button, Clsoe_Bubble_Btn)                                     \
-    M(Button, Material_Data1)                                       \
-    M(Button, Material_Data2)                                       \
-    M(Button, Gold_Data1)                                           \
-    M(Button, Gold_Data2)                                           \
-    M(Button, Down_Level_Btn)                                       \
-    M(Button, Down_Quality_Btn)                                     \
-    M(Button, ATK_Btn_Message)                                      \
-    M(Button, EquipmentMsg)                                         \
-    M(Button, AddEquipment)                                         \
-    M(Button, SubEquipment)                                         \
-    M(Button, LevelUP_Bttn)                                         \
-    M(Button, LevelUp_Max_Btn)                                      \
-    M(Text, EquipMent_text)                                         \
-    M(Text, Quality_Text)                                           \
-    M(Text, Equipment_Desc)                                         \
-    M(Text, Skill_Desc)                                             \
-    M(List, Skill_DescList)                                         \
-    M(As<EquipmentMsg_Package::Title>, Equipment_name)              \
+#define EQUIPMENT_MSG_PANEL_MEMBERS(M)                 \
+    M(Controller, BtnControl)                          \
+    M(Controller, InEquipmentPanel)                    \
+    M(Controller, IsDownPanel)                         \
+    M(Controller, QualityCopntrol)                     \
+    M(Button, Close_Btn_Full)                          \
+    M(Button, Clsoe_Bubble_Btn)                        \
+    M(Button, Material_Data1)                          \
+    M(Button, Material_Data2)                          \
+    M(Button, Gold_Data1)                              \
+    M(Button, Gold_Data2)                              \
+    M(Button, Down_Level_Btn)                          \
+    M(Button, Down_Quality_Btn)                        \
+    M(Button, ATK_Btn_Message)                         \
+    M(Button, EquipmentMsg)                            \
+    M(Button, AddEquipment)                            \
+    M(Button, SubEquipment)                            \
+    M(Button, LevelUP_Bttn)                            \
+    M(Button, LevelUp_Max_Btn)                         \
+    M(Text, EquipMent_text)                            \
+    M(Text, Quality_Text)                              \
+    M(Text, Equipment_Desc)                            \
+    M(Text, Skill_Desc)                                \
+    M(List, Skill_DescList)                            \
+    M(As<EquipmentMsg_Package::Title>, Equipment_name) \
     M(As<EquipmentMsg_Package::EquipmentMsg_Quality>, Down_Quality)
     UI_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS)
 

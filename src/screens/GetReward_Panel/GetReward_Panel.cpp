@@ -7,9 +7,7 @@
 
 namespace UI_Project {
 
-void GetReward_Panel::Init() {
-    UI_BIND_MEMBERS(GET_REWARD_PANEL_MEMBERS, _gCom);
-}
+void GetReward_Panel::Init() { UI_BIND_MEMBERS(GET_REWARD_PANEL_MEMBERS, _gCom); }
 
 void GetReward_Panel::OnInit() {
     if (CloseBtn) CloseBtn->onClick.Set([this] { Close_Panel(); });

@@ -102,9 +102,7 @@ void OpenTip(const std::string& key) {
 
 }  // namespace
 
-void LevelSelect_Panel::Init() {
-    UI_BIND_MEMBERS(LEVEL_SELECT_PANEL_MEMBERS, _gCom);
-}
+void LevelSelect_Panel::Init() { UI_BIND_MEMBERS(LEVEL_SELECT_PANEL_MEMBERS, _gCom); }
 
 void LevelSelect_Panel::OnInit() {
     if (Return_Btn) Return_Btn->onClick.Set([this] { ClosePanel(); });

@@ -30,8 +30,7 @@ class RewardBoxBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define REWARD_BOX_BUBBLE_MEMBERS(M) \
-    M(List, RewardList)
+#define REWARD_BOX_BUBBLE_MEMBERS(M) M(List, RewardList)
     UI_MEMBERS(REWARD_BOX_BUBBLE_MEMBERS)
 
     explicit RewardBoxBubble(const ObjectPtr& obj);
@@ -44,8 +43,7 @@ class LevelRewardBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define LEVEL_REWARD_BUBBLE_MEMBERS(M) \
-    M(List, LevelRewardList)
+#define LEVEL_REWARD_BUBBLE_MEMBERS(M) M(List, LevelRewardList)
     UI_MEMBERS(LEVEL_REWARD_BUBBLE_MEMBERS)
 
     explicit LevelRewardBubble(const ObjectPtr& obj);
@@ -91,8 +89,7 @@ class LevelStartBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-#define LEVEL_START_BTN_MEMBERS(M) \
-    M(Text, num)
+#define LEVEL_START_BTN_MEMBERS(M) M(Text, num)
     UI_MEMBERS(LEVEL_START_BTN_MEMBERS)
 
     explicit LevelStartBtn(const ObjectPtr& obj);
@@ -105,8 +102,7 @@ class StartSweepBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-#define START_SWEEP_BTN_MEMBERS(M) \
-    M(Text, num)
+#define START_SWEEP_BTN_MEMBERS(M) M(Text, num)
     UI_MEMBERS(START_SWEEP_BTN_MEMBERS)
 
     explicit StartSweepBtn(const ObjectPtr& obj);
@@ -146,8 +142,7 @@ class MonsterIcon {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define MONSTER_ICON_MEMBERS(M) \
-    M(Loader, Icon)
+#define MONSTER_ICON_MEMBERS(M) M(Loader, Icon)
     UI_MEMBERS(MONSTER_ICON_MEMBERS)
 
     explicit MonsterIcon(const ObjectPtr& obj);
@@ -175,8 +170,7 @@ class RewardItemBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-#define REWARD_ITEM_BTN_MEMBERS(M) \
-    M(Loader, Dikuang)
+#define REWARD_ITEM_BTN_MEMBERS(M) M(Loader, Dikuang)
     UI_MEMBERS(REWARD_ITEM_BTN_MEMBERS)
 
     explicit RewardItemBtn(const ObjectPtr& obj);

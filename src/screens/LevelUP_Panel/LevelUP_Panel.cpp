@@ -39,9 +39,7 @@ engine::Routine RevealListItems(std::weak_ptr<engine::ui::List> weak, double del
     }
 }
 
-void LevelUP_Panel::Init() {
-    UI_BIND_MEMBERS(LEVEL_UP_PANEL_MEMBERS, _gCom);
-}
+void LevelUP_Panel::Init() { UI_BIND_MEMBERS(LEVEL_UP_PANEL_MEMBERS, _gCom); }
 
 void LevelUP_Panel::OnInit() {
     if (Text) Text->SetText(BaseUtility::GetLanguage("Congratulation"));

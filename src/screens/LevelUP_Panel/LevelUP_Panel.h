@@ -25,8 +25,7 @@ class Level {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-#define LEVEL_MEMBERS(M) \
-    M(Text, Level_Text)
+#define LEVEL_MEMBERS(M) M(Text, Level_Text)
     UI_MEMBERS(LEVEL_MEMBERS)
 
     explicit Level(const ObjectPtr& obj);
