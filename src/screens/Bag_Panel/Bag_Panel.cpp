@@ -84,6 +84,10 @@ void Bag_Panel::OnInit() {
     EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &Bag_Panel::RefreshRes), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_BagEquipmentChange, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_BagItemChange, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    // A level-up changes the piece's level and the material counts: the list only, since the
+    // detail panel stands over the bag and the model stays hidden under it.
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelUpEquipment, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_AutoLevelAction, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_EquipageDecompose, Handler(this, &Bag_Panel::EquipageDecompose), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality, Handler(this, &Bag_Panel::EquipmentAddQuality), true);

@@ -270,7 +270,12 @@ DownQualityRefund EquipmentMsg_Panel::Refund(int32_t ExID, int32_t Level, bool I
         out.pieceLevel = 1;
         auto* bag = BagManager::Instance();
         out.materialId = bag->GetMaterialID(row->Part, Level);
-        for (int32_t i = 1; i <= Level - 1; ++i) {
+        // Levels above the table's last row cost nothing, so the sum stops there: a level the
+        // server sends as 2^31 - 1 does not walk two billion missing rows.
+        int32_t lastLevel = 0;
+        for (const auto& cost : DB::EquipmentNeedMaterialData::GetAll()) lastLevel = std::max(lastLevel, cost->id);
+        const int32_t top = static_cast<int32_t>(std::min<int64_t>(int64_t{Level} - 1, lastLevel));
+        for (int32_t i = 1; i <= top; ++i) {
             int32_t have = 0;
             out.materialNum += bag->GetMaterialNum(row->Part, i, have);
             out.gold += bag->GetLevelNeedGoldNum(i);

@@ -1,5 +1,6 @@
 #include "screens/Tavern_Panel/Tavern_Panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -231,6 +232,8 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
         return;
     }
     SelectPage(HaveRewardControl, 0);
+    int64_t listed = 0;
+    std::vector<std::string> cut;  // "item id x count" of what the list leaves out
     for (const auto& info : data.ItemInfoList) {
         auto item = DB::ItemData::Get(info.Id);  // a missing row is logged; its pictures stay empty
         auto fill = [&](bool piece, const std::string& count) {
@@ -249,12 +252,22 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
                 if (auto equipment = DB::EquipmentData::Get(info.Id)) SetIcon(cell.Quality, equipment->EquipmentQualityIcon);
             SetText(cell.num, count);
         };
+        const int64_t wanted = info.Id >= kFirstPieceId ? std::max<int64_t>(info.Num, 0) : 1;
+        const int64_t shown = std::min<int64_t>(wanted, MaxRewardItems - listed);
+        if (shown < wanted)
+            cut.push_back(engine::Format("{0} x {1}", info.Id, info.Id >= kFirstPieceId ? wanted - shown : info.Num));
+        listed += shown;
         if (info.Id >= kFirstPieceId) {
             // Pieces come one per item, each at level 1.
-            for (int32_t n = 0; n < info.Num; ++n) fill(true, engine::Format("LV {0}", 1));
-        } else {
+            for (int64_t n = 0; n < shown; ++n) fill(true, engine::Format("LV {0}", 1));
+        } else if (shown > 0) {
             fill(false, std::to_string(info.Num));
         }
+    }
+    if (!cut.empty()) {
+        std::string what;
+        for (const auto& c : cut) what += (what.empty() ? "" : ", ") + c;
+        LogUtility::WarningFormat("建筑 {0} 的产出列表最多显示 {1} 项，未显示: {2}", data.Id, MaxRewardItems, what);
     }
 }
 

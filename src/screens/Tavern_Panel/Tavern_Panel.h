@@ -70,6 +70,9 @@ class Tavern_Panel : public UIBase {
     static inline const std::string BundleName = Tavern_Package::kPackage;
     // The production timer stops counting at 16 hours.
     static constexpr double FullTime = 57600;
+    // The most items the reward list shows: pieces are listed one per item, and a count from the
+    // server could otherwise ask for billions of them. What is left out is logged.
+    static constexpr int32_t MaxRewardItems = 100;
 
     // Bound children and controllers.
     ControllerPtr HaveRewardControl;  // 0 items waiting, 1 none

@@ -22,6 +22,9 @@ protected:
 };
 
 TEST_F(MapInputTest, AGroundDragKeepsTheWorldUnderTheFingerAndGlidesOnRelease) {
+    // Zoomed in from the opening view, which shows the map's whole height: room to move up too.
+    Camera()->SetSceneCameraOrthographicSize(5);
+    eng().StepFrame();
     const Vector2 a = OverGround();
     ASSERT_EQ(EventHit(a), BaseGround::Instance()->BaseCollider()->gameObject().name());
     Touch().Press(a);

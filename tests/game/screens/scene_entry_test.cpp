@@ -92,6 +92,17 @@ TEST_F(SceneEntryTest, ReEnteringTheSceneLeavesOneHandlerEach) {
     EXPECT_TRUE(menu().IsShowing());
 }
 
+TEST_F(SceneEntryTest, TheProfileKeyOpensTheProfileOnlyForDevelopers) {
+    Enter();
+    engine::Keyboard::KeyDown('p');
+    eng().StepFrame();
+    EXPECT_FALSE(ui().IsOpenWindow("PlayerMessage_Panel"));
+    MainMenu_Start::SetDeveloperKeys(true);
+    engine::Keyboard::KeyDown('p');
+    eng().StepFrames(2);
+    EXPECT_TRUE(ui().IsOpenWindow("PlayerMessage_Panel"));
+}
+
 TEST_F(SceneEntryTest, TheBlockerKeysWorkOnlyForDevelopers) {
     Enter();
     auto* blocker = ui().GetUI<NoClick_Panel>();
