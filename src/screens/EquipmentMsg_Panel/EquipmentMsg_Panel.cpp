@@ -30,25 +30,17 @@ namespace EquipmentMsg_Package {
 
 Title::Title(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    title = BindChild<engine::ui::TextField>(Root, "title");
+    UI_BIND_MEMBERS(TITLE_MEMBERS, Root);
 }
 
 EquipmentMsg_Quality::EquipmentMsg_Quality(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    title = BindChild<engine::ui::TextField>(Root, "title");
-    Close_DownQuality = BindChild<engine::ui::Button>(Root, "Close_DownQuality");
-    DownQuality_Equipment = BindChild<engine::ui::Button>(Root, "DownQuality_Equipment");
-    Cancel_Down_Quality_Btn = BindChild<engine::ui::Button>(Root, "Cancel_Down_Quality_Btn");
-    MakeSure_Down_Quality_Btn = BindChild<engine::ui::Button>(Root, "MakeSure_Down_Quality_Btn");
-    Down_Quality_Desc = BindChild<engine::ui::TextField>(Root, "Down_Quality_Desc");
-    ListData = BindChild<engine::ui::List>(Root, "ListData");
+    UI_BIND_MEMBERS(EQUIPMENT_MSG_QUALITY_MEMBERS, Root);
 }
 
 SkillDescItem::SkillDescItem(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    QualityControl = BindController(Root, "QualityControl");
-    TakeEffectControl = BindController(Root, "TakeEffectControl");
-    Desc = BindChild<engine::ui::RichTextField>(Root, "Desc");
+    UI_BIND_MEMBERS(SKILL_DESC_ITEM_MEMBERS, Root);
 }
 
 }  // namespace EquipmentMsg_Package
@@ -66,33 +58,7 @@ void Send(Req req) {
 
 }  // namespace
 
-void EquipmentMsg_Panel::Init() {
-    BtnControl = BindController("BtnControl");
-    InEquipmentPanel = BindController("InEquipmentPanel");
-    IsDownPanel = BindController("IsDownPanel");
-    QualityCopntrol = BindController("QualityCopntrol");
-    Close_Btn_Full = BindChild<engine::ui::Button>("Close_Btn_Full");
-    Clsoe_Bubble_Btn = BindChild<engine::ui::Button>("Clsoe_Bubble_Btn");
-    Material_Data1 = BindChild<engine::ui::Button>("Material_Data1");
-    Material_Data2 = BindChild<engine::ui::Button>("Material_Data2");
-    Gold_Data1 = BindChild<engine::ui::Button>("Gold_Data1");
-    Gold_Data2 = BindChild<engine::ui::Button>("Gold_Data2");
-    Down_Level_Btn = BindChild<engine::ui::Button>("Down_Level_Btn");
-    Down_Quality_Btn = BindChild<engine::ui::Button>("Down_Quality_Btn");
-    ATK_Btn_Message = BindChild<engine::ui::Button>("ATK_Btn_Message");
-    EquipmentMsg = BindChild<engine::ui::Button>("EquipmentMsg");
-    AddEquipment = BindChild<engine::ui::Button>("AddEquipment");
-    SubEquipment = BindChild<engine::ui::Button>("SubEquipment");
-    LevelUP_Bttn = BindChild<engine::ui::Button>("LevelUP_Bttn");
-    LevelUp_Max_Btn = BindChild<engine::ui::Button>("LevelUp_Max_Btn");
-    EquipMent_text = BindChild<engine::ui::TextField>("EquipMent_text");
-    Quality_Text = BindChild<engine::ui::TextField>("Quality_Text");
-    Equipment_Desc = BindChild<engine::ui::TextField>("Equipment_Desc");
-    Skill_Desc = BindChild<engine::ui::TextField>("Skill_Desc");
-    Skill_DescList = BindChild<engine::ui::List>("Skill_DescList");
-    Equipment_name = BindAs<EquipmentMsg_Package::Title>(_gCom, "Equipment_name");
-    Down_Quality = BindAs<EquipmentMsg_Package::EquipmentMsg_Quality>(_gCom, "Down_Quality");
-}
+void EquipmentMsg_Panel::Init() { UI_BIND_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS, _gCom); }
 
 void EquipmentMsg_Panel::OnInit() {
     auto button = [](const ButtonPtr& b, const char* caption, const char* sound, std::function<void()> action) {
