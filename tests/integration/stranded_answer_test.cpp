@@ -183,7 +183,7 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
             ASSERT_TRUE(StepUntil([&] { return Shown("MainMenu_Panel"); }));
         }
         if (c.request == Request::ChapterJoin) Break(c);
-        if (!newPlayer) ASSERT_TRUE(StartAChapter());
+        if (!newPlayer) { ASSERT_TRUE(StartAChapter()); }
     }
     Holdings before;
     if (c.request == Request::BattleOver) {
@@ -208,7 +208,7 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
         EXPECT_EQ(Shown("MakeSure_Panel"), c.answer == Answer::Refused);
         EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
         EXPECT_EQ(NetworkMgr::Instance()->CurrentConnId(), 1);
-        if (c.answer == Answer::Refused) ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));
+        if (c.answer == Answer::Refused) { ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn")); }
         // The menus answer the finger again.
         ASSERT_TRUE(Tap("MainMenu_Panel/StartGame_Btn"));
         EXPECT_TRUE(StepUntil([&] { return Shown("LevelSelect_Panel"); }, 60));

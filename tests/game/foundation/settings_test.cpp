@@ -27,7 +27,7 @@ TEST(Settings, BattleOverTimeout) {
         SCOPED_TRACE(c.member);
         auto settings = game::Settings::Parse(base + c.member + "}", "test");
         ASSERT_EQ(settings.has_value(), c.expected.has_value());
-        if (settings) EXPECT_EQ(settings->battleOverTimeout, *c.expected);
+        if (settings) { EXPECT_EQ(settings->battleOverTimeout, *c.expected); }
     }
 }
 

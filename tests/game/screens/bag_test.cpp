@@ -124,8 +124,8 @@ TEST_F(BagTest, TheBagMarkerIsWearThenLevelThenMerge) {
             EXPECT_EQ(Shown(kind), kind == c.shown) << static_cast<int>(kind);
         EXPECT_EQ(bag_rules::BagMarker(bag().RedPoint_Wear_Lv1, bag().RedPoint_LevelUp_Lv2, bag().RedPoint_Merge_Lv3),
                   c.shown);
-        if (c.shown == RedPointType::Equipment_CanLevel) EXPECT_EQ(Page(bag().Weapon->Root, "RedPointControl"), 2);
-        if (c.bagWeapon) EXPECT_EQ(Page(RowOf(20), "RedPointControl"), 1) << "the row that can be worn";
+        if (c.shown == RedPointType::Equipment_CanLevel) { EXPECT_EQ(Page(bag().Weapon->Root, "RedPointControl"), 2); }
+        if (c.bagWeapon) { EXPECT_EQ(Page(RowOf(20), "RedPointControl"), 1) << "the row that can be worn"; }
         EXPECT_EQ(Page(bag().Merge_Btn, "RedPointControl"), c.spares >= 2 ? 1 : 0);
         ui().Close<Bag_Panel>();
     }

@@ -267,7 +267,7 @@ TEST_F(MaterialMergeTest, TheAutoFillPutsInTheMaterialBeforePieces) {
         EXPECT_EQ(picked, c.picked);
         EXPECT_EQ(inventory().GetItemNum(kStone), c.left);
         EXPECT_EQ(bag().CanmergeControl->selectedIndex(), c.picked.size() == 3 ? 1 : 0);
-        if (c.picked.size() == 3) EXPECT_TRUE(Gou(MaterialRow(kStone)));
+        if (c.picked.size() == 3) { EXPECT_TRUE(Gou(MaterialRow(kStone))); }
     }
 }
 
@@ -341,7 +341,7 @@ TEST(MergeSuccessRowsTest, ANewSkillRowOnlyForTheFirstSkillTheOldPieceLacks) {
         EXPECT_EQ(rows[0].after, 10);
         EXPECT_EQ(rows[0].before, 20);
         EXPECT_EQ(rows[1].label, std::string("MaxHP"));
-        if (c.skill) EXPECT_EQ(rows[2].skill, c.skill);
+        if (c.skill) { EXPECT_EQ(rows[2].skill, c.skill); }
     }
 }
 

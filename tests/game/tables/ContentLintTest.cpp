@@ -257,8 +257,9 @@ TEST_F(ContentLintTest, ItemsAndEquipmentReferToEachOther) {
                 // The merge list offers only material stacks (item type 2): any other item
                 // could never be put in.
                 if (need > 0 && need < 100000)
-                    if (auto item = DB::ItemData::Get(need))
+                    if (auto item = DB::ItemData::Get(need)) {
                         EXPECT_EQ(item->Type, 2) << Where(*row, "AddQualityNeedID") << ": item " << need;
+                    }
             }
             ExpectRow<DB::EquipmentData>(row->NextQualityItem, Where(*row, "NextQualityItem"));
             EXPECT_GT(row->AddQualityNeedNum, 0) << Where(*row, "AddQualityNeedNum");
