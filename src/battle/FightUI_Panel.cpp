@@ -43,11 +43,9 @@ void ResetPageLater(ControllerPtr FightUI_Panel::*controller, int page) {
         FightUI_Panel::CardSeconds);
 }
 
-// One card per monster per battle, of either kind: false when it had one, else it is noted.
-bool FirstCard(std::vector<int32_t>& shown, int32_t monsterId) {
-    if (std::find(shown.begin(), shown.end(), monsterId) != shown.end()) return false;
-    shown.push_back(monsterId);
-    return true;
+// One card per monster per battle, of either kind: whether this one had its card.
+bool Shown(const std::vector<int32_t>& shown, int32_t monsterId) {
+    return std::find(shown.begin(), shown.end(), monsterId) != shown.end();
 }
 
 engine::Routine DelayToEnqueue(std::weak_ptr<engine::ui::Component> weak) {
@@ -71,57 +69,7 @@ FightUI_Panel* FightUI_Panel::Live() {
 
 // ---- set-up ----
 
-void FightUI_Panel::Init() {
-    NewMonsterControl = BindController("NewMonsterControl");
-    SpecialBuffColtrol = BindController("SpecialBuffColtrol");
-    BossTipControl = BindController("BossTipControl");
-    BuffSelectColtrol = BindController("BuffSelectColtrol");
-    StopControl = BindController("StopControl");
-    Gold_BG = BindChild<engine::ui::Image>("Gold_BG");
-    Gold_Icon = BindChild<engine::ui::Loader>("Gold_Icon");
-    GetGold_Text = BindChild<engine::ui::TextField>("GetGold_Text");
-    ComboNum_50 = BindChild<engine::ui::TextField>("ComboNum_50");
-    ComboNum_50_200 = BindChild<engine::ui::TextField>("ComboNum_50_200");
-    ComboNum_200_more = BindChild<engine::ui::TextField>("ComboNum_200_more");
-    Combo_text = BindChild<engine::ui::TextField>("Combo_text");
-    Level_Text = BindChild<engine::ui::TextField>("Level_Text");
-    Level_Num = BindChild<engine::ui::TextField>("Level_Num");
-    Stop_Btn = BindChild<engine::ui::Button>("Stop_Btn");
-    SpecialBuff_Name = BindChild<engine::ui::TextField>("SpecialBuff_Name");
-    SpecialBulff_Desc = BindChild<engine::ui::TextField>("SpecialBulff_Desc");
-    SpecialBullet_Message = BindChild<engine::ui::Group>("SpecialBullet_Message");
-    MonsterIcon = BindChild<engine::ui::Loader>("MonsterIcon");
-    Monster_name = BindChild<engine::ui::TextField>("Monster_name");
-    Monster_Text = BindChild<engine::ui::TextField>("Monster_Text");
-    Monster_Message = BindChild<engine::ui::Group>("Monster_Message");
-    BOSSTIp_Text = BindChild<engine::ui::TextField>("BOSSTIp_Text");
-    BossTip_Group = BindChild<engine::ui::Group>("BossTip_Group");
-    Buff_Tip = BindChild<engine::ui::TextField>("Buff_Tip");
-    Buff_Desc = BindChild<engine::ui::TextField>("Buff_Desc");
-    ReSetList_Btn = BindAs<ReSetBuffListBtn>(_gCom, "ReSetList_Btn");
-    SkillList = BindChild<engine::ui::List>("SkillList");
-    SelectBuff_Group = BindChild<engine::ui::Group>("SelectBuff_Group");
-    PlayerBulletNum = BindChild<engine::ui::TextField>("PlayerBulletNum");
-    Close_SkillBubble = BindChild<engine::ui::Button>("Close_SkillBubble");
-    Stop_text = BindChild<engine::ui::TextField>("Stop_text");
-    SkillList_Text = BindChild<engine::ui::TextField>("SkillList_Text");
-    Music_Btn = BindChild<engine::ui::Button>("Music_Btn");
-    GoHome_Btn = BindChild<engine::ui::Button>("GoHome_Btn");
-    Play_Btn = BindChild<engine::ui::Button>("Play_Btn");
-    GetSkillList = BindChild<engine::ui::List>("GetSkillList");
-    Stop_Group = BindChild<engine::ui::Group>("Stop_Group");
-    PlayerXuetiao = BindAs<PlayerXuetiaoData>(_gCom, "PlayerXuetiao");
-    Mask = BindChild<engine::ui::Graph>("Mask");
-    BossName = BindChild<engine::ui::TextField>("BossName");
-    BossDesc = BindChild<engine::ui::TextField>("BossDesc");
-    BossIcon = BindChild<engine::ui::Loader>("BossIcon");
-    Boss_ComeGroup = BindChild<engine::ui::Group>("Boss_ComeGroup");
-    SkillDesc = BindAs<SkillMsgBubble>(_gCom, "SkillDesc");
-    ReCycle_Btn = BindChild<engine::ui::Button>("ReCycle_Btn");
-    Text = BindTransition("Text");
-    BossTo = BindTransition("BossTo");
-    BossWarning = BindTransition("BossWarning");
-}
+void FightUI_Panel::Init() { UI_BIND_MEMBERS(FIGHTUI_PANEL_MEMBERS, _gCom); }
 
 void FightUI_Panel::OnInit() {
     SetText(Level_Num, "1");
@@ -183,7 +131,7 @@ void FightUI_Panel::ReLogin() {
 }
 
 void FightUI_Panel::OnRequestRefused(std::string api) {
-    // A refused re-roll keeps the offers; the player may try again.
+    // A refused or unreadable re-roll keeps the offers; the player may try again.
     if (api == "CSResetBounsAck") ResetPending = false;
 }
 
@@ -267,24 +215,25 @@ void FightUI_Panel::ShowBossTips() {
 }
 
 void FightUI_Panel::ShowMonsterMessage(int32_t monsterId) {
-    if (Page(NewMonsterControl) == 1) return;
-    if (!FirstCard(AlreadyShowMonterId, monsterId)) return;
+    if (Page(NewMonsterControl) == 1 || Shown(AlreadyShowMonterId, monsterId)) return;
+    // Without its row there is no card to show (the table logs the missing row).
+    auto row = DB::MonsterData::Get(monsterId);
+    if (!row) return;
+    AlreadyShowMonterId.push_back(monsterId);
     SelectPage(NewMonsterControl, 1);
     ResetPageLater(&FightUI_Panel::NewMonsterControl, 1);
-    auto row = DB::MonsterData::Get(monsterId);  // a missing row is logged by the table
-    if (!row) return;
     if (MonsterIcon) MonsterIcon->SetIcon(FIconHelper::GetIconUrl(row->icon, "Sprite"));
     SetText(Monster_name, row->Name);
     SetText(Monster_Text, row->Dec);
 }
 
 void FightUI_Panel::ShowBossMessage(int32_t monsterId) {
-    if (Page(BossTipControl) == 2) return;
-    if (!FirstCard(AlreadyShowMonterId, monsterId)) return;
-    SelectPage(BossTipControl, 2);
-    if (BossTo) BossTo->Play();
+    if (Page(BossTipControl) == 2 || Shown(AlreadyShowMonterId, monsterId)) return;
     auto row = DB::MonsterData::Get(monsterId);
     if (!row) return;
+    AlreadyShowMonterId.push_back(monsterId);
+    SelectPage(BossTipControl, 2);
+    if (BossTo) BossTo->Play();
     SetText(BossName, row->Name);
     SetText(BossDesc, row->Dec);
     if (BossIcon) {
@@ -479,7 +428,13 @@ void FightUI_Panel::GetSkillListRenderer(int index, const ObjectPtr& item) {
     const auto& taken = BoundsManager::Instance()->AllHaveBounds;
     if (index < 0 || index >= static_cast<int>(taken.size()) || !item) return;
     auto row = DB::BounsData::Get(taken[static_cast<size_t>(index)]);  // a missing row is logged by the table
-    if (!row) return;
+    if (!row) {
+        // A reused item must not show the bonus it showed before.
+        if (auto icon = Child(item, "icon")) icon->SetIcon("");
+        SetText(Child(item, "title"), "");
+        item->onClick.Clear();
+        return;
+    }
     if (auto icon = Child(item, "icon")) icon->SetIcon(FIconHelper::GetIconUrl(row->Icon, "Sprite"));
     SetText(Child(item, "title"), row->Name);
     std::weak_ptr<engine::ui::Object> weak = item;

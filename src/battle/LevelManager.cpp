@@ -25,7 +25,7 @@
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "session/SessionServices.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 #include "tables/Columns.h"
@@ -139,7 +139,11 @@ void LevelManager::GiveUp() { TimeUtil::Instance()->StartTask(GameOver(false, 0.
 engine::Routine LevelManager::GameOverRoutine(bool isWin, float delayTime, bool giveUp) {
     if (Instance()->IsGameOver) co_return;
     Instance()->IsGameOver = true;
+    // A re-login (or a new battle) during a wait ends this battle for good: no later step of
+    // it reports, loads or resets anything.
+    const uint64_t epoch = battle_epoch::Current();
     co_await engine::WaitForSeconds{delayTime};
+    if (epoch != battle_epoch::Current()) co_return;
     if (giveUp) {
         battle_epoch::Advance();
         auto back = BackToMainMenu();
@@ -163,10 +167,12 @@ engine::Routine LevelManager::GameOverRoutine(bool isWin, float delayTime, bool 
                 if (i < board->AllBlocks.size() && board->AllBlocks[i] == block) ++i;
             }
             co_await engine::WaitForSeconds{0.2};
+            if (epoch != battle_epoch::Current()) co_return;
             auto* drops = DropItemManager::Instance();
             if (!drops->AllDropItems.empty()) {
                 drops->MoveAllRes();
                 co_await engine::WaitForSeconds{0.8};
+                if (epoch != battle_epoch::Current()) co_return;
             }
         }
     }
@@ -174,16 +180,24 @@ engine::Routine LevelManager::GameOverRoutine(bool isWin, float delayTime, bool 
     LogUtility::Info("                       游戏结束  重置战斗                     ");
     LogUtility::Info("===========================================================");
     Instance()->BattleStatistics(isWin ? 1 : 0);
-    TimeUtil::Instance()->StartDelayAction([] { LevelManager::Instance()->ReSetGame(); }, 0.5f);
+    TimeUtil::Instance()->StartDelayAction(
+        [epoch] {
+            if (epoch == battle_epoch::Current()) LevelManager::Instance()->ReSetGame();
+        },
+        0.5f);
 }
 
 engine::Routine LevelManager::BackToMainMenu() {
+    const uint64_t epoch = battle_epoch::Current();
     Instance()->ReSetGame();
     co_await engine::NextFrame{};
+    if (epoch != battle_epoch::Current()) co_return;
     auto load = engine::World::Current().LoadSceneAsync("MainMenu_UI");
     co_await load;
+    if (epoch != battle_epoch::Current()) co_return;
     co_await engine::NextFrame{};
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
+    if (epoch != battle_epoch::Current()) co_return;
+    if (SessionScreens* screens = SessionScreens::Current()) screens->SetEntBattleFlag(false);
     UIManager::Instance()->Close<FightUI_Panel>();
 }
 
@@ -213,13 +227,13 @@ void LevelManager::BattleStatistics(int32_t isWin) {
     req.MaxAtk = static_cast<int32_t>(std::clamp(best, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
     req.IsWin = isWin;
     BattleTrace::Instance()->RecordReport(req);
-    NetworkMgr::Instance()->SendMsg("CSBattleOverReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void LevelManager::OutLine() {
     battle_epoch::Advance();
     ReSetGame();
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
+    if (SessionScreens* screens = SessionScreens::Current()) screens->SetEntBattleFlag(false);
     UIManager::Instance()->Close<FightUI_Panel>();
     // The battle ends for good: no later step of it, and no wave, runs in the next scene.
     IsGameOver = true;

@@ -1,6 +1,5 @@
 #include "session/LoginManager.h"
 
-#include "battle/LevelManager.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/json/parse.h"
@@ -11,6 +10,7 @@
 #include "session/NetworkMgr.h"
 #include "session/PlatformTools.h"
 #include "session/SessionLog.h"
+#include "session/SessionServices.h"
 #include "session/SessionSettings.h"
 #include "session/SessionUi.h"
 
@@ -128,8 +128,16 @@ void LoginManager::MakeSureReLogin() {
     engine::World::Current().LoadSceneAsync("LoadingScene");
     EventDispatcher::Dispatch(EventDefine::Eve_ReLogin);
     session_ui::CloseAllWindows();
-    LevelManager::Instance()->ReSetGame();
+    if (SessionBattle* battle = SessionBattle::Current()) battle->ReSetGame();
 }
+
+std::function<void()> LoginManager::LeaveSession() {
+    _isLogIn = false;
+    NetworkMgr::Instance()->DropConnection();
+    return [] { LoginManager::Instance()->MakeSureReLogin(); };
+}
+
+void LoginManager::LeaveSessionWithNotice() { OpenNoServerDialog(LeaveSession()); }
 
 void LoginManager::LogInFinishCall() { _isLogIn = true; }
 

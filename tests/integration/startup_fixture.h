@@ -16,7 +16,7 @@
 
 #include "boot/GameServices.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "engine/net/net_context.h"
 #include "engine/ui/root.h"
 #include "engine/ui/script.h"
@@ -67,14 +67,20 @@ protected:
 
     // The game's own start-up pointed at the test server.
     void StartTheGame() {
-        auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
+        auto settings = game::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
         ASSERT_TRUE(settings);
         settings->loginServer.scheme = "http";
         settings->loginServer.host = "127.0.0.1";
         settings->loginServer.port = server->loginPort();
+        AdjustSettings(*settings);
         InstallGameServices(*settings);
         StartGame();
     }
+
+    // A test's own build settings, over the development defaults.
+    virtual void AdjustSettings(game::Settings&) {}
+    // Runs after each frame that the fixture steps.
+    virtual void AfterFrame() {}
 
     // The sample player of that kind on the server, kept in `state` for the test to read and
     // change; a new player's first battle is chapter `startChapter`'s when it is 1 or more.
@@ -111,6 +117,7 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             eng().StepFrame();
+            AfterFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();

@@ -1,12 +1,13 @@
 #pragma once
-// Build settings read at run time from config/settings.json (or --settings FILE).
+// The game's settings, read at run time from config/settings.json beside the executable (or the
+// file --settings names).
 // Secrets (keys, IVs, SDK secrets) are never logged.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace game {
 
 struct ServerAddress {
     std::string scheme = "http";
@@ -22,12 +23,15 @@ struct Settings {
     std::string sdkAppId;
     std::string sdkAppKey;   // secret
     std::string sdkAppSecret;  // secret
+    // Seconds of real time that a battle's report may wait for its answer while the connection
+    // lives; well above the heartbeat's 15 s silence limit, which a live server never trips.
+    double battleOverTimeout = 60.0;
 
     // Reads the file; on any error logs it (without secret values) and returns nothing.
     static std::optional<Settings> Load(const std::filesystem::path& file);
     static std::optional<Settings> Parse(const std::string& text, const std::string& origin);
-    // The settings file that ships beside the executable, or in the source tree.
+    // The settings file that ships beside the executable.
     static std::filesystem::path DefaultFile();
 };
 
-}  // namespace engine
+}  // namespace game

@@ -1,24 +1,22 @@
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
-#ifndef GAME_SOURCE_DIR
-#define GAME_SOURCE_DIR "."
-#endif
+namespace game {
 
-namespace engine {
+using engine::Log;
+using engine::ReadFile;
 
 std::filesystem::path Settings::DefaultFile() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "config" / "settings.json";
-        if (std::filesystem::exists(beside)) return beside;
-    }
-    return std::filesystem::path(GAME_SOURCE_DIR) / "config" / "settings.json";
+    const auto dir = ec ? std::filesystem::current_path() : exe.parent_path();
+    return dir / "config" / "settings.json";
 }
 
 std::optional<Settings> Settings::Load(const std::filesystem::path& file) {
@@ -66,6 +64,13 @@ std::optional<Settings> Settings::Parse(const std::string& text, const std::stri
     if (!str("AssetKey", s.assetKey) || !str("AssetIV", s.assetIV) || !str("ContentServer", s.contentServer) ||
         !str("SdkAppId", s.sdkAppId) || !str("SdkAppKey", s.sdkAppKey) || !str("SdkAppSecret", s.sdkAppSecret))
         return std::nullopt;
+    if (auto it = j.find("BattleOverTimeout"); it != j.end()) {
+        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0) {
+            Log::Error("Settings " + origin + ": \"BattleOverTimeout\" must be a number of seconds above 0");
+            return std::nullopt;
+        }
+        s.battleOverTimeout = it->get<double>();
+    }
     if (s.assetKey.size() != 8 || s.assetIV.size() != 8) {
         Log::Error("Settings " + origin + ": \"AssetKey\" and \"AssetIV\" must be 8 characters each");
         return std::nullopt;
@@ -73,4 +78,4 @@ std::optional<Settings> Settings::Parse(const std::string& text, const std::stri
     return s;
 }
 
-}  // namespace engine
+}  // namespace game
