@@ -38,13 +38,19 @@ AnimSystem* AnimSystem::Peek() {
     return sys.get();
 }
 
-AnimSystem::~AnimSystem() = default;
+AnimSystem::~AnimSystem() {
+    for (auto* p : players_)
+        if (p) p->playerSlot_ = SkeletonAnimation::kNoSlot;
+}
 
 void AnimSystem::Clear() {
     closed_ = true;
     auto tweens = std::move(tweens_);
     tweens_.clear();
+    for (auto* p : players_)
+        if (p) p->playerSlot_ = SkeletonAnimation::kNoSlot;
     players_.clear();
+    playerHoles_ = 0;
     for (auto& t : tweens) anim_detail::Stop(*t);
 }
 
@@ -52,8 +58,21 @@ void AnimSystem::AddTween(std::shared_ptr<anim_detail::TweenCore> t) {
     if (!closed_) tweens_.push_back(std::move(t));
 }
 
-void AnimSystem::AddPlayer(std::weak_ptr<Component> player) {
-    if (!closed_) players_.push_back(std::move(player));
+void AnimSystem::AddPlayer(SkeletonAnimation* player) {
+    if (closed_ || !player || player->playerSlot_ != SkeletonAnimation::kNoSlot) return;
+    player->playerSlot_ = players_.size();
+    players_.push_back(player);
+}
+
+void AnimSystem::RemovePlayer(SkeletonAnimation* player) {
+    if (!player) return;
+    const size_t slot = player->playerSlot_;
+    if (slot >= players_.size() || players_[slot] != player) return;
+    players_[slot] = nullptr;
+    player->playerSlot_ = SkeletonAnimation::kNoSlot;
+    ++playerHoles_;
+    if (ticking_)
+        if (auto keep = player->WeakSelf().lock()) keptForTick_.push_back(std::move(keep));
 }
 
 void AnimSystem::Tick() {
@@ -61,16 +80,22 @@ void AnimSystem::Tick() {
     const Clock& clock = Engine::Current().clock();
     const int64_t delta = clock.DeltaGameTicks();
     const int64_t frame = clock.FrameCount();
+    ticking_ = true;
 
     // Completion actions may add tweens (they wait for the next frame) and kill others (marked
     // only); nothing is erased before the loop ends, so the raw pointers stay valid.
     const size_t n = tweens_.size();
+    bool anyDone = false;
     for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
         anim_detail::TweenCore* t = tweens_[i].get();
-        if (t->phase == anim_detail::TweenCore::Phase::Done) continue;
+        if (t->phase == anim_detail::TweenCore::Phase::Done) {
+            anyDone = true;
+            continue;
+        }
         GameObject* target = nullptr;
         if (t->hasTarget && !(target = t->target.get())) {
             anim_detail::Stop(*t);
+            anyDone = true;
             continue;
         }
         if (t->bornFrame == frame) continue;
@@ -83,22 +108,19 @@ void AnimSystem::Tick() {
             Log::Error("tween failed");
             anim_detail::Stop(*t);
         }
+        if (t->phase == anim_detail::TweenCore::Phase::Done) anyDone = true;
     }
-    // Tweens whose object went during the loop are found dead by the next phase.
-    std::erase_if(tweens_, [](const std::shared_ptr<anim_detail::TweenCore>& t) {
-        return t->phase == anim_detail::TweenCore::Phase::Done;
-    });
+    // Tweens killed from outside the loop are found at the next phase.
+    if (anyDone)
+        std::erase_if(tweens_, [](const std::shared_ptr<anim_detail::TweenCore>& t) {
+            return t->phase == anim_detail::TweenCore::Phase::Done;
+        });
 
+    // A player's own listeners may destroy it: RemovePlayer then keeps it until the loop ends.
     const size_t m = players_.size();
-    bool anyGone = false;
     for (size_t i = 0; i < m && i < players_.size(); ++i) {
-        auto sp = players_[i].lock();  // keeps it alive while its listeners run
-        if (!sp || sp->IsDestroyed()) {
-            anyGone = true;
-            continue;
-        }
-        if (!sp->IsActiveAndEnabled()) continue;
-        auto* player = static_cast<SkeletonAnimation*>(sp.get());
+        SkeletonAnimation* player = players_[i];
+        if (!player || !player->IsActiveAndEnabled()) continue;
         try {
             player->state().Update(delta, frame);
         } catch (const std::exception& e) {
@@ -107,11 +129,21 @@ void AnimSystem::Tick() {
             Log::Error("clip player on " + player->gameObject().name() + " failed");
         }
     }
-    if (anyGone)
-        std::erase_if(players_, [](const std::weak_ptr<Component>& w) {
-            auto sp = w.lock();
-            return !sp || sp->IsDestroyed();
-        });
+    ticking_ = false;
+    if (playerHoles_ > 0) {
+        size_t out = 0;
+        for (auto* p : players_)
+            if (p) {
+                p->playerSlot_ = out;
+                players_[out++] = p;
+            }
+        players_.resize(out);
+        playerHoles_ = 0;
+    }
+    if (!keptForTick_.empty()) {
+        auto kept = std::move(keptForTick_);
+        keptForTick_.clear();
+    }
 }
 
 size_t AnimSystem::TweenCount() const {
@@ -119,11 +151,6 @@ size_t AnimSystem::TweenCount() const {
                                              [](const auto& t) { return t->Alive(); }));
 }
 
-size_t AnimSystem::PlayerCount() const {
-    return static_cast<size_t>(std::count_if(players_.begin(), players_.end(), [](const auto& w) {
-        auto sp = w.lock();
-        return sp && !sp->IsDestroyed();
-    }));
-}
+size_t AnimSystem::PlayerCount() const { return players_.size() - playerHoles_; }
 
 }  // namespace engine

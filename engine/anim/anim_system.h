@@ -36,11 +36,17 @@ private:
     friend class SkeletonAnimation;
     AnimSystem() = default;
     void AddTween(std::shared_ptr<anim_detail::TweenCore> t);
-    void AddPlayer(std::weak_ptr<Component> player);
+    void AddPlayer(SkeletonAnimation* player);
+    // A destroyed player leaves its place empty (squeezed out at the end of a phase); one that
+    // goes while the phase runs lives until the phase ends, as its listeners may still run.
+    void RemovePlayer(SkeletonAnimation* player);
     void Clear();
 
     std::vector<std::shared_ptr<anim_detail::TweenCore>> tweens_;
-    std::vector<std::weak_ptr<Component>> players_;
+    std::vector<SkeletonAnimation*> players_;  // in the order added
+    size_t playerHoles_ = 0;
+    bool ticking_ = false;
+    std::vector<std::shared_ptr<Component>> keptForTick_;
     bool closed_ = false;  // the engine is going: nothing new starts
 };
 

@@ -20,8 +20,17 @@ struct SkeletonFields {
 
 }  // namespace
 
+SkeletonAnimation::~SkeletonAnimation() {
+    if (playerSlot_ != kNoSlot)
+        if (AnimSystem* sys = AnimSystem::Peek()) sys->RemovePlayer(this);
+}
+
 void SkeletonAnimation::Awake() {
-    if (AnimSystem* sys = AnimSystem::Get()) sys->AddPlayer(WeakSelf());
+    if (AnimSystem* sys = AnimSystem::Get()) sys->AddPlayer(this);
+}
+
+void SkeletonAnimation::OnDestroy() {
+    if (AnimSystem* sys = AnimSystem::Peek()) sys->RemovePlayer(this);
 }
 
 void SkeletonAnimation::SetAnimationName(const std::string& name) {

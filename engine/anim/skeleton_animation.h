@@ -39,6 +39,7 @@ private:
 class SkeletonAnimation : public Component {
 public:
     SkeletonAnimation() : state_(skeleton_.data(), this) {}
+    ~SkeletonAnimation() override;
 
     Skeleton& skeleton() { return skeleton_; }
     AnimationState& state() { return state_; }
@@ -50,11 +51,15 @@ public:
     bool loop = false;
 
     void Awake() override;
+    void OnDestroy() override;
     bool ApplyTemplateFields(const json::Json& fields);
 
 private:
+    friend class AnimSystem;
+    static constexpr size_t kNoSlot = ~size_t{0};
     Skeleton skeleton_;
     AnimationState state_;
+    size_t playerSlot_ = kNoSlot;  // its place in the anim system's list of players
 };
 
 }  // namespace engine

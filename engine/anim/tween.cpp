@@ -65,7 +65,7 @@ void Apply(TweenCore& t, GameObject* o, float eased, bool atEnd) {
     switch (t.kind) {
         case Kind::Position: {
             Vector3 v = atEnd ? t.end : t.start + t.change * eased;
-            o->SetWorldPosition(Pick(t.axes, v, o->WorldPosition()));
+            o->SetWorldPosition(t.axes == 7 ? v : Pick(t.axes, v, o->WorldPosition()));
             break;
         }
         case Kind::LocalPosition: {

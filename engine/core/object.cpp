@@ -7,13 +7,9 @@
 namespace engine {
 
 ObjectRef::ObjectRef(GameObject* obj) {
-    if (obj) obj_ = obj->weak_from_this();
-}
-
-GameObject* ObjectRef::get() const {
-    auto sp = obj_.lock();
-    if (!sp || sp->IsDestroyed()) return nullptr;
-    return sp.get();
+    if (!obj) return;
+    obj_ = obj->weak_from_this();
+    if (!obj_.expired()) raw_ = obj;
 }
 
 std::shared_ptr<GameObject> ObjectRef::lock() const {
@@ -22,7 +18,9 @@ std::shared_ptr<GameObject> ObjectRef::lock() const {
     return sp;
 }
 
-Component::~Component() = default;
+Component::~Component() {
+    if (world_) world_->UnregisterComponent(*this);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -129,6 +127,8 @@ void GameObject::RemoveComponent(Component* c) {
     auto keep = *it;
     components_.erase(it);
     keep->destroyed_ = true;
+    if (keep->world_) keep->world_->UnregisterComponent(*keep);
+    if (world_ && world_->InPass()) world_->KeepUntilPassEnds(keep);
     keep->StopAllRoutines();
     try {
         keep->OnDestroy();
@@ -144,6 +144,7 @@ void GameObject::DestroyNow() {
     destroyed_ = true;
     destroyPending_ = true;
     auto keep = shared_from_this();
+    if (world_ && world_->InPass()) world_->KeepUntilPassEnds(keep);
     // Children first, so a parent's hooks still see a whole object.
     auto kids = children_;
     for (auto& k : kids) k->DestroyNow();
@@ -151,6 +152,8 @@ void GameObject::DestroyNow() {
     for (auto& c : comps) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        if (c->world_) c->world_->UnregisterComponent(*c);
+        if (world_ && world_->InPass()) world_->KeepUntilPassEnds(c);
         c->StopAllRoutines();
         try {
             c->OnDestroy();
@@ -160,11 +163,16 @@ void GameObject::DestroyNow() {
             Log::Error("OnDestroy of a component on " + name_ + " failed with an unknown exception");
         }
     }
+    // A parent being destroyed drops all its children at its end, and a teardown of many roots
+    // sweeps them out once: a child or root taking itself out one by one would cost the square.
     if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == this; }), sib.end());
+        if (!parent_->destroyed_) {
+            auto& sib = parent_->children_;
+            sib.erase(std::remove_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == this; }),
+                      sib.end());
+        }
         parent_ = nullptr;
-    } else if (world_) {
+    } else if (world_ && !world_->sweepingRoots_) {
         world_->RemoveRoot(this);
     }
     children_.clear();

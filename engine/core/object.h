@@ -30,11 +30,12 @@ struct Transform {
     Affine LocalToParent() const { return Affine::TRS(position, rotation(), scale); }
 };
 
-// Handle to a scene object: tests false once the object is destroyed.
+// Handle to a scene object: tests false once the object is destroyed. The weak reference says
+// whether the object still exists; the plain pointer saves taking a lock on every look.
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(const std::shared_ptr<GameObject>& obj) : obj_(obj) {}  // NOLINT
+    ObjectRef(const std::shared_ptr<GameObject>& obj) : obj_(obj), raw_(obj.get()) {}  // NOLINT
     explicit ObjectRef(GameObject* obj);
     GameObject* get() const;
     GameObject* operator->() const { return get(); }
@@ -45,6 +46,7 @@ public:
 
 private:
     std::weak_ptr<GameObject> obj_;
+    GameObject* raw_ = nullptr;
 };
 
 // Handle to a component: tests false once it or its object is destroyed.
@@ -59,6 +61,7 @@ public:
 
 private:
     std::weak_ptr<Component> c_;
+    T* raw_ = nullptr;
 };
 
 class Component : public RoutineHost {
@@ -86,14 +89,46 @@ public:
 
     std::weak_ptr<Component> WeakSelf() const { return self_; }
 
+    // The per-frame hooks; a component joins a hook's pass only when its class defines the hook.
+    enum HookPass : int { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+    bool DefinesHook(HookPass h) const { return hooks_ & (1u << h); }
+
 private:
     friend class GameObject;
     friend class World;
+    static constexpr uint32_t kNoSlot = ~0u;
     GameObject* owner_ = nullptr;
     std::weak_ptr<Component> self_;
+    World* world_ = nullptr;  // the world whose hook lists hold it
+    uint32_t hookSlot_[kHookCount] = {kNoSlot, kNoSlot, kNoSlot};
+    uint8_t hooks_ = (1u << kHookCount) - 1;  // a class not known at its adding gets every pass
     bool started_ = false;
     bool destroyed_ = false;
 };
+
+namespace detail {
+// Whether T defines (overrides somewhere below Component) a hook. A hook that cannot be named
+// from here (not public, or overloaded) counts as defined.
+#define ENGINE_DEFINES_HOOK(name)                                                   \
+    template <class T>                                                              \
+    constexpr bool Defines##name() {                                                \
+        if constexpr (requires { &T::name; })                                       \
+            return !std::is_same_v<decltype(&T::name), void (Component::*)()>;       \
+        else                                                                        \
+            return true;                                                            \
+    }
+ENGINE_DEFINES_HOOK(FixedUpdate)
+ENGINE_DEFINES_HOOK(Update)
+ENGINE_DEFINES_HOOK(LateUpdate)
+#undef ENGINE_DEFINES_HOOK
+
+template <class T>
+constexpr uint8_t HookMaskOf() {
+    return static_cast<uint8_t>((DefinesFixedUpdate<T>() ? 1u << Component::kFixedUpdateHook : 0u) |
+                                (DefinesUpdate<T>() ? 1u << Component::kUpdateHook : 0u) |
+                                (DefinesLateUpdate<T>() ? 1u << Component::kLateUpdateHook : 0u));
+}
+}  // namespace detail
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -148,6 +183,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->hooks_ = detail::HookMaskOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -197,15 +233,24 @@ private:
     World* world_ = nullptr;
 };
 
+inline GameObject* ObjectRef::get() const {
+    if (obj_.expired() || raw_->IsDestroyed()) return nullptr;
+    return raw_;
+}
+
 template <class T>
 ComponentRef<T>::ComponentRef(T* c) {
-    if (c) c_ = static_cast<Component*>(c)->WeakSelf();
+    if (c) {
+        c_ = static_cast<Component*>(c)->WeakSelf();
+        if (!c_.expired()) raw_ = c;
+    }
 }
 template <class T>
 T* ComponentRef<T>::get() const {
-    auto sp = c_.lock();
-    if (!sp || sp->IsDestroyed() || sp->gameObject().IsDestroyed()) return nullptr;
-    return static_cast<T*>(sp.get());
+    if (c_.expired()) return nullptr;
+    const Component* c = raw_;
+    if (c->IsDestroyed() || c->gameObject().IsDestroyed()) return nullptr;
+    return raw_;
 }
 
 }  // namespace engine

@@ -129,6 +129,7 @@ Awaiter RoutinePromise::await_transform(WaitForSecondsRealtime w) {
 
 Awaiter RoutinePromise::await_transform(WaitForFixedUpdate) {
     if (StoppedInStep(state)) return Awaiter{false};
+    if (state->scheduler) state->scheduler->AddFixedWaiter(state);
     return Suspend(state, WaitKind::FixedStep, state->scheduler ? state->scheduler->fixedStep() : 0);
 }
 
@@ -180,6 +181,9 @@ Awaiter RoutinePromise::await_transform(AsyncOperation& op) {
 
 RoutineHost::~RoutineHost() {
     if (auto* s = Scheduler::Current()) s->StopAll(this);
+    // Whatever the stopping started on this host runs on without it.
+    for (auto* st : routines_)
+        if (st) st->host = nullptr;
 }
 
 RoutineHandle RoutineHost::StartRoutine(Routine routine) {
@@ -216,9 +220,15 @@ Scheduler::~Scheduler() {
     auto all = std::move(active_);
     for (auto& s : all) {
         s->stopped = true;
+        if (s->host) {
+            s->host->routines_.clear();
+            s->host->routineHoles_ = 0;
+        }
         s->host = nullptr;
         s->waiters.clear();
     }
+    fixedWaiters_.clear();
+    fixedBatch_.clear();
     for (auto& s : all) s->DestroyFrame();
     if (gScheduler == this) gScheduler = nullptr;
 }
@@ -240,6 +250,10 @@ RoutineHandle Scheduler::Start(RoutineHost* host, Routine routine) {
     stoppedIds_.resize(nextId_, false);
     failedIds_.resize(nextId_, false);
     st->host = host;
+    if (host) {
+        st->hostSlot = static_cast<uint32_t>(host->routines_.size());
+        host->routines_.push_back(st.get());
+    }
     st->scheduler = this;
     st->handle.promise().state = st.get();
     if (st->name.empty()) st->name = "#" + std::to_string(st->id);
@@ -250,8 +264,9 @@ RoutineHandle Scheduler::Start(RoutineHost* host, Routine routine) {
 }
 
 std::shared_ptr<detail::RoutineState> Scheduler::FindState(uint64_t id) const {
-    for (const auto& s : active_)
-        if (s->id == id) return s;
+    auto it = std::lower_bound(active_.begin(), active_.end(), id,
+                               [](const auto& s, uint64_t want) { return s->id < want; });
+    if (it != active_.end() && (*it)->id == id) return *it;
     return nullptr;
 }
 
@@ -277,6 +292,7 @@ void Scheduler::Stop(const std::shared_ptr<detail::RoutineState>& state, const c
     if (!state || state->stopped || state->done) return;
     auto keep = state;
     state->stopped = true;
+    MarkEnded();
     if (state->id < stoppedIds_.size()) stoppedIds_[state->id] = true;
     if (why) Log::Error(std::string("routine ") + state->name + " ended: " + why);
     // Unlink from what it waits on; a child that it started by awaiting it goes with it.
@@ -303,20 +319,71 @@ void Scheduler::Stop(const std::shared_ptr<detail::RoutineState>& state, const c
 
 void Scheduler::StopAll(RoutineHost* host) {
     if (!host) return;
-    std::vector<std::shared_ptr<detail::RoutineState>> mine;
-    for (auto& s : active_)
-        if (s->host == host && !s->stopped && !s->done) mine.push_back(s);
-    for (auto& s : mine) {
-        Stop(s);
+    // The host's own list, in start order; what the stopping starts on it stays linked.
+    auto& list = host->routines_;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        detail::RoutineState* s = list[i];
+        if (!s) continue;
+        if (!s->stopped && !s->done) Stop(s->shared_from_this());
         s->host = nullptr;
+        list[i] = nullptr;
+    }
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(n, list.size())));
+    host->routineHoles_ = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i])
+            list[i]->hostSlot = static_cast<uint32_t>(i);
+        else
+            ++host->routineHoles_;
     }
 }
 
 size_t Scheduler::CountFor(const RoutineHost* host) const {
+    if (!host) return 0;
     size_t n = 0;
-    for (const auto& s : active_)
-        if (s->host == host && !s->stopped && !s->done) ++n;
+    for (const auto* s : host->routines_)
+        if (s && !s->stopped && !s->done) ++n;
     return n;
+}
+
+void Scheduler::Unlink(detail::RoutineState& state) {
+    RoutineHost* host = state.host;
+    if (!host) return;
+    state.host = nullptr;
+    auto& list = host->routines_;
+    if (state.hostSlot >= list.size() || list[state.hostSlot] != &state) return;
+    list[state.hostSlot] = nullptr;
+    // Holes are squeezed out once they are half the list: a host pays for its own routines.
+    if (++host->routineHoles_ * 2 < list.size()) return;
+    size_t out = 0;
+    for (auto* s : list)
+        if (s) {
+            s->hostSlot = static_cast<uint32_t>(out);
+            list[out++] = s;
+        }
+    list.resize(out);
+    host->routineHoles_ = 0;
+}
+
+void Scheduler::Compact() {
+    if (ended_ == 0) return;
+    // Let go after the walk: the last owner of a state may run code that starts routines.
+    size_t out = 0, kept = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        auto& s = active_[i];
+        if ((s->stopped || s->done) && !s->running) {
+            Unlink(*s);
+            released_.push_back(std::move(s));
+            continue;
+        }
+        if (s->stopped || s->done) ++kept;
+        if (out != i) active_[out] = std::move(s);
+        ++out;
+    }
+    active_.resize(out);
+    ended_ = kept;
+    released_.clear();
 }
 
 size_t Scheduler::Count() const {
@@ -344,6 +411,7 @@ void Scheduler::Resume(detail::RoutineState* state) {
 
 void Scheduler::Finish(detail::RoutineState* state) {
     auto keep = state->shared_from_this();
+    MarkEnded();
     const bool failed = state->failed;
     if (failed && state->id < failedIds_.size()) failedIds_[state->id] = true;
     auto waiters = std::move(state->waiters);
@@ -364,8 +432,12 @@ void Scheduler::Finish(detail::RoutineState* state) {
 
 void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
     SetClock(frame, gameTicks, realTicks);
-    auto snapshot = active_;
-    for (auto& s : snapshot) {
+    // The list as it stands: routines started during the pass are appended and wait for the next
+    // frame; nothing leaves the list before the compaction below, so each index stays the routine
+    // it was (a step may grow the list, so entries are read by index, never held by reference).
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        detail::RoutineState* s = active_[i].get();
         if (s->stopped || s->done || s->running) continue;
         bool due = false;
         switch (s->wait) {
@@ -378,10 +450,10 @@ void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
                     try {
                         due = s->condition == nullptr || s->condition->Test();
                     } catch (const std::exception& e) {
-                        Stop(s, (std::string("its condition failed: ") + e.what()).c_str());
+                        Stop(s->shared_from_this(), (std::string("its condition failed: ") + e.what()).c_str());
                         continue;
                     } catch (...) {
-                        Stop(s, "its condition failed with an unknown exception");
+                        Stop(s->shared_from_this(), "its condition failed with an unknown exception");
                         continue;
                     }
                 }
@@ -390,19 +462,45 @@ void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
             case detail::WaitKind::Async: due = !s->async || s->async->done; break;
             case detail::WaitKind::FixedStep: due = false; break;
         }
-        if (due) Resume(s.get());
+        if (due) Resume(s);
     }
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [](const auto& s) { return (s->stopped || s->done) && !s->running; }),
-                  active_.end());
+    Compact();
+}
+
+void Scheduler::AddFixedWaiter(detail::RoutineState* state) {
+    auto sp = state->shared_from_this();
+    if (fixedWaiters_.empty() || fixedWaiters_.back()->id < state->id) {
+        fixedWaiters_.push_back(std::move(sp));
+        return;
+    }
+    auto at = std::lower_bound(fixedWaiters_.begin(), fixedWaiters_.end(), state->id,
+                               [](const auto& s, uint64_t id) { return s->id < id; });
+    if (at != fixedWaiters_.end() && *at == sp) return;
+    fixedWaiters_.insert(at, std::move(sp));
 }
 
 void Scheduler::TickFixed() {
-    auto snapshot = active_;
-    for (auto& s : snapshot) {
-        if (s->stopped || s->done || s->running || s->wait != detail::WaitKind::FixedStep) continue;
-        if (s->target < fixedStep_) Resume(s.get());
+    // The routines that waited before this step began, in start order. One resumed here that
+    // waits again joins the fresh list, due from the next step on; one not yet due is merged back.
+    if (fixedWaiters_.empty()) return;
+    fixedBatch_.swap(fixedWaiters_);
+    fixedWaiters_.clear();
+    size_t keep = 0;
+    for (size_t i = 0; i < fixedBatch_.size(); ++i) {
+        detail::RoutineState* s = fixedBatch_[i].get();
+        if (s->stopped || s->done || s->wait != detail::WaitKind::FixedStep) continue;
+        if (s->running || s->target >= fixedStep_) {
+            fixedBatch_[keep++] = fixedBatch_[i];
+            continue;
+        }
+        Resume(s);
     }
+    fixedBatch_.resize(keep);
+    for (auto& s : fixedBatch_) {
+        if (s->stopped || s->done || s->wait != detail::WaitKind::FixedStep) continue;
+        AddFixedWaiter(s.get());
+    }
+    fixedBatch_.clear();
 }
 
 }  // namespace engine

@@ -89,6 +89,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     uint64_t id = 0;
     std::coroutine_handle<RoutinePromise> handle;
     RoutineHost* host = nullptr;
+    uint32_t hostSlot = 0;  // its place in the host's list while it is linked there
     Scheduler* scheduler = nullptr;
     bool started = false;
     bool running = false;
@@ -173,6 +174,13 @@ public:
     void StopRoutine(const Routine& routine);  // only the very routine object that was started
     void StopAllRoutines();
     size_t RunningRoutineCount() const;
+
+private:
+    friend class Scheduler;
+    // The routines started on this host, in start order, until the scheduler lets them go; an
+    // entry let go leaves a hole until the list is compacted.
+    std::vector<detail::RoutineState*> routines_;
+    size_t routineHoles_ = 0;
 };
 
 // The per-frame driver of every routine, owned by the engine.
@@ -208,6 +216,8 @@ public:
 
     void Resume(detail::RoutineState* state);
     std::shared_ptr<detail::RoutineState> FindState(uint64_t id) const;
+    // A routine that began waiting for a fixed step: only those are walked by TickFixed.
+    void AddFixedWaiter(detail::RoutineState* state);
 
     // True when the routine of this handle was stopped or failed (even long after it ended).
     bool WasStopped(RoutineHandle handle) const;
@@ -215,8 +225,17 @@ public:
 
 private:
     void Finish(detail::RoutineState* state);
+    void MarkEnded() { ++ended_; }
+    // Drops the routines that ended from the active list and from their hosts' lists.
+    void Compact();
+    static void Unlink(detail::RoutineState& state);
 
-    std::vector<std::shared_ptr<detail::RoutineState>> active_;
+    std::vector<std::shared_ptr<detail::RoutineState>> active_;  // start order, so by rising id
+    size_t ended_ = 0;  // stopped or done since the last compaction
+    std::vector<std::shared_ptr<detail::RoutineState>> released_;  // reused by the compaction
+    // Routines that awaited a fixed step, by rising id; an entry that no longer waits for one is
+    // dropped at the next fixed step.
+    std::vector<std::shared_ptr<detail::RoutineState>> fixedWaiters_, fixedBatch_;
     // By id, a bit per routine ever started: how it ended, for waiters that come later.
     std::vector<bool> stoppedIds_, failedIds_;
     uint64_t nextId_ = 1;

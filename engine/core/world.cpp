@@ -23,10 +23,29 @@ void Guarded(const char* what, Component& c, Fn&& fn) {
 
 World::World() { gWorld = this; }
 
+template <class F>
+void World::SweepingRoots(F&& run) {
+    const bool outer = !sweepingRoots_;
+    sweepingRoots_ = true;
+    run();
+    if (!outer) return;
+    sweepingRoots_ = false;
+    std::erase_if(roots_, [](const std::shared_ptr<GameObject>& r) { return r->destroyed_; });
+}
+
 World::~World() {
-    auto roots = roots_;
-    for (auto& r : roots) r->DestroyNow();
+    SweepingRoots([this] {
+        auto roots = roots_;
+        for (auto& r : roots) r->DestroyNow();
+    });
     roots_.clear();
+    // Components someone still holds outlive the lists: they must not reach back into them.
+    for (auto& list : hookLists_)
+        for (Component* c : list.items)
+            if (c) {
+                c->world_ = nullptr;
+                for (auto& slot : c->hookSlot_) slot = Component::kNoSlot;
+            }
     if (gWorld == this) gWorld = nullptr;
 }
 
@@ -66,9 +85,11 @@ void World::RunPendingLoads() {
 }
 
 void World::DestroySceneObjects() {
-    auto roots = roots_;
-    for (auto& r : roots)
-        if (!r->persistent_) r->DestroyNow();
+    SweepingRoots([this] {
+        auto roots = roots_;
+        for (auto& r : roots)
+            if (!r->persistent_) r->DestroyNow();
+    });
 }
 
 bool World::LoadNow(const std::string& name) {
@@ -123,20 +144,72 @@ std::shared_ptr<GameObject> World::RemoveRoot(GameObject* obj) {
 }
 
 void World::RegisterComponent(const std::shared_ptr<Component>& c) {
-    components_.push_back(c);
     pendingStart_.push_back(c);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        if (!(c->hooks_ & (1u << h))) continue;
+        auto& list = hookLists_[h];
+        c->hookSlot_[h] = static_cast<uint32_t>(list.items.size());
+        list.items.push_back(c.get());
+        c->world_ = this;
+    }
+}
+
+void World::UnregisterComponent(Component& c) {
+    if (c.world_ != this) return;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        uint32_t& slot = c.hookSlot_[h];
+        if (slot == Component::kNoSlot) continue;
+        auto& list = hookLists_[h];
+        if (slot < list.items.size() && list.items[slot] == &c) {
+            list.items[slot] = nullptr;
+            ++list.holes;
+        }
+        slot = Component::kNoSlot;
+    }
+    c.world_ = nullptr;
+}
+
+void World::KeepUntilPassEnds(std::shared_ptr<void> p) {
+    if (p) keptForPass_.push_back(std::move(p));
+}
+
+size_t World::HookedCount(int hook) const {
+    if (hook < 0 || hook >= Component::kHookCount) return 0;
+    const auto& list = hookLists_[hook];
+    return list.items.size() - list.holes;
+}
+
+void World::CompactHookLists() {
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        auto& list = hookLists_[h];
+        if (list.holes == 0) continue;
+        size_t out = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->hookSlot_[h] = static_cast<uint32_t>(out);
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.holes = 0;
+    }
 }
 
 void World::QueueDestroy(GameObject* obj) { destroyQueue_.push_back(obj->weak_from_this()); }
 
 template <class F>
-void World::ForEachComponent(F&& f) {
-    // A snapshot: components added during the pass wait for the next frame.
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        auto c = components_[i].lock();
+void World::RunPass(HookList& list, F&& f) {
+    // The list as it stands: components added during the pass wait for the next frame. Nothing
+    // shrinks it before the pass ends; a component destroyed meanwhile leaves a hole.
+    const size_t n = list.items.size();
+    ++passDepth_;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list.items[i];
         if (!c || !c->IsActiveAndEnabled()) continue;
         f(*c);
+    }
+    if (--passDepth_ == 0 && !keptForPass_.empty()) {
+        auto kept = std::move(keptForPass_);
+        keptForPass_.clear();
     }
 }
 
@@ -154,34 +227,33 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdates() {
-    ForEachComponent([](Component& c) { Guarded("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
+    RunPass(hookLists_[Component::kFixedUpdateHook],
+            [](Component& c) { Guarded("FixedUpdate", c, [&] { c.FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {
-    ForEachComponent([](Component& c) {
+    RunPass(hookLists_[Component::kUpdateHook], [](Component& c) {
         if (c.started_) Guarded("Update", c, [&] { c.Update(); });
     });
 }
 
 void World::RunLateUpdates() {
-    ForEachComponent([](Component& c) {
+    RunPass(hookLists_[Component::kLateUpdateHook], [](Component& c) {
         if (c.started_) Guarded("LateUpdate", c, [&] { c.LateUpdate(); });
     });
 }
 
 void World::RunDestroys() {
-    while (!destroyQueue_.empty()) {
-        auto q = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& w : q)
-            if (auto o = w.lock()) o->DestroyNow();
-    }
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](const auto& w) {
-                                         auto c = w.lock();
-                                         return !c || c->IsDestroyed();
-                                     }),
-                      components_.end());
+    if (!destroyQueue_.empty())
+        SweepingRoots([this] {
+            while (!destroyQueue_.empty()) {
+                auto q = std::move(destroyQueue_);
+                destroyQueue_.clear();
+                for (auto& w : q)
+                    if (auto o = w.lock()) o->DestroyNow();
+            }
+        });
+    if (passDepth_ == 0) CompactHookLists();
 }
 
 }  // namespace engine

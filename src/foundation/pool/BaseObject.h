@@ -23,4 +23,10 @@ protected:
     virtual void OnRecycle() {}
     virtual void OnStart() {}
     virtual void OnInit() {}
+
+private:
+    // The manager's bookkeeping: whether the class has a per-frame hook at all (a class the
+    // manager did not make is taken to have one), and whether the object is in its walk list.
+    bool updates_ = true;
+    bool walked_ = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/pool/ObjectPoolManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "foundation/LogUtility.h"
@@ -15,7 +16,7 @@ void ObjectPoolManager::OnInitialize() {
     // Idle scene objects of the earlier run would only pile up under this object: nobody can
     // ask for them any more.
     ClearAllCacheObj();
-    _objectMap = ObjectMap();
+    ForgetTable();
     _toRecycle.clear();
     _toAdd.clear();
     objectPool = ObjectPool<std::type_index, std::shared_ptr<BaseObject>>();
@@ -55,14 +56,38 @@ void ObjectPoolManager::AddObject(const std::shared_ptr<BaseObject>& o, bool del
 void ObjectPoolManager::Enter(const std::shared_ptr<BaseObject>& o) {
     if (o->Id == 0 || _objectMap.count(o->Id)) return;
     _objectMap.emplace(o->Id, o);
+    if (o->updates_) {
+        // Ids rise, so an object joins at the end; only one entered again by hand may not.
+        if (walk_.empty() || walk_.back()->Id < o->Id) {
+            walk_.push_back(o.get());
+        } else if (walking_) {
+            joinedInWalk_.push_back(o.get());
+        } else {
+            auto at = std::lower_bound(walk_.begin(), walk_.end(), o->Id,
+                                       [](const BaseObject* w, int32_t id) { return w->Id < id; });
+            walk_.insert(at, o.get());
+        }
+        o->walked_ = true;
+    }
     o->OnStart();
+}
+
+void ObjectPoolManager::ForgetTable() {
+    for (BaseObject* o : walk_) o->walked_ = false;
+    for (BaseObject* o : joinedInWalk_) o->walked_ = false;
+    walk_.clear();
+    joinedInWalk_.clear();
+    ++tableEpoch_;
+    if (walking_)
+        retired_.push_back(std::move(_objectMap));  // a hook of it may still be running
+    _objectMap = ObjectMap();
 }
 
 void ObjectPoolManager::Clear() {
     for (auto& [id, o] : _objectMap) objectPool.Recycle(ClassOf(*o), o);
     for (auto& o : _toAdd) objectPool.Recycle(ClassOf(*o), o);
     _objectIdOrder = 0;
-    _objectMap.clear();
+    ForgetTable();
     _toAdd.clear();
     _toRecycle.clear();
     objectPool.Clear();
@@ -75,22 +100,35 @@ size_t ObjectPoolManager::ActiveCount() const {
 }
 
 void ObjectPoolManager::Update() {
-    // 1. The hooks, over the table as it stands: objects handed out by a hook start next frame.
-    walk_.clear();
-    for (auto& [id, o] : _objectMap) walk_.push_back(o);
+    // 1. The hooks, in id order, over the table as it stands: objects handed out by a hook join
+    // the end of the walk list, past where this walk stops, and start next frame.
+    const size_t n = walk_.size();
+    const uint64_t epoch = tableEpoch_;
+    walking_ = true;
+    bool failed = false;
     try {
-        for (auto& o : walk_)
+        for (size_t i = 0; i < n && tableEpoch_ == epoch; ++i) {
+            BaseObject* o = walk_[i];
             if (o->Active) o->OnUpdate();
+        }
     } catch (const std::exception& e) {
-        walk_.clear();
+        failed = true;
         LogUtility::ErrorFormat("ObjectPoolManager: OnUpdate failed: {0}", std::string(e.what()));
-        return;  // the deferred lists wait for the next pass
     } catch (...) {
-        walk_.clear();
+        failed = true;
         LogUtility::Error("ObjectPoolManager: OnUpdate failed");
-        return;
     }
-    walk_.clear();
+    walking_ = false;
+    retired_.clear();
+    if (!joinedInWalk_.empty()) {
+        for (BaseObject* o : joinedInWalk_) {
+            auto at = std::lower_bound(walk_.begin(), walk_.end(), o->Id,
+                                       [](const BaseObject* w, int32_t id) { return w->Id < id; });
+            walk_.insert(at, o);
+        }
+        joinedInWalk_.clear();
+    }
+    if (failed) return;  // the deferred lists wait for the next pass
 
     // 2. Deferred adds, including those appended while this runs.
     for (size_t i = 0; i < _toAdd.size(); ++i) {
@@ -100,13 +138,21 @@ void ObjectPoolManager::Update() {
     _toAdd.clear();
 
     // 3. Recycled objects leave the table for their class pool.
+    bool leftWalk = false;
     for (size_t i = 0; i < _toRecycle.size(); ++i) {
         std::shared_ptr<BaseObject> o = _toRecycle[i];
         auto it = _objectMap.find(o->Id);
-        if (it != _objectMap.end() && it->second == o) _objectMap.erase(it);
+        if (it != _objectMap.end() && it->second == o) {
+            _objectMap.erase(it);
+            if (o->walked_) {
+                o->walked_ = false;
+                leftWalk = true;
+            }
+        }
         objectPool.Recycle(ClassOf(*o), o);
     }
     _toRecycle.clear();
+    if (leftWalk) std::erase_if(walk_, [](const BaseObject* o) { return !o->walked_; });
 }
 
 // ---- scene objects ----

@@ -18,6 +18,27 @@
 #include "foundation/pool/BaseObject.h"
 #include "foundation/pool/ObjectPool.h"
 
+namespace pool_detail {
+// Whether T overrides OnUpdate; read from a class derived from T, where a protected override can
+// be named. A class that cannot be derived from counts as overriding it.
+template <class T>
+struct UpdateProbe : T {
+    static constexpr bool Overrides() {
+        if constexpr (requires { &UpdateProbe::OnUpdate; })
+            return !std::is_same_v<decltype(&UpdateProbe::OnUpdate), void (BaseObject::*)()>;
+        else
+            return true;
+    }
+};
+template <class T>
+constexpr bool OverridesOnUpdate() {
+    if constexpr (std::is_final_v<T>)
+        return true;
+    else
+        return UpdateProbe<T>::Overrides();
+}
+}  // namespace pool_detail
+
 class ObjectPoolManager : public BaseMonoManager<ObjectPoolManager> {
 public:
     using ObjectMap = std::map<int32_t, std::shared_ptr<BaseObject>>;
@@ -60,6 +81,7 @@ protected:
 
 private:
     void Enter(const std::shared_ptr<BaseObject>& o);
+    void ForgetTable();
     engine::ObjectRef Instantiate(const std::string& objName, engine::GameObject* father);
 
     int32_t _objectIdOrder = 0;
@@ -69,7 +91,13 @@ private:
     ObjectPool<std::type_index, std::shared_ptr<BaseObject>> objectPool;
     ObjectPool<std::string, engine::ObjectRef> _gameObjectsPool;
     std::set<uint64_t> pooledObjIds_;  // scene objects idle in the pool: never pooled twice
-    std::vector<std::shared_ptr<BaseObject>> walk_;  // reused by the pass
+    // The table's objects whose class has an OnUpdate, by rising id: what step 1 walks. The
+    // table's own references keep them alive.
+    std::vector<BaseObject*> walk_;
+    std::vector<BaseObject*> joinedInWalk_;  // entered during step 1 below its last id: sorted in after it
+    bool walking_ = false;
+    uint64_t tableEpoch_ = 0;  // counts the table's replacements, so step 1 sees one under it
+    std::vector<ObjectMap> retired_;  // a table replaced during step 1 lives until the step ends
 };
 
 template <class T>
@@ -78,6 +106,7 @@ std::shared_ptr<T> ObjectPoolManager::Request() {
     std::shared_ptr<T> o = std::static_pointer_cast<T>(objectPool.Request(std::type_index(typeid(T))));
     if (!o) {
         o = std::make_shared<T>();
+        static_cast<BaseObject&>(*o).updates_ = pool_detail::OverridesOnUpdate<T>();
         o->Init();
     }
     o->Id = ++_objectIdOrder;

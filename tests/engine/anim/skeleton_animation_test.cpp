@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/anim_components.h"
+#include "engine/anim/anim_system.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"
@@ -189,6 +190,25 @@ TEST_F(ClipTest, AListenerThatDestroysItsModelEndsCleanly) {
     });
     eng().StepFrames(31);
     EXPECT_EQ(events.size(), 1u);  // the other model still played
+}
+
+TEST_F(ClipTest, APlayerRemovedInsideThePhaseLeavesItAndTheRestKeepTheirOrder) {
+    std::vector<std::string> order;
+    SkeletonAnimation* models[3];
+    const char* names[3] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        models[i] = MakeModel(names[i]);
+        models[i]->state().SetAnimation(0, "Idle", true);
+        models[i]->state().Complete.Add([&order, n = std::string(names[i])](TrackEntry&) { order.push_back(n); });
+    }
+    SkeletonAnimation* b = models[1];
+    models[0]->state().Complete.Add([b](TrackEntry&) { b->gameObject().RemoveComponent(b); });
+    ASSERT_EQ(AnimSystem::Peek()->PlayerCount(), 3u);
+    eng().StepFrames(31);  // the first loop ends
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(AnimSystem::Peek()->PlayerCount(), 2u);
+    eng().StepFrames(30);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "a", "c"}));
 }
 
 TEST_F(ClipTest, TemplatesGiveTheClipsAndTheFirstClip) {

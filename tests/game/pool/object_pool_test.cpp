@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,17 @@ struct Ball : BaseObject {
 };
 struct Block : BaseObject {};
 struct BigBall : Ball {};  // pooled by its exact class, apart from Ball
+// A ball that runs a scripted action in its hook (once).
+struct Scripted : Ball {
+    std::function<void(Scripted&)> action;
+    void OnUpdate() override {
+        Ball::OnUpdate();
+        if (auto f = std::move(action)) f(*this);
+    }
+};
+
+static_assert(pool_detail::OverridesOnUpdate<Ball>() && pool_detail::OverridesOnUpdate<BigBall>());
+static_assert(!pool_detail::OverridesOnUpdate<Block>(), "a class without the hook is not walked");
 
 class ObjectPoolTest : public EngineTest {
 protected:
@@ -139,6 +151,43 @@ TEST_F(ObjectPoolTest, ThePassUpdatesActiveObjectsAndAFailureEndsIt) {
     EXPECT_EQ(pool->IdleCount<Ball>(), 2u);
     eng().StepFrame();
     EXPECT_EQ(late->updates, 1);
+    gTrace = nullptr;
+}
+
+TEST_F(ObjectPoolTest, ObjectsRecycledAndHandedOutDuringThePassFollowTheTableOrder) {
+    std::vector<std::string> trace;
+    gTrace = &trace;
+    auto a = pool->Request<Scripted>();  // 1
+    auto block = pool->Request<Block>();  // 2: no hook, but in the table all the same
+    auto b = pool->Request<Ball>();       // 3
+    auto c = pool->Request<Ball>();       // 4
+    std::shared_ptr<Ball> made;
+    auto late = std::make_shared<Ball>();
+    late->Id = 50;
+    late->Active = true;
+    a->action = [&](Scripted& self) {
+        b->Destroy();                       // later in the walk: no hook for it this frame
+        made = pool->Request<Ball>();       // 5: in the table at once, walked from the next pass
+        pool->AddObject(late, true);        // joins at the end of this pass
+        self.Destroy();                     // recycled while its own hook runs
+    };
+    eng().StepFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"ball1", "ball4"}));
+    EXPECT_EQ(made->starts, 1);
+    EXPECT_EQ(late->starts, 1);
+    EXPECT_EQ(pool->IdleCount<Scripted>(), 1u);
+    EXPECT_EQ(pool->IdleCount<Ball>(), 1u);
+    EXPECT_EQ(pool->TableCount(), 4u) << "block, c, the one made in the pass and the late one";
+    EXPECT_EQ(pool->GetObject<Block>(2), block);
+
+    trace.clear();
+    c->Destroy();
+    eng().StepFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"ball5", "ball50"}));
+    EXPECT_EQ(pool->Request<Ball>(), c) << "recycled last, handed out first";
+    trace.clear();
+    eng().StepFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"ball5", "ball6", "ball50"})) << "by id, the hand-added one too";
     gTrace = nullptr;
 }
 
