@@ -30,7 +30,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -55,22 +54,45 @@ constexpr MemberInfo<C, T> Member(std::string_view name, T C::*ptr) {
     return MemberInfo<C, T>{name, ptr};
 }
 
+namespace detail {
+// One member's place in a MemberList. The list is a flat set of bases rather than a std::tuple:
+// every file that sees a record's member list instantiates it, and the recursive tuple (with
+// tuple_cat for each Add) made those lists the costliest templates of the whole build.
+template <size_t I, class M>
+struct MemberSlot {
+    M member;
+};
+template <class Seq, class... Ms>
+struct MemberSlots;
+template <size_t... I, class... Ms>
+struct MemberSlots<std::index_sequence<I...>, Ms...> : MemberSlot<I, Ms>... {};
+
+template <size_t I, class M>
+constexpr const M& SlotAt(const MemberSlot<I, M>& slot) {
+    return slot.member;
+}
+}  // namespace detail
+
 // An ordered list of members; Add appends one (for lists built one line per member).
 template <class... Ms>
 struct MemberList {
-    std::tuple<Ms...> items;
+    detail::MemberSlots<std::index_sequence_for<Ms...>, Ms...> items;
 
     template <class C, class T>
     constexpr MemberList<Ms..., MemberInfo<C, T>> Add(std::string_view name, T C::*ptr) const {
-        return MemberList<Ms..., MemberInfo<C, T>>{
-            std::tuple_cat(items, std::make_tuple(MemberInfo<C, T>{name, ptr}))};
+        return Append(MemberInfo<C, T>{name, ptr}, std::index_sequence_for<Ms...>{});
     }
     static constexpr size_t size = sizeof...(Ms);
+
+    template <class M, size_t... I>
+    constexpr MemberList<Ms..., M> Append(const M& m, std::index_sequence<I...>) const {
+        return MemberList<Ms..., M>{{{detail::SlotAt<I>(items)}..., {m}}};
+    }
 };
 
 template <class... Ms>
 constexpr MemberList<Ms...> Members(Ms... ms) {
-    return MemberList<Ms...>{std::tuple<Ms...>(ms...)};
+    return MemberList<Ms...>{{{ms}...}};
 }
 
 // Bit i set: the i-th declared member (a string) was JSON null.
@@ -163,9 +185,15 @@ concept HasNullMask = requires(T t) {
     { t.jsonNulls } -> std::same_as<NullMask&>;
 };
 
+// The I-th declared member of record R.
+template <size_t I, class R>
+constexpr const auto& MemberAt() {
+    return SlotAt<I>(R::Members.items);
+}
+
 template <class R>
-constexpr const auto& MembersOf() {
-    return R::Members.items;
+constexpr size_t MemberCount() {
+    return std::remove_cvref_t<decltype(R::Members)>::size;
 }
 
 // "number 3.9", "string \"5\"", "null", ... (cut to a sane length).
@@ -323,17 +351,17 @@ struct RecordTable {
 
     template <size_t I>
     static bool Thunk(const J& v, R& out, Error& err, const ReadOptions& opt) {
-        return ReadMember<I>(v, out, std::get<I>(MembersOf<R>()), err, opt);
+        return ReadMember<I>(v, out, MemberAt<I, R>(), err, opt);
     }
 
     template <size_t... I>
     static std::vector<Entry> Build(std::index_sequence<I...>) {
-        return std::vector<Entry>{Entry{std::get<I>(MembersOf<R>()).name, &Thunk<I>}...};
+        return std::vector<Entry>{Entry{MemberAt<I, R>().name, &Thunk<I>}...};
     }
 
     static const std::vector<Entry>& Entries() {
         static const std::vector<Entry> entries = Build(
-            std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(MembersOf<R>())>>>{});
+            std::make_index_sequence<MemberCount<R>()>{});
         return entries;
     }
 };
@@ -393,19 +421,14 @@ std::optional<T> ReadAs(const J& value, Error* error = nullptr, const ReadOption
 }
 
 namespace detail {
-template <class R>
-constexpr size_t MemberCount() {
-    return std::tuple_size_v<std::remove_cvref_t<decltype(MembersOf<R>())>>;
-}
-
 template <class R, class T, size_t... I>
 bool IsNullImpl(const R& record, T R::*member, std::index_sequence<I...>) {
     bool result = false;
     (
         [&] {
-            using P = std::remove_cvref_t<decltype(std::get<I>(MembersOf<R>()).ptr)>;
+            using P = std::remove_cvref_t<decltype(MemberAt<I, R>().ptr)>;
             if constexpr (std::is_same_v<P, T R::*>) {
-                if (std::get<I>(MembersOf<R>()).ptr == member) result = record.jsonNulls.test(I);
+                if (MemberAt<I, R>().ptr == member) result = record.jsonNulls.test(I);
             }
         }(),
         ...);
@@ -434,7 +457,7 @@ OrderedJson WriteValue(const T& v);
 
 template <size_t I, class R>
 void WriteMember(const R& r, OrderedJson& obj) {
-    const auto& m = std::get<I>(MembersOf<R>());
+    const auto& m = MemberAt<I, R>();
     using MT = typename std::remove_cvref_t<decltype(m)>::Type;
     const auto& field = r.*(m.ptr);
     if constexpr (IsNullableT<MT>::value) {
