@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "home/HomeMap.h"
+#include <nlohmann/json.hpp>
+
 
 namespace {
 std::function<void()> gMainMenu, gBattle;

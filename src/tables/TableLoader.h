@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/json/record.h"
+#include "engine/json/record_io.h"
 #include "tables/Table.h"
 
 namespace DB {

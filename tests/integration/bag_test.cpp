@@ -1,6 +1,7 @@
 // A returning player in the bag against the test server: opens it from the main menu's bottom
 // bar, wears a better weapon, levels it, merges three first-quality weapons and sees the result.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/ui/UIManager.h"
 #include "integration/startup_fixture.h"

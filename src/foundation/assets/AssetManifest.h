@@ -5,6 +5,7 @@
 // Bundle names become file names, so a name read from outside is accepted only when it is one
 // safe path part; a row with a bad name (or a bad dependency entry) is dropped with an error.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

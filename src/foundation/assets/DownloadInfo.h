@@ -1,6 +1,7 @@
 #pragma once
 // The resumable record of an asset download, kept as JSON in the preference "download_info".
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

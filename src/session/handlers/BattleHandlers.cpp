@@ -6,6 +6,7 @@
 
 #include "battle/LevelManager.h"
 #include "engine/core/world.h"
+#include "engine/json/record_io.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/TimeUtil.h"
