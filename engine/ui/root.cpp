@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -74,6 +75,7 @@ Root::~Root() {
         if (auto t = w.lock()) t->Stop();
     playing_.clear();
     root_->Dispose();
+    if (modalWaitPane_) modalWaitPane_->Dispose();
     packages_.Clear();
     fonts_.Clear();
 }
@@ -148,6 +150,26 @@ ObjectPtr Root::FindByPath(std::string_view path) const {
     }
     return fallback;
 }
+
+void Root::ShowModalWait() {
+    if (config_.globalModalWaiting.empty()) return;
+    if (!modalWaitPane_ || modalWaitPane_->isDisposed()) {
+        modalWaitPane_ = packages_.CreateObjectFromURL(config_.globalModalWaiting);
+        if (!modalWaitPane_) return;
+        modalWaitPane_->SetName("ModalWait");
+        // Above every layer and window, so nothing under it can be touched while it shows.
+        modalWaitPane_->SetSortingOrder(std::numeric_limits<int>::max());
+        if (auto* c = dynamic_cast<Component*>(modalWaitPane_.get())) c->SetOpaque(true);
+    }
+    modalWaitPane_->MakeFullScreen();
+    root_->AddChild(modalWaitPane_);
+}
+
+void Root::CloseModalWait() {
+    if (modalWaitPane_) modalWaitPane_->RemoveFromParent();
+}
+
+bool Root::modalWaiting() const { return modalWaitPane_ && modalWaitPane_->parent() == root_.get(); }
 
 void Root::TrackTransition(const std::shared_ptr<Transition>& transition) {
     for (auto& w : playing_)

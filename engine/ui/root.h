@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/component.h"
+#include "engine/ui/config.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/input.h"
 #include "engine/ui/package.h"
@@ -61,6 +62,14 @@ class Root {
     Input& input() { return input_; }
     Packages& packages() { return packages_; }
     Fonts& fonts() { return fonts_; }
+    UIConfig& config() { return config_; }
+
+    // The modal-wait indicator: the component of UIConfig::globalModalWaiting, made on first use,
+    // over everything at full screen and taking the touches. Nothing when none is configured or
+    // it cannot be made (logged).
+    void ShowModalWait();
+    void CloseModalWait();
+    bool modalWaiting() const;
 
     // Playing transitions advance once per frame.
     void TrackTransition(const std::shared_ptr<Transition>& transition);
@@ -86,6 +95,8 @@ class Root {
     Input input_;
     Packages packages_;
     Fonts fonts_;
+    UIConfig config_;
+    ObjectPtr modalWaitPane_;
     std::vector<std::weak_ptr<Transition>> playing_;
     std::unique_ptr<ScriptRunner> script_;
     std::vector<uint64_t> hooks_;

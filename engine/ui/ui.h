@@ -2,6 +2,7 @@
 // The UI toolkit stand-in: include this for all of it.
 #include "engine/ui/button.h"
 #include "engine/ui/component.h"
+#include "engine/ui/config.h"
 #include "engine/ui/controller.h"
 #include "engine/ui/event.h"
 #include "engine/ui/fonts.h"
@@ -16,3 +17,4 @@
 #include "engine/ui/scroll_pane.h"
 #include "engine/ui/text.h"
 #include "engine/ui/transition.h"
+#include "engine/ui/window.h"

@@ -36,6 +36,11 @@ bool SorvaneMobileManger::ReceiveCallback(const std::string& method, const std::
         {"onRewardedVideoLoaded", &SorvaneMobileManger::onRewardedVideoLoaded},
         {"onRewardedVideoShown", &SorvaneMobileManger::onRewardedVideoShown},
         {"onRewardedVideoClosed", &SorvaneMobileManger::onRewardedVideoClosed},
+        {"savedGameDidComplete", &SorvaneMobileManger::savedGameDidComplete},
+        {"leaderBoardDidComplete", &SorvaneMobileManger::leaderBoardDidComplete},
+        {"shareDidComplete", &SorvaneMobileManger::shareDidComplete},
+        {"webViewDidComplete", &SorvaneMobileManger::webViewDidComplete},
+        {"feedBackDidComplete", &SorvaneMobileManger::feedBackDidComplete},
     };
     auto it = callbacks.find(method);
     if (it == callbacks.end()) return false;

@@ -21,6 +21,13 @@ public:
     Action<std::string> MOnRewardedVideoShownEvent;
     Action<std::string, std::string, float> MOnRewardedVideoReceivedRewardEvent;
     Action<std::string> MOnRewardedVideoClosedEvent;
+    // Saved games, leaderboards, sharing, web views and feedback: one result event each, with
+    // the SDK's text.
+    Action<std::string> MsavedGameEvent;
+    Action<std::string> MleaderBoardEvent;
+    Action<std::string> MshareEvent;
+    Action<std::string> MwebViewEvent;
+    Action<std::string> MfeedBackEvent;
 
     // Called by name from the Java side.
     void loginUseFacebookDidComplete(const std::string& data) { MloginUseFacebookEvent.Invoke(data); }
@@ -31,6 +38,11 @@ public:
     void onRewardedVideoLoaded(const std::string& data) { MOnRewardedVideoLoadedEvent.Invoke(data); }
     void onRewardedVideoShown(const std::string& data) { MOnRewardedVideoShownEvent.Invoke(data); }
     void onRewardedVideoClosed(const std::string& data) { MOnRewardedVideoClosedEvent.Invoke(data); }
+    void savedGameDidComplete(const std::string& data) { MsavedGameEvent.Invoke(data); }
+    void leaderBoardDidComplete(const std::string& data) { MleaderBoardEvent.Invoke(data); }
+    void shareDidComplete(const std::string& data) { MshareEvent.Invoke(data); }
+    void webViewDidComplete(const std::string& data) { MwebViewEvent.Invoke(data); }
+    void feedBackDidComplete(const std::string& data) { MfeedBackEvent.Invoke(data); }
     // A callback by its method name; false for a name the receiver does not know.
     bool ReceiveCallback(const std::string& method, const std::string& data);
 
