@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/json/parse.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 
 struct AssetInfo {
     std::string name;        // lower case

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/record_io.h"
 #include "foundation/assets/AssetManifest.h"
 
 struct DownloadInfo {
