@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
@@ -66,6 +68,13 @@ std::optional<Settings> Settings::Parse(const std::string& text, const std::stri
     if (!str("AssetKey", s.assetKey) || !str("AssetIV", s.assetIV) || !str("ContentServer", s.contentServer) ||
         !str("SdkAppId", s.sdkAppId) || !str("SdkAppKey", s.sdkAppKey) || !str("SdkAppSecret", s.sdkAppSecret))
         return std::nullopt;
+    if (auto it = j.find("BattleOverTimeout"); it != j.end()) {
+        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0) {
+            Log::Error("Settings " + origin + ": \"BattleOverTimeout\" must be a number of seconds above 0");
+            return std::nullopt;
+        }
+        s.battleOverTimeout = it->get<double>();
+    }
     if (s.assetKey.size() != 8 || s.assetIV.size() != 8) {
         Log::Error("Settings " + origin + ": \"AssetKey\" and \"AssetIV\" must be 8 characters each");
         return std::nullopt;

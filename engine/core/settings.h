@@ -22,6 +22,9 @@ struct Settings {
     std::string sdkAppId;
     std::string sdkAppKey;   // secret
     std::string sdkAppSecret;  // secret
+    // Seconds of real time that a battle's report may wait for its answer while the connection
+    // lives; well above the heartbeat's 15 s silence limit, which a live server never trips.
+    double battleOverTimeout = 60.0;
 
     // Reads the file; on any error logs it (without secret values) and returns nothing.
     static std::optional<Settings> Load(const std::filesystem::path& file);

@@ -15,6 +15,7 @@ class GameObject;
 namespace engine::window {
 
 class TextureCache;
+struct DrawnText;
 
 struct Canvas {
     SDL_Renderer* renderer = nullptr;
@@ -26,6 +27,8 @@ struct Canvas {
     bool showClipNames = false;
     // Scene objects that UI graphs hold: the UI draws them in its place, the world leaves them out.
     std::vector<const GameObject*> uiHeld;
+    // When set, every text the UI draws is listed here (tests).
+    std::vector<DrawnText>* texts = nullptr;
 };
 
 // One whole frame: the bars, the world (world_painter), then the UI (ui_painter). Nothing is

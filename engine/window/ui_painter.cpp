@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_pane.h"
 #include "engine/ui/text.h"
 #include "engine/window/texture_cache.h"
+#include "engine/window/window.h"
 #include "engine/window/world_painter.h"
 
 namespace engine::window {
@@ -32,7 +33,9 @@ struct Look {
 Vector2 Scaled(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 
 constexpr float kPressedShade = 0.82f;
-constexpr float kSceneObjectPixelsPerUnit = 100;
+// A wrapped scene object lives in the UI's space: one design pixel a world unit, so the object's
+// own scale sizes it (the bag's hero, 0.9 units wide at a scale of 400, is 360 pixels wide).
+constexpr float kSceneObjectPixelsPerUnit = 1;
 
 Rgba Gray(Rgba c) {
     const uint8_t l = static_cast<uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
@@ -76,6 +79,12 @@ std::string StripMarkup(const std::string& s) {
         out += s[i++];
     }
     return out;
+}
+
+std::string PathOf(const ui::Object& o) {
+    std::string path = o.name();
+    for (const ui::Object* p = o.parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
+    return path;
 }
 
 class Painter {
@@ -216,6 +225,7 @@ private:
         }
         const SDL_Rect dst{x, y, tex->width, tex->height};
         if (!Visible(dst)) return;
+        if (c_.texts) c_.texts->push_back({PathOf(t), req.text, r.x, r.y, r.w, r.h, dst.x, dst.y, dst.w, dst.h});
         Rgba tint{255, 255, 255, colour.a};
         Look plain = look;
         plain.gray = false;  // the colour is already grey
@@ -269,8 +279,8 @@ private:
         switch (o.kind()) {
             case ui::ObjectKind::Graph: {
                 const auto& g = static_cast<const ui::Graph&>(o);
-                // A graph that wraps a scene object shows that object in its place, a hundred
-                // design pixels a unit, its origin on the graph's centre.
+                // A graph that wraps a scene object shows that object in its place, its origin on
+                // the graph's centre.
                 if (const auto& native = g.nativeObject()) {
                     if (GameObject* target = native->target().get()) {
                         const Vector2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};

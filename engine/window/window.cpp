@@ -425,7 +425,8 @@ void Window::Resize(int width, int height) {
 
 const DrawStats& Window::stats() const { return impl_->stats; }
 
-std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error, bool showClipNames) {
+std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error, bool showClipNames,
+                                      std::vector<DrawnText>* texts) {
     if (width <= 0 || height <= 0) {
         if (error) *error = "no size";
         return std::nullopt;
@@ -451,6 +452,8 @@ std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error,
         canvas.textures = &textures;
         canvas.box = FitTo(renderer);
         canvas.showClipNames = showClipNames;
+        canvas.texts = texts;
+        if (texts) texts->clear();
         DrawFrame(canvas);
         out = ReadRenderer(renderer, error);
     }

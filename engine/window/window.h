@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/window/pixels.h"
@@ -104,8 +105,19 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A text the UI drew, in output pixels: the field's box and the rectangle its lines took, for
+// tests that look for texts spilling out of their boxes or over each other.
+struct DrawnText {
+    std::string path;  // the field's name and its parents' names up to the root, "/" between
+    std::string text;  // as shown (markup taken out)
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // Draws the current engine's frame (world, then UI) into pixels of the given size with SDL's
-// software renderer, with no display and no window: for tests and tools.
-std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr, bool showClipNames = false);
+// software renderer, with no display and no window: for tests and tools. `texts`, when given,
+// receives every text drawn.
+std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr, bool showClipNames = false,
+                                      std::vector<DrawnText>* texts = nullptr);
 
 }  // namespace engine::window

@@ -92,6 +92,11 @@ std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(const D
     std::vector<std::shared_ptr<EnemyBase>> created;
     auto& random = engine::Engine::Current().random();
     const auto& data = DB::Items(levelData.Data);
+    constexpr size_t kColumns = LevelManager::GridMaxX;
+    if (data.size() > kColumns)
+        LogUtility::ErrorFormat("Layout row {0} holds {1} cells for the board's {2} columns: the cells past "
+                                "column {3} are skipped",
+                                levelData.id, data.size(), kColumns, kColumns - 1);
     for (size_t x = 0; x < data.size(); ++x) {
         int32_t id = 0;
         switch (data[x]) {
@@ -120,7 +125,7 @@ std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(const D
             }
             default: break;
         }
-        if (id == 0) continue;
+        if (id == 0 || x >= kColumns) continue;
         auto block = BlockManager::Instance()->CreateBlock(id, levelIdx, {static_cast<int32_t>(x), yPos});
         if (!block || !block->IsEnemy()) continue;
         auto enemy = std::dynamic_pointer_cast<EnemyBase>(block);

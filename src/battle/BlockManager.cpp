@@ -87,10 +87,11 @@ std::shared_ptr<BlockBase> BlockManager::CreateBlock(int32_t blockExcelId, int32
     if (!rootObj) rootObj = engine::ObjectRef(FindScenePath("Main/BlockRoot"));
     auto row = DB::MonsterData::Get(blockExcelId);
     if (!row || !KnownType(row->Type)) return nullptr;
-    // A 2 x 2 block whose footprint leaves the board would cover cells no map holds.
+    // A block whose footprint leaves the board would cover cells no map holds.
     for (const auto& cell : GetBlockAllGridByGridPos(pos, row->Size))
         if (!OnBoard(cell)) {
-            LogUtility::WarningFormat("2x2 block {0} does not fit at ({1}, {2}): skipped", blockExcelId, pos.x, pos.y);
+            LogUtility::WarningFormat("block {0} of size {1} does not fit at ({2}, {3}): skipped",
+                                      blockExcelId, row->Size, pos.x, pos.y);
             return nullptr;
         }
     auto block = RequestBlockOfType(row->Type);
@@ -142,9 +143,12 @@ void BlockManager::ReleaseBlock(BlockBase* raw) {
     bool bossLeft = false;
     if (block->IsEnemy())
         if (auto* row = block->ExcelData()) bossLeft = row->IsBoss;
+    // Obstacles never leave: the last enemy leaving must test the win too, or a board that keeps
+    // an obstacle would never end.
+    const bool lastEnemyLeft = block->IsEnemy() && !AnyEnemy();
     leaving_.push_back(block);
     block->DestroyBlock();
-    if (empty || bossLeft) CheckIsGameOver();
+    if (empty || bossLeft || lastEnemyLeft) CheckIsGameOver();
     auto* level = LevelManager::Instance();
     if (empty && !level->IsGameOver && level->CurState() == LevelState::PlayerAtk) {
         const uint64_t epoch = battle_epoch::Current();
@@ -158,6 +162,10 @@ void BlockManager::ReleaseBlock(BlockBase* raw) {
 
 void BlockManager::ForgetLeaving(const BlockBase* block) {
     std::erase_if(leaving_, [block](const auto& b) { return b.get() == block; });
+}
+
+bool BlockManager::AnyEnemy() const {
+    return std::any_of(AllBlocks.begin(), AllBlocks.end(), [](const auto& b) { return b->IsEnemy(); });
 }
 
 void BlockManager::CheckIsGameOver() {

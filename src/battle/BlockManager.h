@@ -67,6 +67,8 @@ public:
     void ForgetLeaving(const BlockBase* block);
     // The win test: once every wave has entered, no boss left on the board wins.
     void CheckIsGameOver();
+    // Whether an enemy stands on the board.
+    bool AnyEnemy() const;
 
 protected:
     void OnInitialize() override;

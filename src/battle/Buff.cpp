@@ -94,9 +94,9 @@ void Buff::CalculateBuffByRound() {
         ApplyEffect(When::Last);
     else
         ChangeState();
-    // The round's effect may have killed the holder or cleared its buffs: this one is over.
+    // The round's effect may have cleared the holder's buffs (it was recycled): this one is over.
+    // A holder that is only dying keeps its buffs listed until it is recycled, so they go on.
     if (Recycled || Id != id || IsRemove) return;
-    if (auto mgr = _mgr.lock(); mgr && mgr->HolderGone()) return;
     LastRoundNum += 1;
     if (_excelData->LastTime != -1 && LastRoundNum >= _excelData->LastTime) Expire();
 }

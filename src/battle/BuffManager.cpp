@@ -70,18 +70,11 @@ void BuffManager::CleanerAll() {
     }
 }
 
-bool BuffManager::HolderGone() const {
-    if (IsPlayerBuff) return false;
-    auto enemy = _enemy.lock();
-    return !enemy || enemy->IsDying() || !enemy->GetObj();
-}
-
 void BuffManager::CalculateBuffByRound() {
     size_t i = 0;
     while (i < AllBuffs.size()) {
         std::shared_ptr<Buff> buff = AllBuffs[i];
         buff->CalculateBuffByRound();
-        if (HolderGone()) return;
         if (buff->IsRemove) {
             if (i < AllBuffs.size() && AllBuffs[i] == buff)
                 AllBuffs.erase(AllBuffs.begin() + static_cast<ptrdiff_t>(i));

@@ -30,8 +30,6 @@ class BuffManager : public BaseObject {
     void CleanerAll();
     // One round of every buff.
     void CalculateBuffByRound();
-    // The enemy holder died or left: its buffs do nothing more.
-    bool HolderGone() const;
 
   protected:
     void OnInit() override { AllBuffs.clear(); }

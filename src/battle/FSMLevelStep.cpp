@@ -137,19 +137,18 @@ engine::Routine PlayerAtkState::PlayerAtk(std::weak_ptr<FSMLevelStep>) {
     auto pause = engine::WaitForSeconds{Level()->testWaitTime};
     co_await pause;
     auto* level = Level();
-    if (!BlockManager::Instance()->AllBlocks.empty()) {
+    auto* board = BlockManager::Instance();
+    // Every wave has entered and no enemy is left (obstacles never leave): nothing would ever
+    // leave the board to run the win test, so it runs here.
+    if (!level->IsGameOver && !board->AnyEnemy()) board->CheckIsGameOver();
+    if (level->IsGameOver) co_return;
+    if (!board->AllBlocks.empty()) {
         PlayerBattleManager::Instance()->IsCanFire = true;
         BattleTrace::Instance()->RecordBoard("turn");
         co_return;
     }
-    if (level->CurLevelIdx <= level->MaxLevel()) {
-        // The turn passes without a volley.
-        level->PlayerAttackOver();
-        co_return;
-    }
-    // Every wave has entered and the board is empty: nothing would ever leave the board to run
-    // the win test, so it runs here.
-    if (!level->IsGameOver) BlockManager::Instance()->CheckIsGameOver();
+    // The turn passes without a volley.
+    level->PlayerAttackOver();
 }
 
 engine::Routine PlayerAtkEndState::PlayerAtkEnd(std::weak_ptr<FSMLevelStep> fsm) {

@@ -67,6 +67,7 @@ void FightUI_Panel::ShowChooseBounds(std::function<void()> FinishCall) {
         LogUtility::WarningFormat("当前波次 {0} 没有可选的奖励", LevelManager::Instance()->CurLevelIdx);
     }
     CanChoiseSkill = false;
+    ResetPending = false;  // a re-roll of an earlier choice is not waited for here
     FillColumns();
     AudioManager::Instance()->PlaySfx("RewardTurn");
     SelectPage(BuffSelectColtrol, 1);
@@ -117,6 +118,7 @@ void FightUI_Panel::SkillListItemClick(int index) {
     if (!CanChoiseSkill) return;
     if (index < 0 || static_cast<size_t>(index) >= _bounsDatas.size()) return;
     CanChoiseSkill = false;  // one bonus per box: a second tap takes nothing
+    ResetPending = false;
     SelectPage(BuffSelectColtrol, 0);
     BoundsManager::Instance()->SelectBound(_bounsDatas[static_cast<size_t>(index)]);
     ShowAllXuetiao(true);

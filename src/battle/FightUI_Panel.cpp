@@ -43,11 +43,9 @@ void ResetPageLater(ControllerPtr FightUI_Panel::*controller, int page) {
         FightUI_Panel::CardSeconds);
 }
 
-// One card per monster per battle, of either kind: false when it had one, else it is noted.
-bool FirstCard(std::vector<int32_t>& shown, int32_t monsterId) {
-    if (std::find(shown.begin(), shown.end(), monsterId) != shown.end()) return false;
-    shown.push_back(monsterId);
-    return true;
+// One card per monster per battle, of either kind: whether this one had its card.
+bool Shown(const std::vector<int32_t>& shown, int32_t monsterId) {
+    return std::find(shown.begin(), shown.end(), monsterId) != shown.end();
 }
 
 engine::Routine DelayToEnqueue(std::weak_ptr<engine::ui::Component> weak) {
@@ -183,7 +181,7 @@ void FightUI_Panel::ReLogin() {
 }
 
 void FightUI_Panel::OnRequestRefused(std::string api) {
-    // A refused re-roll keeps the offers; the player may try again.
+    // A refused or unreadable re-roll keeps the offers; the player may try again.
     if (api == "CSResetBounsAck") ResetPending = false;
 }
 
@@ -267,24 +265,25 @@ void FightUI_Panel::ShowBossTips() {
 }
 
 void FightUI_Panel::ShowMonsterMessage(int32_t monsterId) {
-    if (Page(NewMonsterControl) == 1) return;
-    if (!FirstCard(AlreadyShowMonterId, monsterId)) return;
+    if (Page(NewMonsterControl) == 1 || Shown(AlreadyShowMonterId, monsterId)) return;
+    // Without its row there is no card to show (the table logs the missing row).
+    auto row = DB::MonsterData::Get(monsterId);
+    if (!row) return;
+    AlreadyShowMonterId.push_back(monsterId);
     SelectPage(NewMonsterControl, 1);
     ResetPageLater(&FightUI_Panel::NewMonsterControl, 1);
-    auto row = DB::MonsterData::Get(monsterId);  // a missing row is logged by the table
-    if (!row) return;
     if (MonsterIcon) MonsterIcon->SetIcon(FIconHelper::GetIconUrl(row->icon, "Sprite"));
     SetText(Monster_name, row->Name);
     SetText(Monster_Text, row->Dec);
 }
 
 void FightUI_Panel::ShowBossMessage(int32_t monsterId) {
-    if (Page(BossTipControl) == 2) return;
-    if (!FirstCard(AlreadyShowMonterId, monsterId)) return;
-    SelectPage(BossTipControl, 2);
-    if (BossTo) BossTo->Play();
+    if (Page(BossTipControl) == 2 || Shown(AlreadyShowMonterId, monsterId)) return;
     auto row = DB::MonsterData::Get(monsterId);
     if (!row) return;
+    AlreadyShowMonterId.push_back(monsterId);
+    SelectPage(BossTipControl, 2);
+    if (BossTo) BossTo->Play();
     SetText(BossName, row->Name);
     SetText(BossDesc, row->Dec);
     if (BossIcon) {
@@ -479,7 +478,13 @@ void FightUI_Panel::GetSkillListRenderer(int index, const ObjectPtr& item) {
     const auto& taken = BoundsManager::Instance()->AllHaveBounds;
     if (index < 0 || index >= static_cast<int>(taken.size()) || !item) return;
     auto row = DB::BounsData::Get(taken[static_cast<size_t>(index)]);  // a missing row is logged by the table
-    if (!row) return;
+    if (!row) {
+        // A reused item must not show the bonus it showed before.
+        if (auto icon = Child(item, "icon")) icon->SetIcon("");
+        SetText(Child(item, "title"), "");
+        item->onClick.Clear();
+        return;
+    }
     if (auto icon = Child(item, "icon")) icon->SetIcon(FIconHelper::GetIconUrl(row->Icon, "Sprite"));
     SetText(Child(item, "title"), row->Name);
     std::weak_ptr<engine::ui::Object> weak = item;

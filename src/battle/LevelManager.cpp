@@ -140,7 +140,11 @@ void LevelManager::GiveUp() { TimeUtil::Instance()->StartTask(GameOver(false, 0.
 engine::Routine LevelManager::GameOverRoutine(bool isWin, float delayTime, bool giveUp) {
     if (Instance()->IsGameOver) co_return;
     Instance()->IsGameOver = true;
+    // A re-login (or a new battle) during a wait ends this battle for good: no later step of
+    // it reports, loads or resets anything.
+    const uint64_t epoch = battle_epoch::Current();
     co_await engine::WaitForSeconds{delayTime};
+    if (epoch != battle_epoch::Current()) co_return;
     if (giveUp) {
         battle_epoch::Advance();
         auto back = BackToMainMenu();
@@ -164,10 +168,12 @@ engine::Routine LevelManager::GameOverRoutine(bool isWin, float delayTime, bool 
                 if (i < board->AllBlocks.size() && board->AllBlocks[i] == block) ++i;
             }
             co_await engine::WaitForSeconds{0.2};
+            if (epoch != battle_epoch::Current()) co_return;
             auto* drops = DropItemManager::Instance();
             if (!drops->AllDropItems.empty()) {
                 drops->MoveAllRes();
                 co_await engine::WaitForSeconds{0.8};
+                if (epoch != battle_epoch::Current()) co_return;
             }
         }
     }
@@ -175,15 +181,23 @@ engine::Routine LevelManager::GameOverRoutine(bool isWin, float delayTime, bool 
     LogUtility::Info("                       游戏结束  重置战斗                     ");
     LogUtility::Info("===========================================================");
     Instance()->BattleStatistics(isWin ? 1 : 0);
-    TimeUtil::Instance()->StartDelayAction([] { LevelManager::Instance()->ReSetGame(); }, 0.5f);
+    TimeUtil::Instance()->StartDelayAction(
+        [epoch] {
+            if (epoch == battle_epoch::Current()) LevelManager::Instance()->ReSetGame();
+        },
+        0.5f);
 }
 
 engine::Routine LevelManager::BackToMainMenu() {
+    const uint64_t epoch = battle_epoch::Current();
     Instance()->ReSetGame();
     co_await engine::NextFrame{};
+    if (epoch != battle_epoch::Current()) co_return;
     auto load = engine::World::Current().LoadSceneAsync("MainMenu_UI");
     co_await load;
+    if (epoch != battle_epoch::Current()) co_return;
     co_await engine::NextFrame{};
+    if (epoch != battle_epoch::Current()) co_return;
     UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
     UIManager::Instance()->Close<FightUI_Panel>();
 }

@@ -109,18 +109,15 @@ void PlayerBattleManager::ReSetLevelData() {
     Panel()->UpDateCurBulletNum(static_cast<int32_t>(curPlayerAttr.Bullets.size()));
     const RoleInfo server = PlayerMessageManager::Instance()->BattleInfo();
     RoleInfo& cur = curPlayerAttr.CurInfo;
-    // Buffs may have moved the maximum: the hit points keep their share of it. A maximum of 0
-    // has no share to keep, so the hero starts full.
-    // The share is taken in 64 bits, rounded up, so the hero is never left above the new maximum
-    // by a rounding of the ratio.
+    // Buffs may have moved the maximum: the hit points keep their share of it, the ratio and the
+    // product taken in single precision and rounded up. A maximum of 0 has no share to keep, so
+    // the hero starts full.
     if (cur.Mhp == 0) {
         cur.Hp = server.Mhp;
     } else {
-        const int64_t num = static_cast<int64_t>(server.Mhp) * cur.Hp;
-        const int64_t den = cur.Mhp;
-        int64_t q = num / den;
-        if (num % den != 0 && ((num > 0) == (den > 0))) ++q;
-        cur.Hp = Saturate(q);
+        const float ratio = static_cast<float>(server.Mhp) / static_cast<float>(cur.Mhp);
+        const float share = ratio * static_cast<float>(cur.Hp);
+        cur.Hp = SaturateFloat(std::ceil(share));
     }
     const int32_t hp = cur.Hp;
     cur = server;  // Mhp, Atk and every stat from Def on

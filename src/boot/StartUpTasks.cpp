@@ -162,6 +162,8 @@ engine::Routine EnterGameRoutine() {
     body["UserId"] = PlayerMessageManager::Instance()->Uid;
     body["Id"] = 0;
     NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", body.dump());
+    // The loading screen goes: without the battle there is nothing else to be in.
+    NetworkMgr::Instance()->AwaitAnswer("CSJoinChapterAck");
     TimeUtil::Instance()->StartDelayAction(
         [generation = StartUpManager::Generation()] {
             if (generation == StartUpManager::Generation()) UIManager::Instance()->Destroy<Loading_Panel>();

@@ -28,6 +28,8 @@ inline constexpr const char* Eve_CSHomeInfoNtfChange = "Eve_CSHomeInfoNtfChange"
 inline constexpr const char* Eve_ReLogin = "Eve_ReLogin";
 // An answer refused with a non-zero "Code" (string: the answer's name); its handler does not run.
 inline constexpr const char* Eve_RequestRefused = "Eve_RequestRefused";
+// An answer whose body does not fit its record (string: the answer's name); its handler did nothing.
+inline constexpr const char* Eve_AnswerUnreadable = "Eve_AnswerUnreadable";
 inline constexpr const char* Eve_RedPointChange = "Eve_RedPointChange";
 inline constexpr const char* Eve_OnFreeBuildEntityViewPointerPressOverPass = "Eve_OnFreeBuildEntityViewPointerPressOverPass";
 inline constexpr const char* Eve_OnFreeBuildEntityViewOnPointerClickPass = "Eve_OnFreeBuildEntityViewOnPointerClickPass";

@@ -7,12 +7,15 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/LogUtility.h"
+#include "session/NetworkMgr.h"
 #include "session/SessionLog.h"
 #include "session/SessionUi.h"
 #include "tables/GlobalData.h"
 
 namespace api_detail {
 namespace {
+
+AnswerWatch* Watch() { return NetworkMgr::Exists() ? &NetworkMgr::Instance()->answerWatch : nullptr; }
 
 // The message of an error code: the text key of its GlobalData row, or a text naming the code
 // when the table has no usable row for it.
@@ -43,18 +46,27 @@ bool PassesCodeTest(const std::string& api, const JsonData& body) {
     // Only the integer 0 is a success; any other value, of any kind, is an error.
     if (IsIntegerZero(code)) return true;
     LogUtility::InfoFormat("***************== 网络消息出现错误 {0}   code {1}", api, session_log::ForLog(BodyText(code)));
-    session_ui::OpenNotice(BaseUtility::GetLanguage("Tip"), ErrorText(code), nullptr, nullptr);
+    // An answer the player cannot go on without: once the dialog is left, back to the login.
+    std::function<void()> back = Watch() ? Watch()->Refused(api) : nullptr;
+    session_ui::OpenNotice(BaseUtility::GetLanguage("Tip"), ErrorText(code), back, back);
     session_ui::CloseInputBlocker();
     // A screen that waits for this answer learns that it will not come.
-    EventDispatcher::Dispatch(EventDefine::Eve_RequestRefused, api);
+    if (!back) EventDispatcher::Dispatch(EventDefine::Eve_RequestRefused, api);
     return false;
 }
 
 std::string BodyText(const JsonData& body) { return body.dump(-1, ' ', false, JsonData::error_handler_t::replace); }
 
-void LogUnreadable(const std::string& api, const std::string& why) {
+void Unreadable(const std::string& api, const std::string& why) {
     // The reason may quote a value of the body.
     LogUtility::Error("\"" + api + "\": the body does not fit its record (" + session_log::ForLog(why) + "); ignored");
+    if (Watch() && Watch()->Unreadable(api)) return;
+    // A screen that waits for this answer learns that it will not come.
+    EventDispatcher::Dispatch(EventDefine::Eve_AnswerUnreadable, api);
+}
+
+void Handled(const std::string& api) {
+    if (auto* watch = Watch()) watch->Handled(api);
 }
 
 }  // namespace api_detail

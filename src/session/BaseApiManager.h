@@ -15,8 +15,10 @@ namespace api_detail {
 bool PassesCodeTest(const std::string& api, const JsonData& body);
 // The compact text handed to the handler.
 std::string BodyText(const JsonData& body);
-// Logs a body that does not fit its record.
-void LogUnreadable(const std::string& api, const std::string& why);
+// A body that does not fit its record: logged, and the player is not left waiting for it.
+void Unreadable(const std::string& api, const std::string& why);
+// The handler has run: nothing waits for this answer any more.
+void Handled(const std::string& api);
 }  // namespace api_detail
 
 template <class T>
@@ -39,6 +41,7 @@ public:
         const JsonData& body = it != msg.end() ? *it : none;
         if (!api_detail::PassesCodeTest(api, body)) return;
         OnDataChange(api, api_detail::BodyText(body));
+        api_detail::Handled(api);
     }
 
     virtual void OnDataChange(const std::string& Api, const std::string& ApiJsonData) {}
@@ -54,7 +57,7 @@ protected:
         read.nullListIsEmpty = true;
         std::string why;
         auto record = engine::json::ReadText<R>(text, read, options, &why);
-        if (!record) api_detail::LogUnreadable(api, why);
+        if (!record) api_detail::Unreadable(api, why);
         return record;
     }
 

@@ -131,6 +131,14 @@ void LoginManager::MakeSureReLogin() {
     LevelManager::Instance()->ReSetGame();
 }
 
+std::function<void()> LoginManager::LeaveSession() {
+    _isLogIn = false;
+    NetworkMgr::Instance()->DropConnection();
+    return [] { LoginManager::Instance()->MakeSureReLogin(); };
+}
+
+void LoginManager::LeaveSessionWithNotice() { OpenNoServerDialog(LeaveSession()); }
+
 void LoginManager::LogInFinishCall() { _isLogIn = true; }
 
 void LoginManager::LogOutGame() {

@@ -33,6 +33,13 @@ public:
     void LogInFinishCall();
     void LogOutGame();
     std::string GetDeviceId() const;
+    // Gives the session up while its connection still lives (an answer the player cannot go on
+    // without was refused, cannot be read or never came). The connection is let go at once, so
+    // no late answer or push of it reaches the game; the action returned leads back to the start
+    // button as leaving the lost connection's dialog does.
+    std::function<void()> LeaveSession();
+    // LeaveSession, then the lost connection's dialog, whose leaving leads back.
+    void LeaveSessionWithNotice();
     void StartConnectSocket();
 
 protected:

@@ -3,12 +3,17 @@
 #include "engine/json/parse.h"
 #include "foundation/LogUtility.h"
 #include "session/SessionLog.h"
+#include "session/SessionSettings.h"
 
-void NetworkMgr::OnInitialize() { HttpUtil::Instance()->Initialize(); }
+void NetworkMgr::OnInitialize() {
+    HttpUtil::Instance()->Initialize();
+    // A new start-up waits on nothing of the last session.
+    answerWatch.Clear();
+}
 
 void NetworkMgr::OnRelease() {
-    if (curWebSocket) curWebSocket->Shutdown();
-    curWebSocket.reset();
+    answerWatch.Clear();
+    DropConnection();
 }
 
 void NetworkMgr::Get(const std::string& url, HttpUtil::HttpCallBack callback) {
@@ -35,10 +40,22 @@ void NetworkMgr::DeleteWebSocket(int32_t) {
     curWebSocket.reset();
 }
 
+void NetworkMgr::DropConnection() {
+    if (curWebSocket) curWebSocket->Shutdown();
+    curWebSocket.reset();
+}
+
+void NetworkMgr::AwaitAnswer(const std::string& answer, std::optional<double> timeoutSeconds) {
+    if (!curWebSocket || !curWebSocket->IsOpen()) return;
+    answerWatch.Arm(answer, curWebSocket->Id, timeoutSeconds);
+}
+
 void NetworkMgr::SendMsg(const std::string& api, const JsonData& json) {
     if (!curWebSocket) return;
     curWebSocket->SendMsg(api, json);
     LastSentApi = api;
+    // The finished battle has no way out but its answer (the result screen).
+    if (api == "CSBattleOverReq") AwaitAnswer("CSBattleOverAck", SessionSettings::Current().battleOverTimeout);
 }
 
 void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {
@@ -66,4 +83,5 @@ void NetworkMgr::SendMsgText(const std::string& api, const std::string& bodyJson
 void NetworkMgr::Update() {
     // The check may end in a callback that replaces the connection: hold this one meanwhile.
     if (auto socket = curWebSocket) socket->OnConnCheckUpdate();
+    answerWatch.Update(CurrentConnId(), curWebSocket && curWebSocket->IsOpen());
 }

@@ -2,9 +2,11 @@
 // Holds the current connection to the game server and is the send entry of the whole game.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/BaseMonoManager.h"
+#include "session/AnswerWatch.h"
 #include "session/FwWebSocket.h"
 #include "session/HttpUtil.h"
 #include "session/JsonData.h"
@@ -24,6 +26,8 @@ public:
     // unhooked first, so its late pushes and its close never reach the new session.
     std::shared_ptr<FwWebSocket> CreateNewWebSocket(const std::string& address);
     void DeleteWebSocket(int32_t id);
+    // Lets the current connection go without a close report: nothing more of it reaches the game.
+    void DropConnection();
     std::shared_ptr<FwWebSocket> GetSocket(int32_t id) const { return curWebSocket; }
     // Whether a connection has been made (it may since have been lost).
     bool HasConnection() const { return curWebSocket != nullptr; }
@@ -38,6 +42,12 @@ public:
     // The body text goes into the envelope as it is, not written again (the login token's digits
     // must survive); text that is not JSON is dropped with an error.
     void SendMsgText(const std::string& api, const std::string& bodyJson);
+
+    // The answers the player cannot go on without, watched from their requests. A battle's
+    // report is watched as it is sent, with the time limit of the settings.
+    AnswerWatch answerWatch;
+    // Watches `answer` on the current connection; nothing without an open one.
+    void AwaitAnswer(const std::string& answer, std::optional<double> timeoutSeconds = std::nullopt);
 
     void Update() override;
 

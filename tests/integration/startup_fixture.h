@@ -73,9 +73,15 @@ protected:
         settings->loginServer.scheme = "http";
         settings->loginServer.host = "127.0.0.1";
         settings->loginServer.port = server->loginPort();
+        AdjustSettings(*settings);
         InstallGameServices(*settings);
         StartGame();
     }
+
+    // A test's own build settings, over the development defaults.
+    virtual void AdjustSettings(engine::Settings&) {}
+    // Runs after each frame that the fixture steps.
+    virtual void AfterFrame() {}
 
     // The sample player of that kind on the server, kept in `state` for the test to read and
     // change; a new player's first battle is chapter `startChapter`'s when it is 1 or more.
@@ -112,6 +118,7 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             eng().StepFrame();
+            AfterFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();

@@ -264,6 +264,10 @@ void TestServer::SetHandler(const std::string& request, Handler handler) {
     else
         core_->handlers.erase(request);
 }
+TestServer::Handler TestServer::GetHandler(const std::string& request) const {
+    auto it = core_->handlers.find(request);
+    return it == core_->handlers.end() ? Handler{} : it->second;
+}
 void TestServer::SetAnswer(const std::string& request, Json body) { core_->answers[request] = std::move(body); }
 void TestServer::SetErrorCode(const std::string& request, int code) {
     if (code == 0)

@@ -106,6 +106,8 @@ public:
     // The game endpoint. A request "XReq" is answered "XAck" with {"Code":0} followed by the
     // members of the canned body; "CSHeartBeatReq" gets {"Msg":"Pong","ServerTime":<now>}.
     void SetHandler(const std::string& request, Handler handler);
+    // The handler set for this request, empty when none is (a test may wrap or restore it).
+    Handler GetHandler(const std::string& request) const;
     void SetAnswer(const std::string& request, Json body);
     // Answers this request with {"Code":code} only; 0 goes back to the normal answer.
     void SetErrorCode(const std::string& request, int code);

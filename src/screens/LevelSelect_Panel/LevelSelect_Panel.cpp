@@ -160,10 +160,12 @@ void LevelSelect_Panel::RegisterEvents(bool add) {
     EventDispatcher::RegisterEvent(EventDefine::Eve_LevelRewardBoxChange, boxes, false);
     EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, res, false);
     EventDispatcher::RegisterEvent(EventDefine::Eve_RequestRefused, refused, false);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_AnswerUnreadable, refused, false);
     if (!add) return;
     EventDispatcher::RegisterEvent(EventDefine::Eve_LevelRewardBoxChange, boxes, true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, res, true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_RequestRefused, refused, true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_AnswerUnreadable, refused, true);
 }
 
 void LevelSelect_Panel::InitLevelIDList() {
@@ -373,6 +375,7 @@ void LevelSelect_Panel::ClickStartGame(std::shared_ptr<const DB::DungeonsConfigD
 // stay closed, so the main menu comes back under the dialog.
 void LevelSelect_Panel::OnRequestRefused(std::string api) {
     if (api != "CSJoinChapterAck" && api != "CSJoinChapterReq") return;
+    UIManager::Instance()->Close<NoClick_Panel>();  // an unreadable answer has not closed it
     UIManager::Instance()->Open<MainMenu_Panel>(false);
 }
 

@@ -82,7 +82,11 @@ void API_CSReceiveChapterBoxAck::OnDataChange(const std::string& Api, const std:
 }
 
 void API_CSResetBounsAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
-    if (!ReadBody<CSResetBounsAck>(Api, ApiJsonData)) return;
+    if (!ReadBody<CSResetBounsAck>(Api, ApiJsonData)) {
+        // No re-roll comes of it: the bonus choice stops waiting for one.
+        EventDispatcher::Dispatch(EventDefine::Eve_RequestRefused, Api);
+        return;
+    }
     EventDispatcher::Dispatch(EventDefine::Eve_RefreshSkillList);
 }
 

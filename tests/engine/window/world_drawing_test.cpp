@@ -497,6 +497,8 @@ TEST_F(WorldDrawingTest, AGraphHoldingASceneObjectShowsItInPlaceOfTheWorld) {
     sr->sprite = engine::Sprite::Create("Green", {0, 0, 8, 8}, {0.5f, 0.5f}, 8);  // a unit across
     Pixels p = Draw();
     EXPECT_TRUE(Near(At(p, {0, 0, 0}), kGreen)) << "in the world while nothing holds it";
+    // Made for the UI: a hundred times its size, as the bag scales its hero.
+    held->transform().scale = {100, 100, 100};
 
     auto graph = std::make_shared<engine::ui::Graph>();
     graph->SetXY(700, 300);
@@ -505,7 +507,8 @@ TEST_F(WorldDrawingTest, AGraphHoldingASceneObjectShowsItInPlaceOfTheWorld) {
     engine::ui::Root::Get().root()->AddChild(graph);
     p = Draw();
     EXPECT_TRUE(Near(At(p, {0, 0, 0}), kSky)) << "gone from the world";
-    // On the graph's centre (800, 400), a hundred design pixels a unit: 50 x 50 here.
+    // On the graph's centre (800, 400), one design pixel a unit of its scaled size: 100 design
+    // pixels across, 50 x 50 here.
     EXPECT_TRUE(Near(p.At(400, 200), kGreen));
     EXPECT_TRUE(Near(p.At(400 + 22, 200 - 22), kGreen));
     EXPECT_FALSE(Near(p.At(400 + 30, 200), kGreen));

@@ -293,6 +293,36 @@ TEST_F(BonusTest, TheReRollCostsItsPriceOnceAtATimeAndARefusalKeepsTheOffers) {
     EXPECT_TRUE(Open());
 }
 
+TEST_F(BonusTest, AnUnreadableReRollAnswerKeepsTheOffersAndNoChoiceWaitsForAnOldReRoll) {
+    SetDiamonds(DB::GlobalData::Get(7)->IntParam);
+    Boxes() = 1;
+    Hud()->ShowChooseBounds(nullptr);
+    ASSERT_TRUE(WaitReady());
+    const auto offers = Ids(Hud()->_bounsDatas);
+    const uint64_t fill = Hud()->FillNumber();
+    Hud()->RefreshSkillList_Click();
+    ASSERT_EQ(ReRolls(), 1u);
+    Answer(R"({"CSResetBounsAck":"redrawn"})");
+    StepSeconds(0.1);
+    EXPECT_FALSE(Hud()->ResetPending);
+    EXPECT_EQ(Ids(Hud()->_bounsDatas), offers) << "nothing redrawn";
+    EXPECT_EQ(Hud()->FillNumber(), fill);
+    EXPECT_TRUE(Hud()->CanChoiseSkill);
+    Hud()->RefreshSkillList_Click();
+    ASSERT_EQ(ReRolls(), 2u) << "the player may try again";
+
+    // That answer never comes: taking a bonus ends the wait, and so does opening the next choice.
+    Hud()->SkillListItemClick(0);
+    EXPECT_FALSE(Hud()->ResetPending);
+    Hud()->ResetPending = true;
+    Boxes() = 1;
+    Hud()->ShowChooseBounds(nullptr);
+    EXPECT_FALSE(Hud()->ResetPending);
+    ASSERT_TRUE(WaitReady());
+    Hud()->RefreshSkillList_Click();
+    EXPECT_EQ(ReRolls(), 3u);
+}
+
 TEST_F(BonusTest, ANewFillStopsTheSpinsOfTheOldOne) {
     Boxes() = 1;
     Hud()->ShowChooseBounds(nullptr);

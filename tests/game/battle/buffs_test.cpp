@@ -201,20 +201,30 @@ TEST_F(BuffsTest, VisualsOnBossesAndTheHerosLastManager) {
     EXPECT_TRUE(kept->Recycled);
 }
 
-TEST_F(BuffsTest, ARoundThatKillsItsEnemyEndsTheWalk) {
+TEST_F(BuffsTest, ARoundThatKillsItsEnemyEndsNoRoundOfItsBuffs) {
     auto enemy = Enemy(1001, {3, 3});
     ASSERT_TRUE(enemy);
     enemy->EnemyAttr.HpCur = 10;
     enemy->BuffMgr->AddBuff(391010);  // kills in its round
-    enemy->BuffMgr->AddBuff(391011);  // would count a ball in its round and at its end
+    enemy->BuffMgr->AddBuff(391011);  // counts a ball in its round and at its end
     enemy->BuffMgr->CalculateBuffByRound();
     EXPECT_TRUE(enemy->IsDying());
-    EXPECT_EQ(Balls(kLastBall), 0) << "the walk ended with the death";
-    EXPECT_EQ(Balls(kEndBall), 0) << "no end effect for the dead";
+    EXPECT_FALSE(enemy->Recycled) << "recycled only later";
+    EXPECT_EQ(Balls(kEndBall), 2) << "the killing buff and the later one both end with their end effect";
+    EXPECT_EQ(Balls(kLastBall), 1) << "the later buff had its round";
+    EXPECT_TRUE(enemy->BuffMgr->AllBuffs.empty());
     StepSeconds(1);
     EXPECT_TRUE(enemy->Recycled);
-    EXPECT_TRUE(enemy->BuffMgr->AllBuffs.empty());
-    EXPECT_EQ(Balls(kEndBall), 0);
+    // A holder already recycled had its buffs cleared with no end effect.
+    auto again = Enemy(1001, {3, 3});
+    ASSERT_TRUE(again);
+    auto held = again->BuffMgr->AddBuff(391011);
+    Board()->ReleaseBlock(again.get());
+    StepSeconds(1);
+    EXPECT_TRUE(again->Recycled);
+    held->CalculateBuffByRound();
+    EXPECT_EQ(Balls(kLastBall), 1);
+    EXPECT_EQ(Balls(kEndBall), 2);
 }
 
 TEST_F(BuffsTest, TheSampleFreezeThawsAfterOneRoundAndABurnJumpsWhenItEnds) {
@@ -235,6 +245,16 @@ TEST_F(BuffsTest, TheSampleFreezeThawsAfterOneRoundAndABurnJumpsWhenItEnds) {
     StepSeconds(0.2);
     ASSERT_EQ(BulletManager::Instance()->AllEnemyBullets.size(), 1u);
     EXPECT_EQ(other->CurTargetCount, 1);
+    // A burn whose third round kills its holder still sends its embers on.
+    BulletManager::Instance()->ClearAllEnemyBullets();
+    auto dying = Enemy(1001, {2, 5});
+    ASSERT_TRUE(dying);
+    dying->EnemyAttr.HpCur = 50;
+    dying->AddBuff(310100);
+    for (int round = 0; round < 3; ++round) dying->BuffMgr->CalculateBuffByRound();
+    EXPECT_TRUE(dying->IsDying());
+    StepSeconds(0.2);
+    EXPECT_EQ(BulletManager::Instance()->AllEnemyBullets.size(), 1u) << "the end effect of the killing round";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // What a hit does: the damage formulas in single precision, the targets of the chain, row, column
 // and area types on small boards, shots and visuals that leave later on real time and die with the
 // battle, the ball and bonus types, and what a broken row does.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -299,6 +301,201 @@ TEST_F(EffectsTest, BallsBonusesAndShotsBetweenEnemies) {
     Run(990031, alone);
     StepSeconds(0.5);
     EXPECT_EQ(balls->AllEnemyBullets.size(), 1u);
+}
+
+TEST_F(EffectsTest, BuffBallShotAndSummonTypesChangeTheirTargetsAsTheirFormulasSay) {
+    // Atk 10, rate 10000: a plain hit deals 10; the ball-count base with four balls and rate
+    // 5000 deals 0.5 x 4 x 10 = 20.
+    constexpr int32_t kPlain = 392001, kEnding = 392002, kEndBall = 310003;
+    AddRows<DB::BuffData>("BuffData", {{{"id", kPlain}, {"Coexistence", 1}, {"StateOrEffect", 1}, {"LastTime", -1}},
+                                       {{"id", kEnding},
+                                        {"Coexistence", 1},
+                                        {"StateOrEffect", 1},
+                                        {"EffectIdEnd", 990059},
+                                        {"LastTime", -1}}});
+    AddEffects({EffectRow(990050, 102, "1,10000,10000,392001"), EffectRow(990051, 102, "1,10000,-1,392001"),
+                EffectRow(990052, 105, "10000,392001"), EffectRow(990053, 105, "-1,392001"),
+                EffectRow(990054, 108, "1,10000,3,310001"), EffectRow(990055, 114, "1,5000,10000,392001"),
+                EffectRow(990056, 118, "0,330000"), EffectRow(990057, 119, "1,5000"),
+                EffectRow(990058, 120, "392002"), EffectRow(990059, 301, "1,310003"),
+                EffectRow(990060, 401, "2,310002"), EffectRow(990061, 402, "3"),
+                EffectRow(990062, 602, "5,330000"), EffectRow(990063, 701, "2,1001,0,392001,2"),
+                EffectRow(990064, 701, "1,1001,0,392001,1")});
+    auto* hero = PlayerBattleManager::Instance();
+    auto* balls = BulletManager::Instance();
+    Eng().clock().SetTimeScale(0);  // what is fired stays where it leaves
+    struct World {
+        std::shared_ptr<EnemyBase> target, weak, other;
+        std::shared_ptr<BulletBase> ball;  // the effect's ball, when it has one
+    };
+    auto heldBy = [](const std::shared_ptr<BuffManager>& mgr, int32_t id) {
+        return mgr ? static_cast<int>(std::count_if(mgr->AllBuffs.begin(), mgr->AllBuffs.end(),
+                                                    [id](const auto& b) { return b->BuffId == id; }))
+                   : -1;
+    };
+    // The hero balls made after the effect's own: their ids, and each leaves from the hit
+    // point moved by (-0.15, -0.15), turned left for even i and right for odd i.
+    auto spread = [&](const World& w, size_t before, int32_t id, size_t n) {
+        ASSERT_EQ(balls->AllPlayerBullets.size(), before + n);
+        for (size_t i = 0; i < n; ++i) {
+            const auto& b = balls->AllPlayerBullets[before + i];
+            EXPECT_EQ(b->BulletId(), id);
+            const auto dir = b->FireDir();
+            EXPECT_NEAR(dir.y, 0.4f, 1e-6);
+            EXPECT_GE(std::fabs(dir.x), 0.2f);
+            EXPECT_LE(std::fabs(dir.x), 0.8f);
+            EXPECT_EQ(dir.x < 0, i % 2 == 0) << "shot " << i;
+            const auto from = w.ball->CollectPos + engine::Vector3{-0.15f, -0.15f, 0};
+            EXPECT_NEAR(b->GetObjPos().x, from.x, 1e-4);
+            EXPECT_NEAR(b->GetObjPos().y, from.y, 1e-4);
+        }
+    };
+    struct Case {
+        const char* name;
+        int32_t effect;
+        bool heroSide, withBall;
+        std::function<void(const World&, size_t ballsBefore)> expect;
+    };
+    const Case cases[] = {
+        {"102: a certain chance adds the buff, then the hit", 990050, false, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kPlain), 1);
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000 - 10);
+         }},
+        {"102: a chance of -1 never passes; the hit still lands", 990051, false, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kPlain), 0);
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000 - 10);
+         }},
+        {"105 on the enemies' side: the enemy's buff, no damage", 990052, false, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kPlain), 1);
+             EXPECT_EQ(heldBy(hero->BuffMgr, kPlain), 0);
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000);
+         }},
+        {"105 on the hero's side: the hero's buff", 990052, true, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(heldBy(hero->BuffMgr, kPlain), 1);
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kPlain), 0);
+         }},
+        {"105: a failed chance adds nothing", 990053, false, false,
+         [&](const World& w, size_t) { EXPECT_EQ(heldBy(w.target->BuffMgr, kPlain), 0); }},
+        {"108: three spread shots of ball 310001 from the hit point, then the hit", 990054, false, true,
+         [&](const World& w, size_t before) {
+             spread(w, before, 310001, 3);
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000 - 10);
+         }},
+        {"108 without a ball: no shot, the hit", 990054, false, false,
+         [&](const World& w, size_t before) {
+             EXPECT_EQ(balls->AllPlayerBullets.size(), before);
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000 - 10);
+         }},
+        {"114: the ball-count hit, then the buff", 990055, false, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000 - 20);
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kPlain), 1);
+         }},
+        {"118: one shot at the enemy with the lowest share of its HP", 990056, false, false,
+         [&](const World& w, size_t) {
+             StepSeconds(0.1);  // it leaves 0.05 s later
+             ASSERT_EQ(balls->AllEnemyBullets.size(), 1u);
+             EXPECT_EQ(balls->AllEnemyBullets[0]->TargetEnemy(), w.weak.get());
+             EXPECT_EQ(balls->AllEnemyBullets[0]->SenderEnemy(), w.target.get());
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000);
+         }},
+        {"119: as 104, the ball-count hit", 990057, false, false,
+         [&](const World& w, size_t) { EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000 - 20); }},
+        {"120: the enemy's first buff of the id goes, without its end effect", 990058, false, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kEnding), 1) << "one of the two";
+             EXPECT_EQ(heldBy(hero->BuffMgr, kEnding), 2);
+             EXPECT_EQ(std::count(hero->curPlayerAttr.Bullets.begin(), hero->curPlayerAttr.Bullets.end(), kEndBall), 0);
+         }},
+        {"120 on the hero's side: the hero's", 990058, true, false,
+         [&](const World& w, size_t) {
+             EXPECT_EQ(heldBy(hero->BuffMgr, kEnding), 1);
+             EXPECT_EQ(heldBy(w.target->BuffMgr, kEnding), 2);
+             EXPECT_EQ(std::count(hero->curPlayerAttr.Bullets.begin(), hero->curPlayerAttr.Bullets.end(), kEndBall), 0);
+         }},
+        {"401: two spread shots of ball 310002", 990060, false, true,
+         [&](const World& w, size_t before) {
+             spread(w, before, 310002, 2);
+             EXPECT_EQ(w.target->EnemyAttr.HpCur, 1000);
+         }},
+        {"401 without a ball: nothing", 990060, false, false,
+         [&](const World&, size_t before) { EXPECT_EQ(balls->AllPlayerBullets.size(), before); }},
+        {"402: three spread shots of the ball's own id", 990061, false, true,
+         [&](const World& w, size_t before) { spread(w, before, 310000, 3); }},
+        {"602: a melee enemy fires nothing", 990062, false, false,
+         [&](const World&, size_t) { EXPECT_TRUE(balls->AllEnemyBullets.empty()); }},
+        {"701, pushed aside: two monsters with the buff, on free cells", 990063, false, false,
+         [&](const World& w, size_t) {
+             EXPECT_TRUE(engine::Log::Contains("效果 ==>>>>> 召唤N个怪物 ==>  1001    2"));
+             std::vector<std::shared_ptr<EnemyBase>> made;
+             for (const auto& e : Enemies())
+                 if (e != w.target && e != w.weak && e != w.other) made.push_back(e);
+             ASSERT_EQ(made.size(), 2u);
+             for (const auto& e : made) {
+                 EXPECT_EQ(e->BlockId(), 1001);
+                 EXPECT_EQ(heldBy(e->BuffMgr, kPlain), 1);
+                 EXPECT_EQ(Board()->GetBlockByGridPos(e->GridPos()), e) << "on a cell of its own";
+             }
+             EXPECT_EQ(Board()->GetBlockByGridPos(w.target->GridPos()), w.target);
+         }},
+        {"701 in place: the first free cell below in the enemy's column", 990064, false, false,
+         [&](const World& w, size_t) {
+             auto below = std::dynamic_pointer_cast<EnemyBase>(Board()->GetBlockByGridPos({2, 3}));
+             ASSERT_TRUE(below);
+             EXPECT_NE(below, w.target);
+             EXPECT_EQ(heldBy(below->BuffMgr, kPlain), 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board()->CleanerAll();
+        balls->ClearAllPlayerBullets();
+        balls->ClearAllEnemyBullets();
+        hero->BuffMgr->CleanerAll();
+        hero->curPlayerAttr.Bullets = {310000, 310000, 310000, 310000};
+        Stats() = NeutralHero(10, 300);
+        engine::Log::Clear();
+        World w;
+        w.target = Enemy({2, 2}, 1000);
+        w.weak = Enemy({5, 0}, 100);
+        w.weak->EnemyAttr.HpMax = 1000;
+        w.other = Enemy({0, 5}, 1000);
+        ASSERT_TRUE(w.target && w.weak && w.other);
+        for (int i = 0; i < 2; ++i) {
+            w.target->AddBuff(kEnding);
+            hero->BuffMgr->AddBuff(kEnding);
+        }
+        if (c.withBall) {
+            balls->AddFirePlayerBullet(310000, {0, -3, 0}, {0, 1, 0}, nullptr);
+            ASSERT_EQ(balls->AllPlayerBullets.size(), 1u);
+            w.ball = balls->AllPlayerBullets[0];
+            w.ball->CollectPos = w.target->GetObjPosition() + engine::Vector3{0, -0.6f, 0};
+        }
+        const size_t before = balls->AllPlayerBullets.size();
+        if (c.heroSide)
+            EffectManager::Instance()->CreatePlayerEffect(c.effect);
+        else
+            EffectManager::Instance()->CreateEnemyEffect(c.effect, w.target.get(), w.ball.get(), true);
+        c.expect(w, before);
+    }
+    // 602 from a ranged enemy: one projectile toward the hero, whatever the count says.
+    Board()->CleanerAll();
+    balls->ClearAllEnemyBullets();
+    auto archer = std::dynamic_pointer_cast<EnemyBase>(Board()->CreateBlock(1002, 1, {1, 1}));
+    ASSERT_TRUE(archer);
+    Run(990062, archer);
+    ASSERT_EQ(balls->AllEnemyBullets.size(), 1u);
+    const auto& shot = balls->AllEnemyBullets[0];
+    EXPECT_EQ(shot->BulletId(), 330000);
+    EXPECT_EQ(shot->SenderEnemy(), archer.get());
+    const auto toHero = hero->GetPlayerCurPos() - archer->GetObjPosition();
+    const float len = std::sqrt(toHero.x * toHero.x + toHero.y * toHero.y + toHero.z * toHero.z);
+    EXPECT_NEAR(shot->FireDir().x, toHero.x / len, 1e-4);
+    EXPECT_NEAR(shot->FireDir().y, toHero.y / len, 1e-4);
 }
 
 TEST_F(EffectsTest, ABrokenRowIsLoggedAndDoesNothing) {

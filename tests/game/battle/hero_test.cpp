@@ -103,6 +103,12 @@ TEST_F(HeroTest, ATurnsResetKeepsTheShareOfTheMaximum) {
         {"a full hero stays full", 1500, 1500, 1000, 1000},
         {"no maximum to keep a share of", 0, 0, 1000, 1000},
         {"large values do not overflow", 2000000000, 2000000000, 2147483647, 2147483647},
+        // The ratio and the product in single precision, then rounded up.
+        {"900 to 1000, 27", 900, 27, 1000, 31},
+        {"900 to 1000, 45", 900, 45, 1000, 51},
+        {"900 to 1000, 9", 900, 9, 1000, 10},
+        {"900 to 1000, full", 900, 900, 1000, 1001},
+        {"300 to 1300, 27", 300, 27, 1300, 118},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,14 @@
 // The battle HUD over a running battle: the combo counter and its sounds, the pooled damage
-// numbers, the HP bars and their pools, the cards, and the give-up dialog.
+// numbers, the HP bars and their pools, the cards, the pause page with its bubble, and the give-up
+// dialog.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "battle/BoundsManager.h"
 #include "battle/FightUI_Panel.h"
+#include "foundation/ui/FIconHelper.h"
+#include "tables/BounsData.h"
 #include "engine/audio/audio_backend.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/MakeSure_Panel.h"
@@ -185,13 +189,97 @@ TEST_F(HudTest, OneCardPerMonsterPerBattleOfEitherKind) {
     StepSeconds(2.1);
     EXPECT_EQ(hud->BossTipControl->selectedIndex(), 0) << "the transition's end resets the page";
 
-    // A monster the table does not have: no card text, the HUD goes on.
+    // A monster the table does not have: no card at all (no page, no transition, not recorded),
+    // the table's error logged, the HUD goes on.
     engine::Log::Clear();
+    const int bossPlays = hud->BossTo->playCount();
     hud->ShowMonsterMessage(777777);
     EXPECT_TRUE(std::any_of(engine::Log::Entries().begin(), engine::Log::Entries().end(),
                             [](const auto& e) { return e.level == engine::LogLevel::Error; }));
+    hud->ShowBossMessage(777778);
+    EXPECT_EQ(hud->NewMonsterControl->selectedIndex(), 0);
+    EXPECT_EQ(hud->BossTipControl->selectedIndex(), 0);
+    EXPECT_EQ(hud->BossTo->playCount(), bossPlays);
+    for (int32_t id : {777777, 777778})
+        EXPECT_EQ(std::count(hud->AlreadyShowMonterId.begin(), hud->AlreadyShowMonterId.end(), id), 0) << id;
     hud->ResetMonsterId();
     EXPECT_TRUE(hud->AlreadyShowMonterId.empty()) << "a new battle clears the list";
+}
+
+TEST_F(HudTest, ThePausePageListsTheTakenBonusesAndTheirBubble) {
+    PlantShippedPackages({"Sprite"});
+    auto* hud = Hud();
+    auto& taken = BoundsManager::Instance()->AllHaveBounds;
+    taken = {1, 2, 3, 4, 1, 5};
+    const size_t clicks = Sounds("Button_Click_Small");
+    engine::ui::Root::Get().input().Tap(hud->Stop_Btn->LocalToGlobal({10, 10}));
+    EXPECT_EQ(hud->StopControl->selectedIndex(), 1);
+    EXPECT_EQ(Sounds("Button_Click_Small"), clicks + 1);
+    ASSERT_EQ(hud->GetSkillList->numItems(), 6);
+    StepSeconds(0.1);  // the list lays its items out
+    for (int i = 0; i < 6; ++i) {
+        auto row = DB::BounsData::Get(taken[static_cast<size_t>(i)]);
+        auto item = hud->GetSkillList->GetChildAt(i);
+        ASSERT_TRUE(row && item);
+        EXPECT_EQ(UI_Project::Child(item, "title")->text(), row->Name) << i;
+        EXPECT_EQ(UI_Project::Child(item, "icon")->icon(), FIconHelper::GetIconUrl(row->Icon, "Sprite")) << i;
+    }
+    auto bubble = hud->SkillDesc->Root;
+    auto arrow = hud->SkillDesc->Arrow;
+    const float q = bubble->width() / 4;
+    auto tap = [&](int i) {
+        auto item = hud->GetSkillList->GetChildAt(i);
+        engine::ui::Root::Get().input().Tap(item->LocalToGlobal({item->width() / 2, item->height() / 2}));
+    };
+    // The arrow's place by the item's column (five a line): the first a quarter in, the fourth
+    // and fifth three quarters in, the rest in the middle; the bubble moves with it.
+    struct Case {
+        int index;
+        float arrowAt;  // in quarters of the bubble
+        float shift;    // of the bubble, in quarters, from centred over the item
+    };
+    const Case cases[] = {{0, 1, 1}, {1, 2, 0}, {2, 2, 0}, {3, 3, -1}, {4, 3, -1}, {5, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        tap(c.index);
+        ASSERT_TRUE(bubble->visible()) << "the list's own tap keeps it";
+        EXPECT_EQ(hud->CurChoiseSkillIndex, c.index);
+        EXPECT_EQ(hud->SkillDesc->Text->text(), DB::BounsData::Get(taken[static_cast<size_t>(c.index)])->Desc);
+        auto item = hud->GetSkillList->GetChildAt(c.index);
+        const auto p = item->TransformPoint({0, 0}, bubble->parent());
+        EXPECT_NEAR(bubble->x() + bubble->width() / 2, p.x + item->width() / 2 + c.shift * q, 0.01);
+        EXPECT_NEAR(bubble->y() + bubble->height(), p.y, 0.01) << "it stands on the item";
+        EXPECT_NEAR(arrow->x() + arrow->width() / 2, c.arrowAt * q, 0.01);
+    }
+    tap(5);
+    EXPECT_FALSE(bubble->visible()) << "the same item again closes it";
+    EXPECT_EQ(hud->CurChoiseSkillIndex, -1);
+    tap(1);
+    ASSERT_TRUE(bubble->visible());
+    hud->SetSkillBubbleState();  // a tap or a scroll of the list elsewhere
+    EXPECT_FALSE(bubble->visible());
+    EXPECT_EQ(hud->CurChoiseSkillIndex, -1);
+    tap(2);
+    hud->Close_SkillBubble->onClick.Call();
+    EXPECT_FALSE(bubble->visible());
+    EXPECT_EQ(hud->CurChoiseSkillIndex, -1);
+    tap(3);
+    const size_t before = Sounds("Button_Click_Small");
+    hud->Play_Btn->onClick.Call();
+    EXPECT_FALSE(bubble->visible());
+    EXPECT_EQ(hud->CurChoiseSkillIndex, -1);
+    EXPECT_EQ(hud->StopControl->selectedIndex(), 0);
+    EXPECT_EQ(Sounds("Button_Click_Small"), before + 1);
+    // A taken id without its row lists an empty item; the others as before.
+    taken = {999, 2};
+    hud->Stop_Click();
+    ASSERT_EQ(hud->GetSkillList->numItems(), 2);
+    auto blank = hud->GetSkillList->GetChildAt(0);
+    EXPECT_EQ(UI_Project::Child(blank, "title")->text(), "") << "not the bonus the item showed before";
+    EXPECT_EQ(UI_Project::Child(blank, "icon")->icon(), "");
+    tap(0);
+    EXPECT_FALSE(bubble->visible()) << "and it opens no bubble";
+    EXPECT_EQ(UI_Project::Child(hud->GetSkillList->GetChildAt(1), "title")->text(), DB::BounsData::Get(2)->Name);
 }
 
 TEST_F(HudTest, TheRecallButtonRunsItsActionOnce) {

@@ -148,6 +148,139 @@ TEST_F(LevelEndingsTest, AReLoginEndsTheBattleForGood) {
     EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(LevelEndingsTest, AnObstacleLeftOnTheBoardDoesNotKeepTheBattleFromEnding) {
+    struct Case {
+        const char* name;
+        int32_t wave;  // CurLevelIdx less MaxLevel
+        bool boss;     // a boss stands beside the obstacle
+        bool atAttackCheck;  // else the last enemy dies
+        bool wins;
+    };
+    const Case cases[] = {
+        {"the last enemy dies after the last wave entered", 0, false, false, true},
+        {"the last enemy dies after the last enemy move", 1, false, false, true},
+        {"the last enemy dies while waves remain", -1, false, false, false},
+        {"a monster dies beside a boss", 0, true, false, false},
+        {"no enemy at the attack check after the last wave", 0, false, true, true},
+        {"no enemy at the attack check after the last enemy move", 1, false, true, true},
+        {"no enemy at the attack check while waves remain", -1, false, true, false},
+        {"a boss at the attack check", 0, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent->clear();
+        ASSERT_TRUE(EnterBattle(1, 101));
+        Board()->CleanerAll();
+        ASSERT_TRUE(Board()->CreateBlock(101, 1, {0, 2}));  // an obstacle: it never leaves
+        if (c.boss) {
+            ASSERT_TRUE(Board()->CreateBlock(1201, 1, {3, 0}));
+        }
+        Level()->CurLevelIdx = Level()->MaxLevel() + c.wave;
+        if (c.atAttackCheck) {
+            Level()->FsmLevelStep->TransitionState(LevelState::PlayerAtk);
+        } else {
+            auto slime = std::dynamic_pointer_cast<EnemyBase>(Board()->CreateBlock(1001, 1, {4, 4}));
+            ASSERT_TRUE(slime);
+            slime->DoHurt(1000000, 1, true, false);
+        }
+        StepSeconds(0.2);
+        EXPECT_EQ(Level()->IsGameOver, c.wins);
+        if (c.atAttackCheck) {
+            EXPECT_EQ(PlayerBattleManager::Instance()->IsCanFire, !c.wins) << "the hero fires on";
+        }
+        StepSeconds(3);
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), c.wins ? 1u : 0u);
+        if (c.wins) {
+            EXPECT_EQ(reports[0].IsWin, 1);
+        }
+        UIManager::Instance()->Close<FightUI_Panel>();
+    }
+}
+
+TEST_F(LevelEndingsTest, AReLoginDuringAnyWaitOfAnEndingStopsIt) {
+    int menuLoads = 0;
+    eng().world().RegisterScene("MainMenu_UI", [&menuLoads] {
+        ++menuLoads;
+        engine::GameObject::Create("MainMenu_Start");
+    });
+    auto win = [](LevelEndingsTest& t) {
+        t.LastWave();
+        auto boss = std::dynamic_pointer_cast<EnemyBase>(t.Board()->CreateBlock(1201, 10, {2, 3}));
+        ASSERT_TRUE(boss);
+        boss->DoHurt(1000000, 1, true, false);
+    };
+    auto loss = [](LevelEndingsTest&) { PlayerBattleManager::Instance()->DoHurt(1000000, 1); };
+    auto giveUp = [](LevelEndingsTest& t) { t.Level()->GiveUp(); };
+    struct Case {
+        const char* name;
+        std::function<void(LevelEndingsTest&)> end;
+        std::function<void(LevelEndingsTest&)> reach;  // steps into the wait
+        bool won;
+        bool loadInFlight = false;  // the menu's load had begun: it may still complete
+    };
+    const Case cases[] = {
+        {"the win's delay", win, [](LevelEndingsTest& t) { t.StepSeconds(0.75); }, true},
+        {"the win's wait after the kill walk", win,
+         [](LevelEndingsTest& t) {
+             t.StepSeconds(1.55);
+             ASSERT_TRUE(t.Enemies().empty()) << "the walk ran";
+         },
+         true},
+        {"the win's drop flight", win,
+         [](LevelEndingsTest& t) {
+             t.StepSeconds(1.75);
+             ASSERT_FALSE(DropItemManager::Instance()->AllDropItems.empty()) << "the drops fly";
+         },
+         true},
+        {"the loss's delay", loss, [](LevelEndingsTest& t) { t.StepSeconds(1.2); }, false},
+        {"the give-up's delay", giveUp, [](LevelEndingsTest& t) { t.StepSeconds(0.25); }, false},
+        {"the give-up's frame before the load", giveUp,
+         [](LevelEndingsTest& t) {
+             const int resets = t.Level()->resetCount;
+             ASSERT_TRUE(t.Eng().StepUntil([&] { return t.Level()->resetCount > resets; }, 60));
+         },
+         false},
+        {"the give-up's load", giveUp,
+         [](LevelEndingsTest& t) {
+             const int resets = t.Level()->resetCount;
+             ASSERT_TRUE(t.Eng().StepUntil([&] { return t.Level()->resetCount > resets; }, 60));
+             t.Eng().StepFrame();
+         },
+         false, true},
+        {"the give-up's frame after the load", giveUp,
+         [](LevelEndingsTest& t) {
+             ASSERT_TRUE(t.Eng().StepUntil([] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 120));
+         },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent->clear();
+        ASSERT_TRUE(EnterBattle(1, 101, {{1, 100}, {2101, 3}}, {{2102, 2}}));
+        Level()->IsWin = !c.won;
+        c.end(*this);
+        c.reach(*this);
+        ASSERT_TRUE(Reports().empty());
+        ASSERT_TRUE(UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing()) << "the ending had not closed the HUD";
+        EventDispatcher::Dispatch(EventDefine::Eve_ReLogin);
+        // What the re-login's own path does next must stay as it leaves it.
+        const int resets = Level()->resetCount;
+        const int loads = menuLoads;
+        const std::string scene = engine::World::Current().ActiveSceneName();
+        UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = true;
+        StepSeconds(5);
+        EXPECT_TRUE(Reports().empty()) << "nothing sent";
+        EXPECT_EQ(Level()->IsWin, !c.won) << "IsWin unchanged";
+        EXPECT_EQ(Level()->resetCount, resets) << "no further reset";
+        EXPECT_TRUE(UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag) << "no later step of the give-up";
+        if (!c.loadInFlight) {
+            EXPECT_EQ(menuLoads, loads) << "no scene loaded";
+            EXPECT_EQ(engine::World::Current().ActiveSceneName(), scene);
+        }
+    }
+}
+
 TEST_F(LevelEndingsTest, BattleDataWithoutItsChapterGoesBackToTheMainMenuReportingNothing) {
     struct Case {
         int32_t chapter, mapId;
