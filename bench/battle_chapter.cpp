@@ -21,7 +21,7 @@
 #include "boot/GameServices.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "engine/net/net_context.h"
 #include "engine/ui/script.h"
 #include "tools/test_server/fixtures/PlayerFixtures.h"
@@ -60,7 +60,7 @@ void BM_ScriptedChapter(benchmark::State& state) {
             engine::Engine eng(options);
             auto server = std::make_unique<test_server::TestServer>(engine::NetContext::Current().io());
             std::string error;
-            auto settings = engine::Settings::Load(source / "config" / "settings.json");
+            auto settings = game::Settings::Load(source / "config" / "settings.json");
             if (!server->Start() || !settings ||
                 !test_server::fixtures::InstallPlayerState(*server, test_server::fixtures::PlayerKind::New,
                                                            source / "content" / "tables", &error, 1)) {

@@ -1,7 +1,7 @@
 // Any bytes as what the server and the player do to a running main-menu scene: lines of home
 // notifications, received frames (the building answers among them) and editor steps, applied to
 // the home base of the sample content. No crash, no exception out, no undefined behaviour, and
-// the registries agree with the map afterwards.
+// the registries and the cell occupancy agree with the map afterwards.
 //   N<text>   the home notification's body, as its handler raises it
 //   F<text>   one received frame (routed: "CSHomeInfoNtf", "CSGetBuildOutputAck", ...)
 //   B<n>      the shop row n handed to the editor, as the shop hands it
@@ -10,10 +10,12 @@
 //   O<text>   a production record for a bubble, then a few one-second ticks
 //   E         the scene entered again (once an input); S a frame
 // At most 24 lines count, and two B and two P: the slow steps are few, so the runs stay quick.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
+#include "home/MainMenuScene.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/events/AEventMgr.h"
@@ -215,7 +218,7 @@ void Apply(World& world, Budget& budget, std::string_view line) {
 }
 
 // The registries agree with the map: every registered live view is the view of its entity.
-void Check() {
+void CheckRegistries() {
     auto* entities = EntityManager::Instance();
     for (const auto& [id, ref] : EntityViewManager::Instance()->EntityViewDic) {
         auto* view = ref.get();
@@ -223,6 +226,34 @@ void Check() {
         auto* building = dynamic_cast<Kestrov::Entity::BuildEntityView*>(view);
         if (!building || building->UID() != id || !entities->ContainEntity(id)) __builtin_trap();
     }
+}
+
+// The occupancy agrees with the map: cell by cell, one record per footprint cell of every live
+// movable view where it stands. The view in the editor's hand occupies nothing; fixed views and
+// the temporary view (id 0) never register.
+void CheckOccupancy() {
+    using Kestrov::Entity::FreeBuildEntityView;
+    const auto* held = dynamic_cast<const FreeBuildEntityView*>(HomeEditorManager::Instance()->CurEntityView());
+    std::map<engine::Vector3Int, std::vector<int32_t>> expected;
+    engine::World::Current().ForEachObject([&](engine::GameObject& obj) {
+        if (obj.IsDestroyed()) return;
+        const auto* view = obj.GetComponent<FreeBuildEntityView>();
+        if (!view || view->UID() == 0 || view == held) return;
+        const engine::Vector3Int at = view->PosInt();
+        for (const engine::Vector3Int& s : view->OriginShapes()) expected[at + s].push_back(view->UID());
+    });
+    size_t cells = 0;
+    for (const auto& [cell, uids] : GridInfamation::Instance()->EntityItemsOccupyDic) {
+        if (uids.empty()) continue;
+        ++cells;
+        auto want = expected.find(cell);
+        if (want == expected.end()) __builtin_trap();
+        std::vector<int32_t> have = uids, need = want->second;
+        std::sort(have.begin(), have.end());
+        std::sort(need.begin(), need.end());
+        if (have != need) __builtin_trap();
+    }
+    if (cells != expected.size()) __builtin_trap();
 }
 
 }  // namespace
@@ -245,7 +276,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++lines;
     }
     world.engine->StepFrame();
-    Check();
+    CheckRegistries();
+    CheckOccupancy();
     // Back to the start here rather than at the next input: what this input made is freed within
     // it, so the leak check has nothing to look into.
     world.Reset();

@@ -1,13 +1,16 @@
 #include "engine/ui/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
+#include "engine/core/keyboard.h"
 #include "engine/core/log.h"
 #include "engine/ui/root.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 namespace {
@@ -131,6 +134,20 @@ std::optional<std::vector<ScriptStep>> ScriptRunner::Parse(std::string_view text
                 bad("waitfor needs a path and may take a time limit in seconds");
                 continue;
             }
+            s.path = w[i];
+        } else if (op == "key") {
+            if (argc != 1 || w[i].size() != 1 || !std::isalnum(static_cast<unsigned char>(w[i][0]))) {
+                bad("key needs one letter or digit");
+                continue;
+            }
+            s.op = ScriptStep::Op::Key;
+            s.key = std::tolower(static_cast<unsigned char>(w[i][0]));
+        } else if (op == "type") {
+            if (argc != 1) {
+                bad("type needs one word of text");
+                continue;
+            }
+            s.op = ScriptStep::Op::Type;
             s.path = w[i];
         } else if (op == "quit") {
             int64_t code = 0;
@@ -310,6 +327,17 @@ bool ScriptRunner::Run(const ScriptStep& step) {
         case ScriptStep::Op::Quit:
             Log::Info(Where(step) + ": quit");
             Engine::Current().RequestQuit(step.exitCode);
+            return true;
+        case ScriptStep::Op::Key:
+            Keyboard::KeyDown(step.key);
+            return true;
+        case ScriptStep::Op::Type:
+            if (auto field = TextInput::Focused()) {
+                field->TypeText(step.path);
+                Log::Info(Where(step) + ": type " + step.path);
+            } else {
+                Log::Warning(Where(step) + ": no text input holds the focus; nothing typed");
+            }
             return true;
         case ScriptStep::Op::Repeat:
         case ScriptStep::Op::End:

@@ -12,6 +12,8 @@
 //   press 300 900 1                          a second finger (touch id 1, up to 9): a pinch
 //   move 200 800 1                           moves the fingers apart or together
 //   wait 2                                   seconds of real time
+//   key p                                    a key goes down (one character: letter or digit)
+//   type Veteran2                            typing into the text input that holds the focus
 //   quit 0                                   ask the engine to end (with an exit code)
 //   repeat 200 until BattleEnd_Panel/Close_Btn   the steps up to "end", 200 times at most, left
 //   ...                                      as soon as that object is shown (checked before
@@ -36,7 +38,7 @@
 namespace engine::ui {
 
 struct ScriptStep {
-    enum class Op { TapPath, TapPoint, Press, Move, Release, Wait, WaitFor, Quit, Repeat, End };
+    enum class Op { TapPath, TapPoint, Press, Move, Release, Wait, WaitFor, Quit, Repeat, End, Key, Type };
     enum class When { Next, AtFrame, After };
     Op op = Op::Wait;
     When when = When::Next;
@@ -44,7 +46,8 @@ struct ScriptStep {
     double delay = 0;    // After: seconds
     Vector2 point;       // the point steps
     int finger = 0;      // Press, Move, Release: the touch id
-    std::string path;    // TapPath, WaitFor
+    std::string path;    // TapPath, WaitFor; Type: the text
+    int key = 0;         // Key: the character
     double seconds = 0;  // Wait; WaitFor's time limit
     int exitCode = 0;    // Quit
     int64_t times = 0;   // Repeat: at most this many passes (path: its "until", may be empty)

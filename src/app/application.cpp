@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/game_boot.h"
+#include "boot/GameBoot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "engine/window/window.h"
 
 namespace game {
@@ -151,7 +151,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
         }
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
-    if (o.settingsFile.empty()) o.settingsFile = engine::Settings::DefaultFile();
+    if (o.settingsFile.empty()) o.settingsFile = game::Settings::DefaultFile();
     if (o.streamingDir.empty()) o.streamingDir = ExeDir() / "streaming";
     if (o.resourcesDir.empty()) o.resourcesDir = ExeDir() / "resources";
     return o;
@@ -169,7 +169,7 @@ int RunApplication(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the log file %s\n", opts->logFile.c_str());
         return 2;
     }
-    auto settings = engine::Settings::Load(opts->settingsFile);
+    auto settings = game::Settings::Load(opts->settingsFile);
     if (!settings) return 2;
 
     engine::EngineOptions eo;
@@ -184,7 +184,7 @@ int RunApplication(int argc, char** argv) {
     StopSignals signals;
     {
         engine::Engine eng(eo);
-        GameBoot boot(*settings, *opts);
+        GameBoot boot(*settings, BootOptions{opts->devKeys, opts->scriptFile});
         auto window = OpenGameWindow(*opts);  // closed before the engine goes
         headless = !window;
         if (!boot.Start()) return 1;

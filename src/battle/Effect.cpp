@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "battle/BattleEffectManager.h"
 #include "battle/BlockManager.h"
@@ -135,46 +136,6 @@ int32_t Effect::DamageToHero(const RoleInfo& hero, int32_t enemyAtk, bool melee,
     v -= boss ? hero.DefBoss : hero.DefMob;
     const int32_t scaled = Scale(hero.SdAll, Saturate(v));
     return scaled <= 1 ? 1 : scaled;
-}
-
-size_t Effect::ParmCount(int32_t type) {
-    switch (type) {
-        case 120:
-        case 402:
-        case 501:
-        case 601:
-            return 1;
-        case 101:
-        case 104:
-        case 105:
-        case 109:
-        case 110:
-        case 113:
-        case 117:
-        case 118:
-        case 119:
-        case 301:
-        case 401:
-        case 602:
-            return 2;
-        case 107:
-        case 111:
-        case 112:
-        case 302:
-            return 3;
-        case 102:
-        case 103:
-        case 106:
-        case 108:
-        case 114:
-        case 115:
-        case 116:
-            return 4;
-        case 701:
-            return 5;
-        default:
-            return 0;
-    }
 }
 
 // ---- running ----
@@ -346,137 +307,150 @@ void Effect::Summon(const std::vector<int32_t>& p) {
     LogUtility::InfoFormat("效果 ==>>>>> 召唤N个怪物 ==>  {0}    {1}", p[1], p[0]);
 }
 
+// ---- the effect types ----
+
+const Effect::Kind* Effect::FindKind(int32_t type) {
+    static constexpr bool kEnemy = true;
+    static constexpr bool kAny = false;
+    static constexpr Kind kKinds[] = {
+        {101, 2, kEnemy, [](Effect& e, const Context& c) { e.Hit(c.p[0], c.p[1], false); }},
+        {102, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             if (e.ChanceTest(c.p[2])) c.enemy->AddBuff(c.p[3]);
+             e.Hit(c.p[0], c.p[1], false);
+         }},
+        {103, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.Chain(c.p[2], c.p[3], true, true);
+             e.Hit(c.p[0], c.p[1], false);
+         }},
+        {104, 2, kEnemy, [](Effect& e, const Context& c) { e.Hit(c.p[0], c.p[1], true); }},
+        {105, 2, kAny,
+         [](Effect& e, const Context& c) {
+             if (e.ChanceTest(c.p[0]) && c.buffs) c.buffs->AddBuff(c.p[1]);
+         }},
+        {106, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             // Without a ball no side is known: the rate of a hit from below.
+             auto ball = e._bullet.lock();
+             const int32_t side = ball ? ball->CollectDir : 0;
+             const int32_t rate = side == 1 ? c.p[3] : (side == 2 || side == 4) ? c.p[2] : c.p[1];
+             e.Hit(c.p[0], rate, false);
+         }},
+        {107, 3, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.AreaHit(c.board->SelectAroundTarget(c.p[2], c.enemy->GridPos(), true), c.p[0], c.p[1], false);
+         }},
+        {108, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.SpreadShots(c.p[2], c.p[3]);
+             e.Hit(c.p[0], c.p[1], false);
+         }},
+        {109, 2, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.AreaHit(c.board->SelectTargetRow(c.enemy->GridPos(), true), c.p[0], c.p[1], false);
+         }},
+        {110, 2, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.AreaHit(c.board->SelectTargetColumn(c.enemy->GridPos(), true), c.p[0], c.p[1], false, c.enemy);
+         }},
+        {111, 3, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.Hit(
+                 c.p[0],
+                 Saturate(static_cast<int64_t>(c.p[1]) + static_cast<int64_t>(c.p[2]) * c.enemy->GridPos().y),
+                 false);
+         }},
+        {112, 3, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.Hit(c.p[0],
+                   Saturate(static_cast<int64_t>(c.p[1]) +
+                            static_cast<int64_t>(6 - c.enemy->GridPos().y) * c.p[2]),
+                   false);
+         }},
+        {113, 2, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.AreaHit(c.board->SelectTargetRow(c.enemy->GridPos(), true), c.p[0], c.p[1], true);
+         }},
+        {114, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.Hit(c.p[0], c.p[1], true);
+             if (e.ChanceTest(c.p[2]) && !c.enemy->Recycled && c.enemy->BuffMgr)
+                 c.enemy->BuffMgr->AddBuff(c.p[3]);
+         }},
+        {115, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.Chain(c.p[2], c.p[3], false, false);
+             e.Hit(c.p[0], c.p[1], true);
+         }},
+        {116, 4, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.AimedShots(c.p[2], c.p[3]);
+             e.Hit(c.p[0], c.p[1], false);
+         }},
+        {117, 2, kEnemy,
+         [](Effect& e, const Context& c) {
+             e.ListedShots(c.board->SelectRandomTarget(1, c.enemy.get()), c.p[1]);
+         }},
+        {118, 2, kEnemy,
+         [](Effect& e, const Context& c) {
+             if (auto target = c.board->SelectMinTarget(0, c.enemy.get())) e.ListedShots({target}, c.p[1]);
+         }},
+        {119, 2, kEnemy, [](Effect& e, const Context& c) { e.Hit(c.p[0], c.p[1], true); }},
+        {120, 1, kAny,
+         [](Effect&, const Context& c) {
+             if (c.buffs) c.buffs->RemoveBuff(c.p[0]);
+         }},
+        {201, 0, kEnemy, [](Effect&, const Context& c) { c.enemy->SetIsFrozen(true); }},
+        {202, 0, kEnemy, [](Effect&, const Context& c) { c.enemy->SetIsFrozen(false); }},
+        {301, 2, kAny,
+         [](Effect&, const Context& c) {
+             c.hero->AddBullet(c.p[1], c.p[0]);
+             LogUtility::InfoFormat("效果 ==>>>>> 增加子弹 ==>     {0}    {1}", c.p[1], c.p[0]);
+         }},
+        {302, 3, kAny,
+         [](Effect&, const Context& c) { c.hero->ChangeBullet(c.p[1], c.p[0], c.p[1], c.p[2]); }},
+        {401, 2, kAny, [](Effect& e, const Context& c) { e.SpreadShots(c.p[0], c.p[1]); }},
+        {402, 1, kAny,
+         [](Effect& e, const Context& c) {
+             if (auto ball = e._bullet.lock()) e.SpreadShots(c.p[0], ball->BulletId());
+         }},
+        {501, 1, kAny, [](Effect&, const Context& c) { PlayerSkillManager::Instance()->AddSkill(c.p[0]); }},
+        {601, 1, kEnemy,
+         [](Effect&, const Context& c) {
+             c.hero->DoHurt(DamageToHero(c.hero->curPlayerAttr.CurInfo, c.enemy->EnemyAttr.Atk,
+                                         c.enemy->IsMelee(), c.enemy->IsBoss(), c.p[0]),
+                            1);
+         }},
+        {602, 2, kEnemy, [](Effect&, const Context& c) { c.enemy->FireBullet(c.p[1], c.p[0]); }},
+        {701, 5, kEnemy, [](Effect& e, const Context& c) { e.Summon(c.p); }},
+    };
+    // Sorted by type, each type once, each with its calculation.
+    static_assert([] {
+        for (size_t i = 0; i < std::size(kKinds); ++i)
+            if (!kKinds[i].calculate || (i > 0 && kKinds[i - 1].type >= kKinds[i].type)) return false;
+        return true;
+    }());
+    const auto* end = std::end(kKinds);
+    const auto* at =
+        std::lower_bound(std::begin(kKinds), end, type, [](const Kind& k, int32_t t) { return k.type < t; });
+    return at != end && at->type == type ? at : nullptr;
+}
+
+size_t Effect::ParmCount(int32_t type) {
+    const Kind* kind = FindKind(type);
+    return kind ? kind->parmCount : 0;
+}
+
 void Effect::Calculate(const std::vector<int32_t>& p) {
     auto* hero = PlayerBattleManager::Instance();
     auto* board = BlockManager::Instance();
     auto enemy = _enemy.lock();
-    // The buffs of the effect's side: the hero's, or its enemy's.
     BuffManager* const buffs = _isPlayerEffect ? hero->BuffMgr.get() : enemy ? enemy->BuffMgr.get() : nullptr;
-    switch (_excelData->Type) {
-        case 101:
-            Hit(p[0], p[1], false);
-            break;
-        case 102:
-            if (!enemy) break;
-            if (ChanceTest(p[2])) enemy->AddBuff(p[3]);
-            Hit(p[0], p[1], false);
-            break;
-        case 103:
-            if (!enemy) break;
-            Chain(p[2], p[3], true, true);
-            Hit(p[0], p[1], false);
-            break;
-        case 104:
-        case 119:
-            Hit(p[0], p[1], true);
-            break;
-        case 105:
-            if (ChanceTest(p[0]) && buffs) buffs->AddBuff(p[1]);
-            break;
-        case 106: {
-            if (!enemy) break;
-            // Without a ball no side is known: the rate of a hit from below.
-            auto ball = _bullet.lock();
-            const int32_t side = ball ? ball->CollectDir : 0;
-            const int32_t rate = side == 1 ? p[3] : (side == 2 || side == 4) ? p[2] : p[1];
-            Hit(p[0], rate, false);
-            break;
-        }
-        case 107:
-            if (!enemy) break;
-            AreaHit(board->SelectAroundTarget(p[2], enemy->GridPos(), true), p[0], p[1], false);
-            break;
-        case 108:
-            if (!enemy) break;
-            SpreadShots(p[2], p[3]);
-            Hit(p[0], p[1], false);
-            break;
-        case 109:
-            if (!enemy) break;
-            AreaHit(board->SelectTargetRow(enemy->GridPos(), true), p[0], p[1], false);
-            break;
-        case 110:
-            if (!enemy) break;
-            AreaHit(board->SelectTargetColumn(enemy->GridPos(), true), p[0], p[1], false, enemy);
-            break;
-        case 111:
-            if (!enemy) break;
-            Hit(p[0], Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(p[2]) * enemy->GridPos().y),
-                false);
-            break;
-        case 112:
-            if (!enemy) break;
-            Hit(p[0],
-                Saturate(static_cast<int64_t>(p[1]) + static_cast<int64_t>(6 - enemy->GridPos().y) * p[2]),
-                false);
-            break;
-        case 113:
-            if (!enemy) break;
-            AreaHit(board->SelectTargetRow(enemy->GridPos(), true), p[0], p[1], true);
-            break;
-        case 114:
-            if (!enemy) break;
-            Hit(p[0], p[1], true);
-            if (ChanceTest(p[2]) && !enemy->Recycled && enemy->BuffMgr) enemy->BuffMgr->AddBuff(p[3]);
-            break;
-        case 115:
-            if (!enemy) break;
-            Chain(p[2], p[3], false, false);
-            Hit(p[0], p[1], true);
-            break;
-        case 116:
-            if (!enemy) break;
-            AimedShots(p[2], p[3]);
-            Hit(p[0], p[1], false);
-            break;
-        case 117:
-            if (!enemy) break;
-            ListedShots(board->SelectRandomTarget(1, enemy.get()), p[1]);
-            break;
-        case 118:
-            if (!enemy) break;
-            if (auto target = board->SelectMinTarget(0, enemy.get())) ListedShots({target}, p[1]);
-            break;
-        case 120:
-            if (buffs) buffs->RemoveBuff(p[0]);
-            break;
-        case 201:
-            if (enemy) enemy->SetIsFrozen(true);
-            break;
-        case 202:
-            if (enemy) enemy->SetIsFrozen(false);
-            break;
-        case 301:
-            hero->AddBullet(p[1], p[0]);
-            LogUtility::InfoFormat("效果 ==>>>>> 增加子弹 ==>     {0}    {1}", p[1], p[0]);
-            break;
-        case 302:
-            hero->ChangeBullet(p[1], p[0], p[1], p[2]);
-            break;
-        case 401:
-            SpreadShots(p[0], p[1]);
-            break;
-        case 402:
-            if (auto ball = _bullet.lock()) SpreadShots(p[0], ball->BulletId());
-            break;
-        case 501:
-            PlayerSkillManager::Instance()->AddSkill(p[0]);
-            break;
-        case 601:
-            if (!enemy) break;
-            hero->DoHurt(DamageToHero(hero->curPlayerAttr.CurInfo, enemy->EnemyAttr.Atk, enemy->IsMelee(),
-                                      enemy->IsBoss(), p[0]),
-                         1);
-            break;
-        case 602:
-            if (enemy) enemy->FireBullet(p[1], p[0]);
-            break;
-        case 701:
-            Summon(p);
-            break;
-        default:
-            break;
-    }
+    // Any other type: only the visual and the sound that Run already gave it.
+    const Kind* kind = FindKind(_excelData->Type);
+    if (!kind || (kind->needsEnemy && !enemy)) return;
+    kind->calculate(*this, Context{p, hero, board, enemy, buffs});
 }
 
 void Effect::OnRecycle() {

@@ -3,6 +3,7 @@
 // picks the calculation. A pooled one-shot: taken from the pool, run to its end, handed back in
 // the same call. Only its delayed visual and delayed shots outlive it, and they carry copies of
 // what they need. The battle's damage formulas live here.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,8 +15,11 @@
 #include "player/records/RoleInfo.h"
 #include "tables/EffectData.h"
 
+class BlockManager;
+class BuffManager;
 class BulletBase;
 class EnemyBase;
+class PlayerBattleManager;
 
 class Effect : public BaseObject {
   public:
@@ -52,6 +56,25 @@ class Effect : public BaseObject {
     void OnRecycle() override;
 
   private:
+    // What Calculate prepares once for every type.
+    struct Context {
+        const std::vector<int32_t>& p;
+        PlayerBattleManager* hero;
+        BlockManager* board;
+        const std::shared_ptr<EnemyBase>& enemy;
+        // The buffs of the effect's side: the hero's, or its enemy's.
+        BuffManager* buffs;
+    };
+    // One effect type: how many Parm numbers it reads, whether it needs the effect's enemy, and
+    // its calculation. A type without a kind reads nothing and calculates nothing.
+    struct Kind {
+        int32_t type;
+        size_t parmCount;
+        bool needsEnemy;
+        void (*calculate)(Effect& e, const Context& c);
+    };
+    static const Kind* FindKind(int32_t type);
+
     void Run();
     void Calculate(const std::vector<int32_t>& p);
     void ShowEffect(const std::string& name, int32_t delay);

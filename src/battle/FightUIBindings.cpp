@@ -4,56 +4,45 @@ namespace UI_Project::FightUIPackage {
 
 using engine::ui::Button;
 using engine::ui::Component;
-using engine::ui::ProgressBar;
-using engine::ui::RichTextField;
-using engine::ui::TextField;
 
 ReSetBuffListBtn::ReSetBuffListBtn(const ObjectPtr& obj) {
     Root = BindRoot<Button>(obj, Name);
-    ReSet_Text = BindChild<TextField>(Root, "ReSet_Text");
+    UI_BIND_MEMBERS(RESETBUFFLISTBTN_MEMBERS, Root);
 }
 
 PlayerXuetiaoData::PlayerXuetiaoData(const ObjectPtr& obj) {
     Root = BindRoot<Component>(obj, Name);
-    Bar = BindChild<ProgressBar>(Root, "Bar");
-    Text = BindChild<TextField>(Root, "Text");
+    UI_BIND_MEMBERS(PLAYERXUETIAODATA_MEMBERS, Root);
 }
 
 SkillMsgBubble::SkillMsgBubble(const ObjectPtr& obj) {
     Root = BindRoot<Component>(obj, Name);
-    Arrow = BindChild<engine::ui::Image>(Root, "Arrow");
-    Text = BindChild<TextField>(Root, "Text");
+    UI_BIND_MEMBERS(SKILLMSGBUBBLE_MEMBERS, Root);
 }
 
 SelectBuffBtn::SelectBuffBtn(const ObjectPtr& obj) {
     Root = BindRoot<Button>(obj, Name);
-    SkillIconList = BindChild<engine::ui::List>(Root, "SkillIconList");
+    UI_BIND_MEMBERS(SELECTBUFFBTN_MEMBERS, Root);
 }
 
 Hurt_Text::Hurt_Text(const ObjectPtr& obj) {
     Root = BindRoot<Component>(obj, Name);
-    BaojiControl = BindController(Root, "BaojiControl");
-    TextColorControl = BindController(Root, "TextColorControl");
-    Text = BindChild<RichTextField>(Root, "Text");
-    CirText = BindChild<RichTextField>(Root, "CirText");
-    play = BindTransition(Root, "play");
+    UI_BIND_MEMBERS(HURT_TEXT_MEMBERS, Root);
 }
 
 XueTiaoData::XueTiaoData(const ObjectPtr& obj) {
     Root = BindRoot<Component>(obj, Name);
-    XueTiao = BindChild<ProgressBar>(Root, "XueTiao");
-    Text = BindChild<TextField>(Root, "Text");
+    UI_BIND_MEMBERS(XUETIAODATA_MEMBERS, Root);
 }
 
 XueTiaoData_Boss::XueTiaoData_Boss(const ObjectPtr& obj) {
     Root = BindRoot<Component>(obj, Name);
-    XueTiao = BindChild<ProgressBar>(Root, "XueTiao");
-    Text = BindChild<TextField>(Root, "Text");
+    UI_BIND_MEMBERS(XUETIAODATA_BOSS_MEMBERS, Root);
 }
 
 Skillicon_Item::Skillicon_Item(const ObjectPtr& obj) {
     Root = BindRoot<Component>(obj, Name);
-    icon = BindChild<engine::ui::Loader>(Root, "icon");
+    UI_BIND_MEMBERS(SKILLICON_ITEM_MEMBERS, Root);
 }
 
 }  // namespace UI_Project::FightUIPackage

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::FightUIPackage {
 
@@ -17,7 +17,8 @@ class ReSetBuffListBtn {
     static inline const std::string Name = "ReSetBuffListBtn";
     static inline const std::string BundleName = kPackage;
     ButtonPtr Root;
-    TextPtr ReSet_Text;
+#define RESETBUFFLISTBTN_MEMBERS(M) M(Text, ReSet_Text)
+    UI_MEMBERS(RESETBUFFLISTBTN_MEMBERS)
     explicit ReSetBuffListBtn(const ObjectPtr& obj);
 };
 
@@ -27,8 +28,10 @@ class PlayerXuetiaoData {
     static inline const std::string Name = "PlayerXuetiaoData";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    ProgressPtr Bar;
-    TextPtr Text;
+#define PLAYERXUETIAODATA_MEMBERS(M) \
+    M(Progress, Bar)                 \
+    M(Text, Text)
+    UI_MEMBERS(PLAYERXUETIAODATA_MEMBERS)
     explicit PlayerXuetiaoData(const ObjectPtr& obj);
 };
 
@@ -38,8 +41,10 @@ class SkillMsgBubble {
     static inline const std::string Name = "SkillMsgBubble";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    ImagePtr Arrow;
-    TextPtr Text;
+#define SKILLMSGBUBBLE_MEMBERS(M) \
+    M(Image, Arrow)               \
+    M(Text, Text)
+    UI_MEMBERS(SKILLMSGBUBBLE_MEMBERS)
     explicit SkillMsgBubble(const ObjectPtr& obj);
 };
 
@@ -49,7 +54,8 @@ class SelectBuffBtn {
     static inline const std::string Name = "SelectBuffBtn";
     static inline const std::string BundleName = kPackage;
     ButtonPtr Root;
-    ListPtr SkillIconList;
+#define SELECTBUFFBTN_MEMBERS(M) M(List, SkillIconList)
+    UI_MEMBERS(SELECTBUFFBTN_MEMBERS)
     explicit SelectBuffBtn(const ObjectPtr& obj);
 };
 
@@ -60,9 +66,13 @@ class Hurt_Text {
     static inline const std::string Name = "Hurt_Text";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    ControllerPtr BaojiControl, TextColorControl;
-    std::shared_ptr<engine::ui::RichTextField> Text, CirText;
-    std::shared_ptr<engine::ui::Transition> play;
+#define HURT_TEXT_MEMBERS(M)        \
+    M(Controller, BaojiControl)     \
+    M(Controller, TextColorControl) \
+    M(RichText, Text)               \
+    M(RichText, CirText)            \
+    M(Transition, play)
+    UI_MEMBERS(HURT_TEXT_MEMBERS)
     explicit Hurt_Text(const ObjectPtr& obj);
 };
 
@@ -72,8 +82,10 @@ class XueTiaoData {
     static inline const std::string Name = "XueTiaoData";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    ProgressPtr XueTiao;
-    TextPtr Text;
+#define XUETIAODATA_MEMBERS(M) \
+    M(Progress, XueTiao)       \
+    M(Text, Text)
+    UI_MEMBERS(XUETIAODATA_MEMBERS)
     explicit XueTiaoData(const ObjectPtr& obj);
 };
 
@@ -83,8 +95,10 @@ class XueTiaoData_Boss {
     static inline const std::string Name = "XueTiaoData_Boss";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    ProgressPtr XueTiao;
-    TextPtr Text;
+#define XUETIAODATA_BOSS_MEMBERS(M) \
+    M(Progress, XueTiao)            \
+    M(Text, Text)
+    UI_MEMBERS(XUETIAODATA_BOSS_MEMBERS)
     explicit XueTiaoData_Boss(const ObjectPtr& obj);
 };
 
@@ -94,7 +108,8 @@ class Skillicon_Item {
     static inline const std::string Name = "Skillicon_Item";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    LoaderPtr icon;
+#define SKILLICON_ITEM_MEMBERS(M) M(Loader, icon)
+    UI_MEMBERS(SKILLICON_ITEM_MEMBERS)
     explicit Skillicon_Item(const ObjectPtr& obj);
 };
 

@@ -138,7 +138,7 @@ void FightUI_Panel::RefreshSkillList_Click() {
     }
     CSResetBounsReq req;
     req.UserId = player->Uid;
-    NetworkMgr::Instance()->SendMsg("CSResetBounsReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
     ResetPending = true;
 }
 

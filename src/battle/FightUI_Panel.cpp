@@ -69,57 +69,7 @@ FightUI_Panel* FightUI_Panel::Live() {
 
 // ---- set-up ----
 
-void FightUI_Panel::Init() {
-    NewMonsterControl = BindController("NewMonsterControl");
-    SpecialBuffColtrol = BindController("SpecialBuffColtrol");
-    BossTipControl = BindController("BossTipControl");
-    BuffSelectColtrol = BindController("BuffSelectColtrol");
-    StopControl = BindController("StopControl");
-    Gold_BG = BindChild<engine::ui::Image>("Gold_BG");
-    Gold_Icon = BindChild<engine::ui::Loader>("Gold_Icon");
-    GetGold_Text = BindChild<engine::ui::TextField>("GetGold_Text");
-    ComboNum_50 = BindChild<engine::ui::TextField>("ComboNum_50");
-    ComboNum_50_200 = BindChild<engine::ui::TextField>("ComboNum_50_200");
-    ComboNum_200_more = BindChild<engine::ui::TextField>("ComboNum_200_more");
-    Combo_text = BindChild<engine::ui::TextField>("Combo_text");
-    Level_Text = BindChild<engine::ui::TextField>("Level_Text");
-    Level_Num = BindChild<engine::ui::TextField>("Level_Num");
-    Stop_Btn = BindChild<engine::ui::Button>("Stop_Btn");
-    SpecialBuff_Name = BindChild<engine::ui::TextField>("SpecialBuff_Name");
-    SpecialBulff_Desc = BindChild<engine::ui::TextField>("SpecialBulff_Desc");
-    SpecialBullet_Message = BindChild<engine::ui::Group>("SpecialBullet_Message");
-    MonsterIcon = BindChild<engine::ui::Loader>("MonsterIcon");
-    Monster_name = BindChild<engine::ui::TextField>("Monster_name");
-    Monster_Text = BindChild<engine::ui::TextField>("Monster_Text");
-    Monster_Message = BindChild<engine::ui::Group>("Monster_Message");
-    BOSSTIp_Text = BindChild<engine::ui::TextField>("BOSSTIp_Text");
-    BossTip_Group = BindChild<engine::ui::Group>("BossTip_Group");
-    Buff_Tip = BindChild<engine::ui::TextField>("Buff_Tip");
-    Buff_Desc = BindChild<engine::ui::TextField>("Buff_Desc");
-    ReSetList_Btn = BindAs<ReSetBuffListBtn>(_gCom, "ReSetList_Btn");
-    SkillList = BindChild<engine::ui::List>("SkillList");
-    SelectBuff_Group = BindChild<engine::ui::Group>("SelectBuff_Group");
-    PlayerBulletNum = BindChild<engine::ui::TextField>("PlayerBulletNum");
-    Close_SkillBubble = BindChild<engine::ui::Button>("Close_SkillBubble");
-    Stop_text = BindChild<engine::ui::TextField>("Stop_text");
-    SkillList_Text = BindChild<engine::ui::TextField>("SkillList_Text");
-    Music_Btn = BindChild<engine::ui::Button>("Music_Btn");
-    GoHome_Btn = BindChild<engine::ui::Button>("GoHome_Btn");
-    Play_Btn = BindChild<engine::ui::Button>("Play_Btn");
-    GetSkillList = BindChild<engine::ui::List>("GetSkillList");
-    Stop_Group = BindChild<engine::ui::Group>("Stop_Group");
-    PlayerXuetiao = BindAs<PlayerXuetiaoData>(_gCom, "PlayerXuetiao");
-    Mask = BindChild<engine::ui::Graph>("Mask");
-    BossName = BindChild<engine::ui::TextField>("BossName");
-    BossDesc = BindChild<engine::ui::TextField>("BossDesc");
-    BossIcon = BindChild<engine::ui::Loader>("BossIcon");
-    Boss_ComeGroup = BindChild<engine::ui::Group>("Boss_ComeGroup");
-    SkillDesc = BindAs<SkillMsgBubble>(_gCom, "SkillDesc");
-    ReCycle_Btn = BindChild<engine::ui::Button>("ReCycle_Btn");
-    Text = BindTransition("Text");
-    BossTo = BindTransition("BossTo");
-    BossWarning = BindTransition("BossWarning");
-}
+void FightUI_Panel::Init() { UI_BIND_MEMBERS(FIGHTUI_PANEL_MEMBERS, _gCom); }
 
 void FightUI_Panel::OnInit() {
     SetText(Level_Num, "1");

@@ -102,36 +102,57 @@ public:
     static engine::Routine DelayScrallPanel(std::weak_ptr<engine::ui::List> list, int index, uint64_t fill);
 
     // ---- children ----
-    ControllerPtr NewMonsterControl, SpecialBuffColtrol, BossTipControl, BuffSelectColtrol, StopControl;
-    UI_Project::ImagePtr Gold_BG;
-    LoaderPtr Gold_Icon;
-    TextPtr GetGold_Text, ComboNum_50, ComboNum_50_200, ComboNum_200_more, Combo_text, Level_Text, Level_Num;
-    ButtonPtr Stop_Btn;
-    TextPtr SpecialBuff_Name, SpecialBulff_Desc;
-    GroupPtr SpecialBullet_Message;
-    LoaderPtr MonsterIcon;
-    TextPtr Monster_name, Monster_Text;
-    GroupPtr Monster_Message;
-    TextPtr BOSSTIp_Text;
-    GroupPtr BossTip_Group;
-    TextPtr Buff_Tip, Buff_Desc;
-    std::shared_ptr<UI_Project::FightUIPackage::ReSetBuffListBtn> ReSetList_Btn;
-    ListPtr SkillList;
-    GroupPtr SelectBuff_Group;
-    TextPtr PlayerBulletNum;
-    ButtonPtr Close_SkillBubble;
-    TextPtr Stop_text, SkillList_Text;
-    ButtonPtr Music_Btn, GoHome_Btn, Play_Btn;
-    ListPtr GetSkillList;
-    GroupPtr Stop_Group;
-    std::shared_ptr<UI_Project::FightUIPackage::PlayerXuetiaoData> PlayerXuetiao;
-    std::shared_ptr<engine::ui::Graph> Mask;
-    TextPtr BossName, BossDesc;
-    LoaderPtr BossIcon;
-    GroupPtr Boss_ComeGroup;
-    std::shared_ptr<UI_Project::FightUIPackage::SkillMsgBubble> SkillDesc;
-    ButtonPtr ReCycle_Btn;
-    TransitionPtr Text, BossTo, BossWarning;
+#define FIGHTUI_PANEL_MEMBERS(M)                                        \
+    M(Controller, NewMonsterControl)                                    \
+    M(Controller, SpecialBuffColtrol)                                   \
+    M(Controller, BossTipControl)                                       \
+    M(Controller, BuffSelectColtrol)                                    \
+    M(Controller, StopControl)                                          \
+    M(Image, Gold_BG)                                                   \
+    M(Loader, Gold_Icon)                                                \
+    M(Text, GetGold_Text)                                               \
+    M(Text, ComboNum_50)                                                \
+    M(Text, ComboNum_50_200)                                            \
+    M(Text, ComboNum_200_more)                                          \
+    M(Text, Combo_text)                                                 \
+    M(Text, Level_Text)                                                 \
+    M(Text, Level_Num)                                                  \
+    M(Button, Stop_Btn)                                                 \
+    M(Text, SpecialBuff_Name)                                           \
+    M(Text, SpecialBulff_Desc)                                          \
+    M(Group, SpecialBullet_Message)                                     \
+    M(Loader, MonsterIcon)                                              \
+    M(Text, Monster_name)                                               \
+    M(Text, Monster_Text)                                               \
+    M(Group, Monster_Message)                                           \
+    M(Text, BOSSTIp_Text)                                               \
+    M(Group, BossTip_Group)                                             \
+    M(Text, Buff_Tip)                                                   \
+    M(Text, Buff_Desc)                                                  \
+    M(As<UI_Project::FightUIPackage::ReSetBuffListBtn>, ReSetList_Btn)  \
+    M(List, SkillList)                                                  \
+    M(Group, SelectBuff_Group)                                          \
+    M(Text, PlayerBulletNum)                                            \
+    M(Button, Close_SkillBubble)                                        \
+    M(Text, Stop_text)                                                  \
+    M(Text, SkillList_Text)                                             \
+    M(Button, Music_Btn)                                                \
+    M(Button, GoHome_Btn)                                               \
+    M(Button, Play_Btn)                                                 \
+    M(List, GetSkillList)                                               \
+    M(Group, Stop_Group)                                                \
+    M(As<UI_Project::FightUIPackage::PlayerXuetiaoData>, PlayerXuetiao) \
+    M(Graph, Mask)                                                      \
+    M(Text, BossName)                                                   \
+    M(Text, BossDesc)                                                   \
+    M(Loader, BossIcon)                                                 \
+    M(Group, Boss_ComeGroup)                                            \
+    M(As<UI_Project::FightUIPackage::SkillMsgBubble>, SkillDesc)        \
+    M(Button, ReCycle_Btn)                                              \
+    M(Transition, Text)                                                 \
+    M(Transition, BossTo)                                               \
+    M(Transition, BossWarning)
+    UI_MEMBERS(FIGHTUI_PANEL_MEMBERS)
 
     // ---- state (public for the tests' sake) ----
     std::vector<BoundsManager::BoundRow> _bounsDatas;

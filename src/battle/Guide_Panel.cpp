@@ -14,26 +14,17 @@ namespace UI_Project::Guide_Package {
 
 Guide_Mask::Guide_Mask(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    bg = BindChild<engine::ui::Graph>(Root, "bg");
-    circle = BindChild<engine::ui::Graph>(Root, "circle");
-    t0 = BindTransition(Root, "t0");
+    UI_BIND_MEMBERS(GUIDE_MASK_MEMBERS, Root);
 }
 
 XinShouJianTou::XinShouJianTou(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    t0 = BindTransition(Root, "t0");
+    UI_BIND_MEMBERS(XINSHOUJIANTOU_MEMBERS, Root);
 }
 
 }  // namespace UI_Project::Guide_Package
 
-void Guide_Panel::Init() {
-    using namespace UI_Project::Guide_Package;
-    Mask = UI_Project::BindAs<Guide_Mask>(_gCom, "Mask");
-    Tip_Text = BindChild<engine::ui::RichTextField>("Tip_Text");
-    Image_Ani = UI_Project::BindAs<XinShouJianTou>(_gCom, "Image_Ani");
-    Close_Btn = BindChild<engine::ui::Button>("Close_Btn");
-    Close_Tip = BindChild<engine::ui::TextField>("Close_Tip");
-}
+void Guide_Panel::Init() { UI_BIND_MEMBERS(GUIDE_PANEL_MEMBERS, _gCom); }
 
 void Guide_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onTouchBegin.Set([this] { Close_Panel(); });

@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::Guide_Package {
 
@@ -22,8 +22,11 @@ class Guide_Mask {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<engine::ui::Graph> bg, circle;
-    std::shared_ptr<engine::ui::Transition> t0;
+#define GUIDE_MASK_MEMBERS(M) \
+    M(Graph, bg)              \
+    M(Graph, circle)          \
+    M(Transition, t0)
+    UI_MEMBERS(GUIDE_MASK_MEMBERS)
 
     explicit Guide_Mask(const ObjectPtr& obj);
 };
@@ -36,7 +39,8 @@ class XinShouJianTou {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<engine::ui::Transition> t0;
+#define XINSHOUJIANTOU_MEMBERS(M) M(Transition, t0)
+    UI_MEMBERS(XINSHOUJIANTOU_MEMBERS)
 
     explicit XinShouJianTou(const ObjectPtr& obj);
 };
@@ -48,11 +52,13 @@ class Guide_Panel : public UIBase {
     static inline const std::string Name = "Guide_Panel";
     static inline const std::string BundleName = "Guide_Package";
 
-    std::shared_ptr<UI_Project::Guide_Package::Guide_Mask> Mask;
-    std::shared_ptr<engine::ui::RichTextField> Tip_Text;
-    std::shared_ptr<UI_Project::Guide_Package::XinShouJianTou> Image_Ani;
-    std::shared_ptr<engine::ui::Button> Close_Btn;
-    std::shared_ptr<engine::ui::TextField> Close_Tip;
+#define GUIDE_PANEL_MEMBERS(M)                                  \
+    M(As<UI_Project::Guide_Package::Guide_Mask>, Mask)          \
+    M(RichText, Tip_Text)                                       \
+    M(As<UI_Project::Guide_Package::XinShouJianTou>, Image_Ani) \
+    M(Button, Close_Btn)                                        \
+    M(Text, Close_Tip)
+    UI_MEMBERS(GUIDE_PANEL_MEMBERS)
 
     // Run when the step is closed.
     std::function<void()> CallBack;

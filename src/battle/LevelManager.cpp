@@ -26,7 +26,7 @@
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "session/SessionServices.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 #include "tables/Columns.h"
@@ -198,7 +198,7 @@ engine::Routine LevelManager::BackToMainMenu() {
     if (epoch != battle_epoch::Current()) co_return;
     co_await engine::NextFrame{};
     if (epoch != battle_epoch::Current()) co_return;
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
+    if (SessionScreens* screens = SessionScreens::Current()) screens->SetEntBattleFlag(false);
     UIManager::Instance()->Close<FightUI_Panel>();
 }
 
@@ -228,13 +228,13 @@ void LevelManager::BattleStatistics(int32_t isWin) {
     req.MaxAtk = static_cast<int32_t>(std::clamp(best, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
     req.IsWin = isWin;
     BattleTrace::Instance()->RecordReport(req);
-    NetworkMgr::Instance()->SendMsg("CSBattleOverReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void LevelManager::OutLine() {
     battle_epoch::Advance();
     ReSetGame();
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = false;
+    if (SessionScreens* screens = SessionScreens::Current()) screens->SetEntBattleFlag(false);
     UIManager::Instance()->Close<FightUI_Panel>();
     // The battle ends for good: no later step of it, and no wave, runs in the next scene.
     IsGameOver = true;

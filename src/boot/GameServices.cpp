@@ -1,5 +1,6 @@
 #include "boot/GameServices.h"
 
+#include "battle/BattleServices.h"
 #include "boot/GameMain.h"
 #include "engine/assets/asset_types.h"
 #include "engine/anim/anim_components.h"
@@ -9,14 +10,19 @@
 #include "engine/net/device.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/ui/Loading_Panel.h"
+#include "session/LoginManager.h"
 #include "session/SessionSettings.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/assets/ZipHelper.h"
 #include "screens/MainMenu_Panel/MainMenu_Start.h"
+#include "screens/ScreenServices.h"
 #include "tables/DBLoader.h"
 #include "tables/LanguageData.h"
 
-void InstallGameServices(const engine::Settings& settings) {
+void InstallGameServices(const game::Settings& settings) {
+    // The layers above provide what the ones below them call.
+    InstallBattleServices();
+    InstallScreenServices();
     ZipHelper::Configure(settings.assetKey, settings.assetIV);
     SessionSettings::Apply(settings);
     // The update path stays off while the setting is empty, and nothing starts it.
@@ -29,6 +35,7 @@ void InstallGameServices(const engine::Settings& settings) {
     BaseUtility::SetLanguageLookup([](const std::string& key) { return DB::LanguageText(key); });
     Loading_Panel::SetNetworkReachability(
         [] { return engine::Device::Current().reachability() != engine::Reachability::NotReachable; });
+    Loading_Panel::SetLogIn([] { LoginManager::Instance()->LogInGame(); });
     AssetBundleManager::IsOnMobileData = [] {
         return engine::Device::Current().reachability() == engine::Reachability::ViaCarrierDataNetwork;
     };

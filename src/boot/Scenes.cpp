@@ -2,6 +2,7 @@
 #include "boot/GameMain.h"
 #include "engine/core/engine.h"
 #include "foundation/SceneEntries.h"
+#include "home/MainMenuScene.h"
 
 void RegisterGameScenes() {
     auto& world = engine::Engine::Current().world();

@@ -1,9 +1,10 @@
 #pragma once
-// Builders of the two game scenes; the home base and the battle fill them in.
+// The battle scene's builder, which the battle fills in, and the scenes' entry behaviours.
 #include <functional>
+#include <string>
 
-void BuildMainMenuScene();
 void BuildBattleScene();
-// The subsystems install their scene entries here.
-void SetMainMenuSceneBuilder(std::function<void()> builder);
 void SetBattleSceneBuilder(std::function<void()> builder);
+// An object named `name` with the entry behaviour registered under that name (nothing more when
+// none is registered).
+void AddSceneEntry(const std::string& name);

@@ -13,15 +13,9 @@ std::shared_ptr<engine::ui::Component> AsComponent(const std::shared_ptr<engine:
 }  // namespace
 
 BuildTitle::BuildTitle(const std::shared_ptr<engine::ui::Object>& obj) : Root(AsComponent(obj, Name)) {
-    if (!Root) return;
-    BuildName = Root->GetChildAs<engine::ui::TextField>("BuildName");
-    RedPoint = Root->GetChildAs<engine::ui::Image>("RedPoint");
+    UI_BIND_MEMBERS(BUILDTITLE_MEMBERS, Root);
 }
 
 Build_Bubble_Com::Build_Bubble_Com(const std::shared_ptr<engine::ui::Object>& obj) : Root(AsComponent(obj, Name)) {
-    if (!Root) return;
-    Btn_Yes = Root->GetChildAs<engine::ui::Button>("Btn_Yes");
-    Btn_No = Root->GetChildAs<engine::ui::Button>("Btn_No");
-    Wood_Icon = Root->GetChildAs<engine::ui::Loader>("Wood_Icon");
-    WoodNum = Root->GetChildAs<engine::ui::TextField>("WoodNum");
+    UI_BIND_MEMBERS(BUILD_BUBBLE_COM_MEMBERS, Root);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/ui/Binding.h"
 
 class BuildTitle {
 public:
@@ -18,8 +19,10 @@ public:
     explicit BuildTitle(const std::shared_ptr<engine::ui::Object>& obj);
 
     std::shared_ptr<engine::ui::Component> Root;
-    std::shared_ptr<engine::ui::TextField> BuildName;
-    std::shared_ptr<engine::ui::Image> RedPoint;
+#define BUILDTITLE_MEMBERS(M) \
+    M(Text, BuildName)        \
+    M(Image, RedPoint)
+    UI_MEMBERS(BUILDTITLE_MEMBERS)
 };
 
 class Build_Bubble_Com {
@@ -30,8 +33,10 @@ public:
     explicit Build_Bubble_Com(const std::shared_ptr<engine::ui::Object>& obj);
 
     std::shared_ptr<engine::ui::Component> Root;
-    std::shared_ptr<engine::ui::Button> Btn_Yes;
-    std::shared_ptr<engine::ui::Button> Btn_No;
-    std::shared_ptr<engine::ui::Loader> Wood_Icon;
-    std::shared_ptr<engine::ui::TextField> WoodNum;
+#define BUILD_BUBBLE_COM_MEMBERS(M) \
+    M(Button, Btn_Yes)              \
+    M(Button, Btn_No)               \
+    M(Loader, Wood_Icon)            \
+    M(Text, WoodNum)
+    UI_MEMBERS(BUILD_BUBBLE_COM_MEMBERS)
 };

@@ -5,7 +5,7 @@
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
 #include "player/RedPointManager.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "home/HomeScreens.h"
 
 namespace {
 // A building produces for 16 hours after a collection; the badge waits for one hour of it.
@@ -65,7 +65,9 @@ void BuildBubbleItems::OneSecondRefresh() {
     if (!canCountDownTime_) return;
     countDownTime_ -= 1;
     // While the menu is hidden the count runs on below zero and ends at the first tick it shows.
-    if (UIManager::Instance()->GetUI<MainMenu_Panel>()->IsShowing() && countDownTime_ <= 0) {
+    HomeScreens* screens = HomeScreens::Current();
+    UIBase* menu = screens ? screens->MainMenu() : nullptr;
+    if (menu && menu->IsShowing() && countDownTime_ <= 0) {
         canCountDownTime_ = false;
         canShowRedPoint_ = true;
         RefreshRedpointData();
@@ -82,5 +84,5 @@ void BuildBubbleItems::ReSetRedPoint() {
     countDownTime_ = kOneHour;
     canCountDownTime_ = true;
     canShowRedPoint_ = false;
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->RefreshAllBubbleRedPoint();
+    if (HomeScreens* screens = HomeScreens::Current()) screens->RefreshAllBubbleRedPoint();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/pointer.h"
 #include "engine/render/screen.h"
 #include "foundation/LogUtility.h"
+#include "foundation/ui/FGUIHelper.h"
 #include "home/GridRoot.h"
 
 using engine::Vector3;
@@ -36,6 +37,11 @@ float ClampLowFirst(float v, float lo, float hi) {
     return v;
 }
 
+// How near an approach must come before it lands on its target: the position setter's own
+// threshold (squared), and a size difference no player sees.
+constexpr float kApproachSqrTolerance = 1e-10f;
+constexpr float kApproachSizeTolerance = 1e-5f;
+
 float RealDelta() { return engine::Engine::Current().clock().UnscaledDeltaTime(); }
 float GameDelta() { return engine::Engine::Current().clock().DeltaTime(); }
 
@@ -54,6 +60,11 @@ Action<>& CameraController::OnCameraMove() { return E().move; }
 
 void CameraController::Awake() {
     PhysicsRaycaster2D::Awake();
+    // The UI projects world positions through this camera.
+    FGUIHelper::SetMapEventCamera([]() -> const engine::Camera* {
+        CameraController* controller = Instance();
+        return controller ? controller->eventCamera() : nullptr;
+    });
     screenCenter = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
 }
 
@@ -201,15 +212,28 @@ void CameraController::PinchZoom() {
 
 void CameraController::LateUpdate() {
     PinchZoom();
+    // Halving the way never arrives by itself: near the target the half step rounds to nothing
+    // (the size) or falls below what the position setter takes. Within a small tolerance of the
+    // target, or once a step makes no progress, the approach lands on the target and ends.
     if (m_targetPos) {
-        const Vector3 pos = SceneCameraPosition();
-        SetSceneCameraPosition(pos + (*m_targetPos - pos) * 0.5f);
-        if ((*m_targetPos - SceneCameraPosition()).SqrLength() < 1e-10f) m_targetPos.reset();
+        const Vector3 pos = SceneCameraPosition(), target = *m_targetPos;
+        const Vector3 next = pos + (target - pos) * 0.5f;
+        if ((target - next).SqrLength() < kApproachSqrTolerance || next == pos) {
+            SetSceneCameraPosition(target);
+            m_targetPos.reset();
+        } else {
+            SetSceneCameraPosition(next);
+        }
     }
     if (m_targetSize) {
-        const float size = SceneCameraOrthographicSize();
-        SetSceneCameraOrthographicSize(size + (*m_targetSize - size) * 0.5f);
-        if (SceneCameraOrthographicSize() == *m_targetSize) m_targetSize.reset();
+        const float size = SceneCameraOrthographicSize(), target = *m_targetSize;
+        const float next = size + (target - size) * 0.5f;
+        if (std::abs(target - next) < kApproachSizeTolerance || next == size) {
+            SetSceneCameraOrthographicSize(target);
+            m_targetSize.reset();
+        } else {
+            SetSceneCameraOrthographicSize(next);
+        }
     }
     if (!m_targetPos && !m_targetSize) DecelerationMove();
 }

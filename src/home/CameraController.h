@@ -74,7 +74,8 @@ public:
     void OnDrag();
     void EndDrag();
 
-    // Smooth approaches, one half of the way each frame.
+    // Smooth approaches, one half of the way each frame, landing on the target once within a
+    // small tolerance of it.
     void CameraMoveTo(engine::Vector3 pos);
     void CameraSizeTo(float size);
     void CameraFocus(engine::Vector3 pos, float size);

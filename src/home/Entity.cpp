@@ -10,8 +10,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/UIManager.h"
-#include "screens/Tavern_Panel/Tavern_Panel.h"
-#include "screens/TownHall_Panel/TownHall_Panel.h"
+#include "home/HomeScreens.h"
 
 namespace Kestrov::Entity {
 namespace {
@@ -99,10 +98,12 @@ GuildhallEntity::GuildhallEntity(std::shared_ptr<const DB::BuildingData> data, e
     : StandBuildEntity(std::move(data), position, level) {}
 
 void GuildhallEntity::OnCheckClickBuildPass() {
-    UIManager::Instance()->GetUI<UI_Project::TownHall_Panel>()->OpenTownHall_Panel(UID(), Level);
+    if (HomeScreens* screens = HomeScreens::Current()) screens->OpenTownHall_Panel(UID(), Level);
 }
 
-void PubEntity::OnCheckClickBuildPass() { UIManager::Instance()->GetUI<Tavern_Panel>()->StartTavern_Panel(UID()); }
+void PubEntity::OnCheckClickBuildPass() {
+    if (HomeScreens* screens = HomeScreens::Current()) screens->StartTavern_Panel(UID());
+}
 
 // ---- GoldOreEntity
 
@@ -118,7 +119,7 @@ void GoldOreEntity::Release() {
 
 void GoldOreEntity::OnClick(int64_t ID) {
     if (ID != static_cast<int64_t>(UID())) return;
-    UIManager::Instance()->GetUI<Tavern_Panel>()->StartTavern_Panel(UID());
+    if (HomeScreens* screens = HomeScreens::Current()) screens->StartTavern_Panel(UID());
 }
 
 }  // namespace Kestrov::Entity

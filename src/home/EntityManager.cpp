@@ -13,7 +13,9 @@
 #include "home/EntityViewManager.h"
 #include "home/FollowingUIManager.h"
 #include "home/GridRoot.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "home/HomeEditorManager.h"
+#include "home/HomeScreens.h"
+#include "player/HomeBaseQueries.h"
 #include "foundation/ui/UIManager.h"
 
 namespace Kestrov::Entity {
@@ -43,7 +45,29 @@ SharedCells Footprint(const DB::BuildingData& row) {
     return shapes;
 }
 
+bool HeldByEditor(const EntityView& view) {
+    return HomeEditorManager::Exists() && HomeEditorManager::Instance()->CurEntityView() == &view;
+}
+
 }  // namespace
+
+namespace {
+
+// The player model's view of the placed buildings.
+class EntityLevels final : public HomeBaseQueries {
+public:
+    int32_t LevelOf(const Entity& entity) const override { return entity.Level; }
+    std::optional<int32_t> BuildingLevel(int32_t id) const override {
+        std::shared_ptr<Entity> entity;
+        if (!EntityManager::Exists() || !EntityManager::Instance()->GetEntity(id, entity)) return std::nullopt;
+        return entity->Level;
+    }
+};
+const EntityLevels kEntityLevels;
+
+}  // namespace
+
+void EntityManager::Awake() { HomeBaseQueries::Install(&kEntityLevels); }
 
 void EntityManager::OnInitialize() {
     if (Initialized) return;
@@ -124,9 +148,10 @@ void EntityManager::MakeTitle(const Entity& entity, engine::GameObject& view) {
     }
     title.Root->SetScale(factor, factor);
     // Beneath everything of the menu's own, and beneath the titles made before.
-    auto* menu = UIManager::Instance()->GetUI<MainMenu_Panel>();
-    if (menu->_gCom) menu->_gCom->AddChildAt(title.Root, 0);
-    menu->AddBuildBubble(id, title.Root);
+    if (HomeScreens* screens = HomeScreens::Current()) {
+        if (UIBase* menu = screens->MainMenu(); menu && menu->_gCom) menu->_gCom->AddChildAt(title.Root, 0);
+        screens->AddBuildBubble(id, title.Root);
+    }
     if (title.BuildName && entity.Data) title.BuildName->SetText(entity.Data->BuildingName);
 
     engine::GameObject* anchor = view.FindChild("Name");
@@ -165,9 +190,10 @@ void EntityManager::CreateAllEntity() {
         else
             CreatEntity(info);
     }
-    auto* menu = UIManager::Instance()->GetUI<MainMenu_Panel>();
-    menu->RefreshBuildRedPoint();
-    for (const BuildOutputInfo& output : BuildRewardDatas) menu->SetRewardRedPoint(output);
+    if (HomeScreens* screens = HomeScreens::Current()) {
+        screens->RefreshBuildRedPoint();
+        for (const BuildOutputInfo& output : BuildRewardDatas) screens->SetRewardRedPoint(output);
+    }
 }
 
 // ---- applying
@@ -178,9 +204,12 @@ void EntityManager::RefreshEntity(int32_t uid) {
     if (entity == EntityDic.end() || !entity->second || !info) return;
     entity->second->Position = {info->X, info->Y, 0};
     entity->second->Level = info->Level;
-    if (EntityViewManager::Exists())
-        if (auto* view = dynamic_cast<FreeBuildEntityView*>(EntityViewManager::Instance()->GetEntityView(uid)))
-            if (GridRoot* grid = GridRoot::Instance()) view->SetPosition(grid->CellCenter(entity->second->Position));
+    if (!EntityViewManager::Exists()) return;
+    auto* view = dynamic_cast<FreeBuildEntityView*>(EntityViewManager::Instance()->GetEntityView(uid));
+    // The building in the editor's hand stays under the finger and occupies nothing: the edit
+    // puts it down, a cancel on the cell just recorded.
+    if (!view || HeldByEditor(*view)) return;
+    if (GridRoot* grid = GridRoot::Instance()) view->SetPosition(grid->CellCenter(entity->second->Position));
 }
 
 void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
@@ -220,12 +249,16 @@ void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
 // ---- removing
 
 void EntityManager::DestroyEntity(int32_t uid) {
+    EntityView* view = EntityViewManager::Exists() ? EntityViewManager::Instance()->GetEntityView(uid) : nullptr;
     auto it = EntityDic.find(uid);
     if (it != EntityDic.end()) {
         auto entity = it->second;
         EntityDic.erase(it);
         if (entity) entity->Release();
     }
+    // The building in the editor's hand goes: the edit ends while its view is still there, so
+    // the editor unhooks it and clears its marks; with the entity gone nothing is put back.
+    if (view && HeldByEditor(*view)) HomeEditorManager::Instance()->ReleaseCurEntityView();
     if (EntityViewManager::Exists()) EntityViewManager::Instance()->DestroyEntityView(uid);
 }
 
@@ -252,7 +285,7 @@ void EntityManager::LocalAddEntity(const BuildInfo& buildInfo) {
     if (!SaneCell(buildInfo)) return;
     BuildInfoList.Set(buildInfo.Id, buildInfo);
     CreatEntity(buildInfo);
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->RefreshBuildRedPoint();
+    if (HomeScreens* screens = HomeScreens::Current()) screens->RefreshBuildRedPoint();
 }
 
 void EntityManager::LocalMoveEntity(int32_t uid, engine::Vector3Int posInt) {

@@ -44,6 +44,7 @@ public:
     const std::vector<BuildOutputInfo>& BuildRewards() const { return BuildRewardDatas; }
 
 protected:
+    void Awake() override;
     void OnInitialize() override;
     void OnRelease() override { Regist(false); }
 

@@ -18,7 +18,7 @@
 #include "home/GridInfamation.h"
 #include "home/GridRoot.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "home/HomeScreens.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 
@@ -170,7 +170,7 @@ void HomeEditorManager::PutCurEntityView() {
         req.Id = build;
         req.X = cell.x;
         req.Y = cell.y;
-        NetworkMgr::Instance()->SendMsg("CSMoveBuildReq", engine::json::Write(req));
+        NetworkMgr::Instance()->Send(req);
         EntityManager::Instance()->LocalMoveEntity(build, cell);
     } else {
         CSBuildStructureReq req;
@@ -178,7 +178,7 @@ void HomeEditorManager::PutCurEntityView() {
         req.Id = shopID;
         req.X = cell.x;
         req.Y = cell.y;
-        NetworkMgr::Instance()->SendMsg("CSBuildStructureReq", engine::json::Write(req));
+        NetworkMgr::Instance()->Send(req);
         BuildInfo info;
         info.Id = build;
         info.Level = 1;
@@ -268,7 +268,8 @@ void HomeEditorManager::Update() {
                     if (HomeEditorManager* m = self.get()) m->ReleaseCurEntityView();
                 });
             // On top of the menu's own widgets.
-            if (auto menu = UIManager::Instance()->GetUI<MainMenu_Panel>()->_gCom) menu->AddChild(build_Bubble_Com->Root);
+            if (HomeScreens* screens = HomeScreens::Current())
+                if (UIBase* menu = screens->MainMenu(); menu && menu->_gCom) menu->_gCom->AddChild(build_Bubble_Com->Root);
             made = true;
         }
         if (made || !build_Bubble_Com->Root->visible()) {

@@ -116,14 +116,19 @@ void MakeGround(GridRoot& grid) {
     for (const FixedBuilding& b : FixedBuildings()) MakeFixedBuilding(*entityRoot, b);
 }
 
+// The map camera's orthographic size when the main menu opens, also its largest.
+constexpr float kOpeningSize = 6;
+
 void MakeCamera(const GridRoot& grid) {
     auto obj = GameObject::Create("Main Camera");
     obj->tag = engine::Camera::kMainCameraTag;
-    // Looking at the town hall's square.
+    // The opening view: the town hall's square at the largest size, so the map's whole height
+    // shows with room around the town hall; the tavern and the market lie a drag to either side
+    // (the map is twice as wide as tall and the screen is portrait).
     const Vector3 start = grid.mapBounds.center;
     obj->transform().position = {start.x, start.y, -10};
     auto* cam = obj->AddComponent<engine::Camera>();
-    cam->orthographicSize = 5;
+    cam->orthographicSize = kOpeningSize;
     cam->backgroundColor = {0.30f, 0.52f, 0.30f, 1};
     // Buildings further up the map stand behind those below them.
     cam->transparencySortMode = engine::TransparencySortMode::CustomAxis;
@@ -131,7 +136,7 @@ void MakeCamera(const GridRoot& grid) {
     auto* controller = obj->AddComponent<CameraController>();
     // The map is 12.5 units tall: a larger size would show more than the map.
     controller->orthographicSizeMin = 3;
-    controller->orthographicSizeMax = 6;
+    controller->orthographicSizeMax = kOpeningSize;
 }
 
 }  // namespace

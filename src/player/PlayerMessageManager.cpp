@@ -6,7 +6,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/audio/AudioManager.h"
-#include "home/EntityManager.h"
+#include "player/HomeBaseQueries.h"
 #include "tables/BuildingData.h"
 #include "tables/EquipmentData.h"
 #include "tables/GoldOreData.h"
@@ -241,10 +241,11 @@ void PlayerMessageManager::SetLevelData(int32_t LevelID, int32_t LevelNum) {
 bool PlayerMessageManager::BuildEntityCanLevelUp(int32_t id, const Kestrov::Entity::Entity* entity) const {
     auto building = DB::BuildingData::Get(id);
     if (!building || building->BuildingType != kGoldOreType) return false;
-    if (!entity) return false;
-    auto ore = DB::GoldOreData::Get(entity->Level);
+    const HomeBaseQueries* home = HomeBaseQueries::Current();
+    if (!entity || !home) return false;
+    auto ore = DB::GoldOreData::Get(home->LevelOf(*entity));
     if (!ore) return false;
-    std::shared_ptr<Kestrov::Entity::Entity> townHall;
-    if (!EntityManager::Instance()->GetEntity(kTownHallId, townHall)) return false;
-    return townHall->Level >= ore->NeedMainBuildingLevel && wood >= static_cast<int64_t>(ore->NeedWood);
+    const std::optional<int32_t> townHall = home->BuildingLevel(kTownHallId);
+    if (!townHall) return false;
+    return *townHall >= ore->NeedMainBuildingLevel && wood >= static_cast<int64_t>(ore->NeedWood);
 }

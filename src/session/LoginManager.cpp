@@ -1,6 +1,5 @@
 #include "session/LoginManager.h"
 
-#include "battle/LevelManager.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/json/parse.h"
@@ -11,6 +10,7 @@
 #include "session/NetworkMgr.h"
 #include "session/PlatformTools.h"
 #include "session/SessionLog.h"
+#include "session/SessionServices.h"
 #include "session/SessionSettings.h"
 #include "session/SessionUi.h"
 
@@ -128,7 +128,7 @@ void LoginManager::MakeSureReLogin() {
     engine::World::Current().LoadSceneAsync("LoadingScene");
     EventDispatcher::Dispatch(EventDefine::Eve_ReLogin);
     session_ui::CloseAllWindows();
-    LevelManager::Instance()->ReSetGame();
+    if (SessionBattle* battle = SessionBattle::Current()) battle->ReSetGame();
 }
 
 std::function<void()> LoginManager::LeaveSession() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/record.h"
 #include "foundation/BaseMonoManager.h"
 #include "session/AnswerWatch.h"
 #include "session/FwWebSocket.h"
@@ -34,6 +35,11 @@ public:
     // The id of the current connection, 0 without one.
     int32_t CurrentConnId() const { return curWebSocket ? curWebSocket->Id : 0; }
 
+    // Sends a request record under its message name (Req::Api) on the current connection.
+    template <class Req>
+    void Send(const Req& req) {
+        SendMsg(std::string(Req::Api), engine::json::Write(req));
+    }
     // Sends on the current connection; without one the message is dropped.
     void SendMsg(const std::string& api, const JsonData& json);
     // The body as JSON text; text that is not JSON is dropped with an error.

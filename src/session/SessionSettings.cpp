@@ -3,22 +3,22 @@
 #include "engine/core/engine.h"
 
 namespace {
-engine::Settings& Stored() {
-    static engine::Settings settings;
+game::Settings& Stored() {
+    static game::Settings settings;
     return settings;
 }
 }  // namespace
 
-void SessionSettings::Apply(const engine::Settings& settings) {
+void SessionSettings::Apply(const game::Settings& settings) {
     static bool hooked = false;
     if (!hooked && engine::Engine::Exists()) {
         hooked = true;
         engine::Engine::AtReset([] {
-            Stored() = engine::Settings{};
+            Stored() = game::Settings{};
             hooked = false;
         });
     }
     Stored() = settings;
 }
 
-const engine::Settings& SessionSettings::Current() { return Stored(); }
+const game::Settings& SessionSettings::Current() { return Stored(); }

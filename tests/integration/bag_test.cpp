@@ -1,5 +1,6 @@
 // A returning player in the bag against the test server: opens it from the main menu's bottom
-// bar, wears a better weapon, levels it, merges three first-quality weapons and sees the result.
+// bar, wears a better weapon, levels it, merges three first-quality weapons and sees the result, then
+// merges the worn second-quality one with weapon stones.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,21 @@ TEST_F(BagFlowTest, AReturningPlayerWearsLevelsAndMergesInTheBag) {
         }
     EXPECT_EQ(merged, 1);
 
+    // Merge the worn second-quality weapon with three weapon stones (its rule names them): each
+    // unit leaves the bag as it is picked, and the answer takes no more.
+    ASSERT_EQ(bag->GetItemNum(2101), 9);
+    ASSERT_TRUE(Tap("Bag_Panel/DataList/Piece_2"));
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(Tap("Bag_Panel/DataList/Material_2101"));
+        EXPECT_EQ(bag->GetItemNum(2101), 9 - n);
+    }
+    ASSERT_TRUE(Tap("Bag_Panel/MakeSureMerge_Btn"));
+    ASSERT_TRUE(StepUntil([&] { return player->CurWeapon()->ExcelID == 100103; }));
+    ASSERT_TRUE(StepUntil([&] { return Shown("MergeSuccess_Panel"); }));
+    EXPECT_EQ(bag->GetItemNum(2101), 6);
+    ASSERT_TRUE(StepUntil([&] { return result->EndPlayFlag(); }));
+    ASSERT_TRUE(Tap("MergeSuccess_Panel/Close_Btn"));
+
     // The server recorded each request as the player made it.
     auto wear = server->FramesNamed("CSWearEquipageReq");
     ASSERT_EQ(wear.size(), 1u);
@@ -87,7 +103,10 @@ TEST_F(BagFlowTest, AReturningPlayerWearsLevelsAndMergesInTheBag) {
     ASSERT_EQ(level.size(), 1u);
     EXPECT_EQ(level[0].body["EquipageId"], 2);
     auto merge = server->FramesNamed("CSEquipageAddQualityReq");
-    ASSERT_EQ(merge.size(), 1u);
+    ASSERT_EQ(merge.size(), 2u);
+    EXPECT_EQ(merge[1].body["EquipageId"], 2);
+    EXPECT_EQ(merge[1].body["ItemInfoList"], test_server::Json::parse(R"([{"Id":2101,"Num":3}])"));
+    EXPECT_EQ(merge[1].body["EquipageIdList"], test_server::Json::array());
     EXPECT_EQ(merge[0].body["EquipageId"], 1);
     EXPECT_EQ(merge[0].body["EquipageIdList"], test_server::Json::array({1001, 1002}));
     EXPECT_EQ(merge[0].body["ItemInfoList"], test_server::Json::array());

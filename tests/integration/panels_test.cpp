@@ -10,7 +10,7 @@
 
 #include "boot/GameServices.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "engine/ui/root.h"
 #include "home/CameraController.h"
 #include "home/EntityManager.h"

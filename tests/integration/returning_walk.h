@@ -192,6 +192,8 @@ protected:
             // The result screen's way back.
             ASSERT_TRUE(StepUntil([&] { return Shown("BattleEnd_Panel"); }, 10 * 60));
             StepFrames(150);  // the count-up and the reveal
+            // The returning player gains a level with any chapter: its popup stands over the result.
+            if (Shown("LevelUP_Panel")) { ASSERT_TRUE(Tap("LevelUP_Panel/Close_Btn")); }
             ASSERT_TRUE(Tap("BattleEnd_Panel/Close_Btn"));
         }
         if (!StepUntil([&] { return InMainMenu() && Shown("MainMenu_Panel"); }, 10 * 60)) {

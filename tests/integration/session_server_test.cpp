@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(server->Start());
         std::string error;
         ASSERT_TRUE(fixtures::InstallPlayer(*server, fixtures::PlayerKind::Returning, tables, &error)) << error;
-        engine::Settings settings;
+        game::Settings settings;
         settings.loginServer.port = server->loginPort();
         SessionSettings::Apply(settings);
         for (auto* init : {+[] { AEventMgr::Instance()->Initialize(); }, +[] { NetworkMgr::Instance()->Initialize(); },

@@ -16,7 +16,7 @@
 
 #include "boot/GameServices.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "engine/net/net_context.h"
 #include "engine/ui/root.h"
 #include "engine/ui/script.h"
@@ -68,7 +68,7 @@ protected:
 
     // The game's own start-up pointed at the test server.
     void StartTheGame() {
-        auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
+        auto settings = game::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
         ASSERT_TRUE(settings);
         settings->loginServer.scheme = "http";
         settings->loginServer.host = "127.0.0.1";
@@ -79,7 +79,7 @@ protected:
     }
 
     // A test's own build settings, over the development defaults.
-    virtual void AdjustSettings(engine::Settings&) {}
+    virtual void AdjustSettings(game::Settings&) {}
     // Runs after each frame that the fixture steps.
     virtual void AfterFrame() {}
 

@@ -234,7 +234,7 @@ TEST_F(StartUpTest, AServerErrorCodeShowsItsTextAndTheSessionGoesOn) {
         ASSERT_TRUE(StepUntil([&] { return UIManager::Instance()->IsOpenWindow("MakeSure_Panel"); }, 5 * 60));
         EXPECT_TRUE(Log::Contains("***************== 网络消息出现错误 CSUpBuildAck   code " + std::to_string(c.code)));
         EXPECT_EQ(Dialog()->Title->text(), DB::LanguageText("Tip"));
-        if (row->id == c.code) EXPECT_EQ(Dialog()->Text->text(), c.text);
+        if (row->id == c.code) { EXPECT_EQ(Dialog()->Text->text(), c.text); }
         else EXPECT_THAT(Dialog()->Text->text(), testing::HasSubstr(c.text));
         EXPECT_FALSE(UIManager::Instance()->IsOpenWindow("NoClick_Panel"));
         ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));

@@ -22,7 +22,7 @@
 #include "integration/startup_fixture.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/LevelSelect_Panel/LevelSelect_Panel.h"
 #include "session/NetworkMgr.h"
 #include "tables/GlobalData.h"
@@ -86,7 +86,7 @@ protected:
         Kestrov::Entity::GuildhallEntity::Instance.reset();
         StartUpTest::TearDown();
     }
-    void AdjustSettings(engine::Settings& settings) override { settings.battleOverTimeout = kShortTimeout; }
+    void AdjustSettings(game::Settings& settings) override { settings.battleOverTimeout = kShortTimeout; }
     void AfterFrame() override { scenes.insert(eng().world().ActiveSceneName()); }
 
     bool Shown(const std::string& window) { return UIManager::Instance()->IsOpenWindow(window); }
@@ -183,7 +183,7 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
             ASSERT_TRUE(StepUntil([&] { return Shown("MainMenu_Panel"); }));
         }
         if (c.request == Request::ChapterJoin) Break(c);
-        if (!newPlayer) ASSERT_TRUE(StartAChapter());
+        if (!newPlayer) { ASSERT_TRUE(StartAChapter()); }
     }
     Holdings before;
     if (c.request == Request::BattleOver) {
@@ -208,7 +208,7 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
         EXPECT_EQ(Shown("MakeSure_Panel"), c.answer == Answer::Refused);
         EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
         EXPECT_EQ(NetworkMgr::Instance()->CurrentConnId(), 1);
-        if (c.answer == Answer::Refused) ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));
+        if (c.answer == Answer::Refused) { ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn")); }
         // The menus answer the finger again.
         ASSERT_TRUE(Tap("MainMenu_Panel/StartGame_Btn"));
         EXPECT_TRUE(StepUntil([&] { return Shown("LevelSelect_Panel"); }, 60));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "packer.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetEcho(true);
-    auto settings = engine::Settings::Load(settingsFile);
+    auto settings = game::Settings::Load(settingsFile);
     if (!settings) return 1;
     options.key = settings->assetKey;
     options.iv = settings->assetIV;

@@ -5,7 +5,6 @@
 #include "engine/ui/root.h"
 #include "foundation/LogUtility.h"
 #include "foundation/ui/UIPackageManager.h"
-#include "home/CameraController.h"
 
 std::shared_ptr<engine::ui::Object> FGUIHelper::CreateObj(const std::string& boundName,
                                                           const std::string& resName) {
@@ -18,12 +17,17 @@ void FGUIHelper::SetMapCamera(WorldToScreen project) {
     if (engine::Engine::Exists()) engine::Engine::AtReset([] { mapCamera_ = nullptr; });
 }
 
+void FGUIHelper::SetMapEventCamera(EventCamera camera) {
+    eventCamera_ = std::move(camera);
+    if (engine::Engine::Exists()) engine::Engine::AtReset([] { eventCamera_ = nullptr; });
+}
+
 engine::Vector3 FGUIHelper::WorldPosToUIPos(engine::Vector3 startPosition) {
     auto& root = engine::ui::Root::Get();
     // The map camera's event camera projects to the engine's screen points, which count from
     // the top left as the UI does.
-    if (CameraController* controller = CameraController::Instance())
-        if (const engine::Camera* camera = controller->eventCamera()) {
+    if (eventCamera_)
+        if (const engine::Camera* camera = eventCamera_()) {
             const engine::Vector3 screen = camera->WorldToScreenPoint(startPosition);
             const engine::Vector2 local = root.ScreenToLocal({screen.x, screen.y});
             return {local.x, local.y, 0};

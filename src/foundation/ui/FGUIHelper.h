@@ -8,6 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/ui/object.h"
 
+namespace engine {
+class Camera;
+}
+
 class FGUIHelper {
   public:
     // Adds the package "FGUI/" + boundName, then makes its item resName; nothing when it cannot.
@@ -30,7 +34,12 @@ class FGUIHelper {
     using WorldToScreen = std::function<std::optional<engine::Vector2>(engine::Vector3)>;
     static void SetMapCamera(WorldToScreen project);
     static bool HasMapCamera() { return static_cast<bool>(mapCamera_); }
+    // The map camera's event camera, when the home base has one; the camera controller installs
+    // it when it wakes. Reset with the engine.
+    using EventCamera = std::function<const engine::Camera*()>;
+    static void SetMapEventCamera(EventCamera camera);
 
   private:
     static inline WorldToScreen mapCamera_;
+    static inline EventCamera eventCamera_;
 };

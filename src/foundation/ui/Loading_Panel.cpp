@@ -7,9 +7,9 @@
 #include "foundation/BaseUtility.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/LogUtility.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/UIManager.h"
-#include "session/LoginManager.h"
 
 namespace Loading_Package {
 
@@ -18,8 +18,7 @@ StartGame::StartGame(const std::shared_ptr<engine::ui::Object>& obj) {
     Root = obj->asButton();
     if (!Root)
         throw engine::ui::BindError("the object " + obj->name() + " bound as StartGame is not a button");
-    Text = Root->GetChildAs<engine::ui::TextField>("Text");
-    Open = Root->GetTransition("Open");
+    UI_BIND_MEMBERS(STARTGAME_MEMBERS, Root);
 }
 
 }  // namespace Loading_Package
@@ -31,14 +30,12 @@ void Loading_Panel::SetNetworkReachability(std::function<bool()> reachable) {
 
 bool Loading_Panel::IsNetworkReachable() { return reachable_ ? reachable_() : true; }
 
-void Loading_Panel::Init() {
-    LoadingControl = BindController("LoadingControl");
-    LoadingBar = BindChild<engine::ui::ProgressBar>("LoadingBar");
-    Init_Text = BindChild<engine::ui::TextField>("Init_Text");
-    Start = std::make_shared<Loading_Package::StartGame>(_gCom ? _gCom->GetChild("Start") : nullptr);
-    StartGame_Btn = BindChild<engine::ui::Button>("StartGame_Btn");
-    StartGame = BindTransition("StartGame");
+void Loading_Panel::SetLogIn(std::function<void()> logIn) {
+    logIn_ = std::move(logIn);
+    if (engine::Engine::Exists()) engine::Engine::AtReset([] { logIn_ = nullptr; });
 }
+
+void Loading_Panel::Init() { UI_BIND_MEMBERS(LOADING_PANEL_MEMBERS, _gCom); }
 
 void Loading_Panel::OnInit() {
     if (StartGame_Btn) StartGame_Btn->onClick.Set([this] { StartGameClick(); });
@@ -110,7 +107,10 @@ void Loading_Panel::StartGameClick() {
     if (IsNetworkReachable()) {
         ShowLoadProcess(true);
         EventDispatcher::Dispatch(EventDefine::Evt_LoadProcess, 0.0f);
-        LoginManager::Instance()->LogInGame();
+        if (logIn_)
+            logIn_();
+        else
+            LogUtility::Error("Loading_Panel: no login is installed");
         return;
     }
     UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(

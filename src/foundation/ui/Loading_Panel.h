@@ -11,6 +11,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/transition.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 
 // The generated bindings of "Loading_Package" live in a namespace of the package's name.
@@ -23,8 +24,10 @@ class StartGame {
     static inline const std::string Name = "StartGame";
     static inline const std::string BundleName = "Loading_Package";
 
-    std::shared_ptr<engine::ui::TextField> Text;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define STARTGAME_MEMBERS(M) \
+    M(Text, Text)            \
+    M(Transition, Open)
+    UI_MEMBERS(STARTGAME_MEMBERS)
     std::shared_ptr<engine::ui::Button> Root;
 
     // An absent object leaves every field empty; an object that is not a button is a BindError.
@@ -39,12 +42,14 @@ class Loading_Panel : public UIBase {
     static inline const std::string Name = "Loading_Panel";
     static inline const std::string BundleName = "Loading_Package";
 
-    std::shared_ptr<engine::ui::Controller> LoadingControl;  // 0 the bar, 1 the start button
-    std::shared_ptr<engine::ui::ProgressBar> LoadingBar;     // 0 to 100
-    std::shared_ptr<engine::ui::TextField> Init_Text;
-    std::shared_ptr<Loading_Package::StartGame> Start;
-    std::shared_ptr<engine::ui::Button> StartGame_Btn;
-    std::shared_ptr<engine::ui::Transition> StartGame;
+#define LOADING_PANEL_MEMBERS(M)                                      \
+    M(Controller, LoadingControl) /* 0 the bar, 1 the start button */ \
+    M(Progress, LoadingBar)       /* 0 to 100 */                      \
+    M(Text, Init_Text)                                                \
+    M(As<Loading_Package::StartGame>, Start)                          \
+    M(Button, StartGame_Btn)                                          \
+    M(Transition, StartGame)
+    UI_MEMBERS(LOADING_PANEL_MEMBERS)
     float targetVal = 0;        // where the bar eases to, in bar units
     bool startLoading = false;  // a start click is being handled
 
@@ -65,6 +70,8 @@ class Loading_Panel : public UIBase {
     // session wiring installs the device's answer; reset with the engine.
     static void SetNetworkReachability(std::function<bool()> reachable);
     static bool IsNetworkReachable();
+    // What the start click runs to log in; the session installs it at boot. Reset with the engine.
+    static void SetLogIn(std::function<void()> logIn);
 
   private:
     void ShowLoginBtn();
@@ -74,4 +81,5 @@ class Loading_Panel : public UIBase {
     float BarMax() const;
 
     static inline std::function<bool()> reachable_;
+    static inline std::function<void()> logIn_;
 };

@@ -3,15 +3,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/UIManager.h"
 
-void MakeSure_Panel::Init() {
-    OneBtnControl = BindController("OneBtnControl");
-    Close_Btn_Full = BindChild<engine::ui::Button>("Close_Btn_Full");
-    Text = BindChild<engine::ui::RichTextField>("Text");
-    Title = BindChild<engine::ui::TextField>("Title");
-    Close_Btn = BindChild<engine::ui::Button>("Close_Btn");
-    Cancel_Btn = BindChild<engine::ui::Button>("Cancel_Btn");
-    MakeSure_Btn = BindChild<engine::ui::Button>("MakeSure_Btn");
-}
+void MakeSure_Panel::Init() { UI_BIND_MEMBERS(MAKESURE_PANEL_MEMBERS, _gCom); }
 
 void MakeSure_Panel::OnInit() {
     for (const auto& cancel : {Close_Btn, Close_Btn_Full, Cancel_Btn})

@@ -5,9 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/button.h"
-#include "engine/ui/controller.h"
-#include "engine/ui/text.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 
 class MakeSure_Panel : public UIBase {
@@ -16,13 +14,16 @@ class MakeSure_Panel : public UIBase {
     static inline const std::string Name = "MakeSure_Panel";
     static inline const std::string BundleName = "MakeSure_Package";
 
-    std::shared_ptr<engine::ui::Controller> OneBtnControl;  // 0 one button (confirm), 1 two buttons
-    std::shared_ptr<engine::ui::Button> Close_Btn_Full;
-    std::shared_ptr<engine::ui::RichTextField> Text;
-    std::shared_ptr<engine::ui::TextField> Title;
-    std::shared_ptr<engine::ui::Button> Close_Btn;
-    std::shared_ptr<engine::ui::Button> Cancel_Btn;
-    std::shared_ptr<engine::ui::Button> MakeSure_Btn;
+// OneBtnControl: 0 one button (confirm), 1 two buttons.
+#define MAKESURE_PANEL_MEMBERS(M) \
+    M(Controller, OneBtnControl)  \
+    M(Button, Close_Btn_Full)     \
+    M(RichText, Text)             \
+    M(Text, Title)                \
+    M(Button, Close_Btn)          \
+    M(Button, Cancel_Btn)         \
+    M(Button, MakeSure_Btn)
+    UI_MEMBERS(MAKESURE_PANEL_MEMBERS)
     std::function<void()> MakeSureCallBack;
     std::function<void()> CancelCallBack;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 
 class NoClick_Panel : public UIBase {
@@ -13,10 +14,11 @@ class NoClick_Panel : public UIBase {
     static inline const std::string Name = "NoClick_Panel";
     static inline const std::string BundleName = "NoClick_Package";
 
-    std::shared_ptr<engine::ui::Button> Click_Mask;
+#define NOCLICK_PANEL_MEMBERS(M) M(Button, Click_Mask)
+    UI_MEMBERS(NOCLICK_PANEL_MEMBERS)
 
     std::string WinName() const override { return "NoClick_Panel"; }
     std::string PanelName() const override { return "NoClick_Package"; }
     EWinSortingGroup SortingGroup() const override { return EWinSortingGroup::NoClick_6; }
-    void Init() override { Click_Mask = BindChild<engine::ui::Button>("Click_Mask"); }
+    void Init() override { UI_BIND_MEMBERS(NOCLICK_PANEL_MEMBERS, _gCom); }
 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::BagPackage {
 
@@ -21,12 +21,31 @@ class Equipment_Item {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl, RedPointControl, DiControl, IsWearEquipControl;
-    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon, redpoint;
-    TextPtr Level, IsWear_Text, MaterialNum, MaterialX;
-    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
-    ImagePtr Gou, lockICon;
-    std::shared_ptr<engine::ui::Transition> t0;
+#define EQUIPMENT_ITEM_MEMBERS(M)     \
+    M(Controller, LevelUpTip)         \
+    M(Controller, IsEquimeent)        \
+    M(Controller, ChoiseControl)      \
+    M(Controller, RedPointControl)    \
+    M(Controller, DiControl)          \
+    M(Controller, IsWearEquipControl) \
+    M(Loader, BGIcon)                 \
+    M(Loader, Equipmenticon)          \
+    M(Loader, CircleIcon)             \
+    M(Loader, Quality)                \
+    M(Loader, Materialicon)           \
+    M(Loader, NoEquipmentIcon)        \
+    M(Loader, redpoint)               \
+    M(Text, Level)                    \
+    M(Text, IsWear_Text)              \
+    M(Text, MaterialNum)              \
+    M(Text, MaterialX)                \
+    M(Group, Equipment_Group)         \
+    M(Group, Material_Group)          \
+    M(Group, NoEquipment_Group)       \
+    M(Image, Gou)                     \
+    M(Image, lockICon)                \
+    M(Transition, t0)
+    UI_MEMBERS(EQUIPMENT_ITEM_MEMBERS)
 
     explicit Equipment_Item(const ObjectPtr& obj);
 };
@@ -38,7 +57,10 @@ class ItemDescBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr Desc, ItemName;
+#define ITEM_DESC_BUBBLE_MEMBERS(M) \
+    M(Text, Desc)                   \
+    M(Text, ItemName)
+    UI_MEMBERS(ITEM_DESC_BUBBLE_MEMBERS)
 
     explicit ItemDescBubble(const ObjectPtr& obj);
 };
@@ -51,7 +73,8 @@ class ListItemTip {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr Desc;
+#define LIST_ITEM_TIP_MEMBERS(M) M(Text, Desc)
+    UI_MEMBERS(LIST_ITEM_TIP_MEMBERS)
 
     explicit ListItemTip(const ObjectPtr& obj);
 };

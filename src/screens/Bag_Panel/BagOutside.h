@@ -2,7 +2,7 @@
 // What the bag asks of the screens around it: the main menu's captions of a bottom bar, the
 // talent and town-hall badges refreshed on show, and the main menu and talents opened from the
 // bottom bar.
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::bag_outside {
 

@@ -7,7 +7,7 @@
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
 #include "engine/ui/list.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/Common/ItemCell.h"
 #include "tables/EquipmentData.h"
 #include "tables/EquipmentPartIconData.h"

@@ -475,7 +475,7 @@ void Bag_Panel::Click_MakeSureMerge() {
     }
     const auto req =
         bag_rules::MergeRequest(PlayerMessageManager::Instance()->Uid, CurMergeEquipmentData.ID, CurEquipments);
-    NetworkMgr::Instance()->SendMsg("CSEquipageAddQualityReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
     UIManager::Instance()->Open<NoClick_Panel>();
 }
 

@@ -38,41 +38,7 @@ std::string Bag_Panel::RowName(int32_t id, int32_t excelId) {
 }
 
 void Bag_Panel::Init() {
-    SortControl = BindController("SortControl");
-    MergeControl = BindController("MergeControl");
-    CanmergeControl = BindController("CanmergeControl");
-    Weapon = BindAs<Cell>(_gCom, "Weapon");
-    Headwear = BindAs<Cell>(_gCom, "Headwear");
-    Armor = BindAs<Cell>(_gCom, "Armor");
-    Ring = BindAs<Cell>(_gCom, "Ring");
-    Cuff = BindAs<Cell>(_gCom, "Cuff");
-    Shoe = BindAs<Cell>(_gCom, "Shoe");
-    PlayerResData = BindChild<engine::ui::Group>("PlayerResData");
-    ATK = BindChild<engine::ui::Button>("ATK");
-    HP = BindChild<engine::ui::Button>("HP");
-    DEF = BindChild<engine::ui::Button>("DEF");
-    MyEquipment_Text = BindChild<engine::ui::TextField>("MyEquipment_Text");
-    LevelSort_Btn = BindChild<engine::ui::Button>("LevelSort_Btn");
-    QualitySort_Btn = BindChild<engine::ui::Button>("QualitySort_Btn");
-    PartSort_Btn = BindChild<engine::ui::Button>("PartSort_Btn");
-    Merge_Btn = BindChild<engine::ui::Button>("Merge_Btn");
-    CancelMerge_Btn = BindChild<engine::ui::Button>("CancelMerge_Btn");
-    Tip_Btn = BindChild<engine::ui::Button>("Tip_Btn");
-    DataList = BindChild<engine::ui::List>("DataList");
-    Model = BindChild<engine::ui::Graph>("Model");
-    ItemBubble = BindAs<BagPackage::ItemDescBubble>(_gCom, "ItemBubble");
-    DownBtns = BindChild<engine::ui::Component>("DownBtns");
-    BagResData = BindChild<engine::ui::Component>("BagResData");
-    PutInEquipment_BG = BindChild<engine::ui::Image>("PutInEquipment_BG");
-    PutInEquipment_Desc = BindChild<engine::ui::RichTextField>("PutInEquipment_Desc");
-    OneKeyMerge_Btn = BindChild<engine::ui::Button>("OneKeyMerge_Btn");
-    CurEquipment_Btn = BindAs<Cell>(_gCom, "CurEquipment_Btn");
-    NeedEquipment_List = BindChild<engine::ui::List>("NeedEquipment_List");
-    GetEquipmentData = BindAs<Cell>(_gCom, "GetEquipmentData");
-    LevelUp_Desc = BindChild<engine::ui::Image>("LevelUp_Desc");
-    LevelMax_Desc = BindChild<engine::ui::RichTextField>("LevelMax_Desc");
-    Num_Desc = BindChild<engine::ui::RichTextField>("Num_Desc");
-    MakeSureMerge_Btn = BindChild<engine::ui::Button>("MakeSureMerge_Btn");
+    UI_BIND_MEMBERS(BAG_PANEL_MEMBERS, _gCom);
     Common::DownBtns::LinkTabPages(DownBtns);
 }
 
@@ -118,6 +84,10 @@ void Bag_Panel::OnInit() {
     EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &Bag_Panel::RefreshRes), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_BagEquipmentChange, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_BagItemChange, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    // A level-up changes the piece's level and the material counts: the list only, since the
+    // detail panel stands over the bag and the model stays hidden under it.
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelUpEquipment, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_AutoLevelAction, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_EquipageDecompose, Handler(this, &Bag_Panel::EquipageDecompose), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality, Handler(this, &Bag_Panel::EquipmentAddQuality), true);

@@ -17,7 +17,7 @@
 #include "player/EquipmentItems.h"
 #include "player/Items.h"
 #include "screens/Bag_Panel/BagBindings.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace DB {
 struct ItemData;
@@ -36,30 +36,45 @@ class Bag_Panel : public UIBase {
     using Cell = BagPackage::Equipment_Item;
     using CellPtr = std::shared_ptr<Cell>;
 
-    // Bound children.
-    ControllerPtr SortControl;      // 0 level, 1 quality, 2 part
-    ControllerPtr MergeControl;     // 0 normal, 1 merge mode choosing, 2 merge mode with a main piece
-    ControllerPtr CanmergeControl;  // merge mode: 0 a slot is empty, 1 full
-    CellPtr Weapon, Headwear, Armor, Ring, Cuff, Shoe;
-    GroupPtr PlayerResData;
-    ButtonPtr ATK, HP, DEF;
-    TextPtr MyEquipment_Text;
-    ButtonPtr LevelSort_Btn, QualitySort_Btn, PartSort_Btn;
-    ButtonPtr Merge_Btn, CancelMerge_Btn, Tip_Btn;
-    ListPtr DataList;
-    std::shared_ptr<engine::ui::Graph> Model;
-    std::shared_ptr<BagPackage::ItemDescBubble> ItemBubble;
-    ComponentPtr DownBtns;
-    ComponentPtr BagResData;
-    ImagePtr PutInEquipment_BG;
-    TextPtr PutInEquipment_Desc;
-    ButtonPtr OneKeyMerge_Btn;
-    CellPtr CurEquipment_Btn;
-    ListPtr NeedEquipment_List;
-    CellPtr GetEquipmentData;
-    ImagePtr LevelUp_Desc;
-    TextPtr LevelMax_Desc, Num_Desc;
-    ButtonPtr MakeSureMerge_Btn;
+    // Bound children. SortControl: 0 level, 1 quality, 2 part; MergeControl: 0 normal, 1 merge mode
+    // choosing, 2 merge mode with a main piece; CanmergeControl (merge mode): 0 a slot is empty, 1 full.
+#define BAG_PANEL_MEMBERS(M)                      \
+    M(Controller, SortControl)                    \
+    M(Controller, MergeControl)                   \
+    M(Controller, CanmergeControl)                \
+    M(As<Cell>, Weapon)                           \
+    M(As<Cell>, Headwear)                         \
+    M(As<Cell>, Armor)                            \
+    M(As<Cell>, Ring)                             \
+    M(As<Cell>, Cuff)                             \
+    M(As<Cell>, Shoe)                             \
+    M(Group, PlayerResData)                       \
+    M(Button, ATK)                                \
+    M(Button, HP)                                 \
+    M(Button, DEF)                                \
+    M(Text, MyEquipment_Text)                     \
+    M(Button, LevelSort_Btn)                      \
+    M(Button, QualitySort_Btn)                    \
+    M(Button, PartSort_Btn)                       \
+    M(Button, Merge_Btn)                          \
+    M(Button, CancelMerge_Btn)                    \
+    M(Button, Tip_Btn)                            \
+    M(List, DataList)                             \
+    M(Graph, Model)                               \
+    M(As<BagPackage::ItemDescBubble>, ItemBubble) \
+    M(Component, DownBtns)                        \
+    M(Component, BagResData)                      \
+    M(Image, PutInEquipment_BG)                   \
+    M(RichText, PutInEquipment_Desc)              \
+    M(Button, OneKeyMerge_Btn)                    \
+    M(As<Cell>, CurEquipment_Btn)                 \
+    M(List, NeedEquipment_List)                   \
+    M(As<Cell>, GetEquipmentData)                 \
+    M(Image, LevelUp_Desc)                        \
+    M(RichText, LevelMax_Desc)                    \
+    M(RichText, Num_Desc)                         \
+    M(Button, MakeSureMerge_Btn)
+    UI_MEMBERS(BAG_PANEL_MEMBERS)
 
     // The rows of the list's pieces, in the order they were added (the level and quality sorts
     // reorder it).

@@ -27,37 +27,27 @@ namespace BattleEndPackage {
 
 Title_G::Title_G(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Title = BindChild<engine::ui::TextField>(Root, "Title");
+    UI_BIND_MEMBERS(TITLE_G_MEMBERS, Root);
 }
 
 Component1::Component1(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Num = BindChild<engine::ui::TextField>(Root, "Num");
-    Chapter = BindChild<engine::ui::TextField>(Root, "Chapter");
+    UI_BIND_MEMBERS(COMPONENT1_MEMBERS, Root);
 }
 
 Expbar::Expbar(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Exp = BindChild<engine::ui::ProgressBar>(Root, "Exp");
-    Level = BindChild<engine::ui::TextField>(Root, "Level");
+    UI_BIND_MEMBERS(EXPBAR_MEMBERS, Root);
 }
 
 RewardItem::RewardItem(const ObjectPtr& obj) {
-    using namespace engine::ui;
-    Root = BindRoot<Component>(obj, Name);
-    EquipmentControl = BindController(Root, "EquipmentControl");
-    BGIcon = BindChild<Loader>(Root, "BGIcon");
-    Icon = BindChild<Loader>(Root, "Icon");
-    Circle = BindChild<Loader>(Root, "Circle");
-    Quality = BindChild<Loader>(Root, "Quality");
-    num = BindChild<TextField>(Root, "num");
-    Equipment_Group = BindChild<Group>(Root, "Equipment_Group");
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(BATTLE_END_REWARD_ITEM_MEMBERS, Root);
 }
 
 RewardItemAnim::RewardItemAnim(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Data = BindAs<RewardItem>(Root, "Data");
-    Open = BindTransition(Root, "Open");
+    UI_BIND_MEMBERS(REWARD_ITEM_ANIM_MEMBERS, Root);
 }
 
 }  // namespace BattleEndPackage
@@ -150,19 +140,7 @@ float BattleEnd_Panel::TipPercent(int32_t n, int32_t showLevel) {
     return share * 100.0f;
 }
 
-void BattleEnd_Panel::Init() {
-    using namespace engine::ui;
-    Title_Group = BindAs<BattleEndPackage::Title_G>(_gCom, "Title_Group");
-    Num_Group = BindAs<BattleEndPackage::Component1>(_gCom, "Num_Group");
-    Desc = BindChild<TextField>("Desc");
-    GetReward_Test = BindChild<TextField>("GetReward_Test");
-    Expbar_Data = BindAs<BattleEndPackage::Expbar>(_gCom, "Expbar_Data");
-    Close_Tip = BindChild<TextField>("Close_Tip");
-    Close_Btn = BindChild<Button>("Close_Btn");
-    RewardList = BindChild<List>("RewardList");
-    ExtraReward_Btn = BindChild<Button>("ExtraReward_Btn");
-    Open = BindTransition("Open");
-}
+void BattleEnd_Panel::Init() { UI_BIND_MEMBERS(BATTLE_END_PANEL_MEMBERS, _gCom); }
 
 void BattleEnd_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });

@@ -12,7 +12,7 @@
 #include "foundation/ui/UIBase.h"
 #include "player/records/EquipageInfo.h"
 #include "player/records/ItemInfo.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -27,7 +27,8 @@ class Title_G {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr Title;
+#define TITLE_G_MEMBERS(M) M(Text, Title)
+    UI_MEMBERS(TITLE_G_MEMBERS)
 
     explicit Title_G(const ObjectPtr& obj);
 };
@@ -40,7 +41,10 @@ class Component1 {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr Num, Chapter;
+#define COMPONENT1_MEMBERS(M) \
+    M(Text, Num)              \
+    M(Text, Chapter)
+    UI_MEMBERS(COMPONENT1_MEMBERS)
 
     explicit Component1(const ObjectPtr& obj);
 };
@@ -53,8 +57,10 @@ class Expbar {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ProgressPtr Exp;
-    TextPtr Level;
+#define EXPBAR_MEMBERS(M) \
+    M(Progress, Exp)      \
+    M(Text, Level)
+    UI_MEMBERS(EXPBAR_MEMBERS)
 
     explicit Expbar(const ObjectPtr& obj);
 };
@@ -67,10 +73,15 @@ class RewardItem {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr EquipmentControl;
-    LoaderPtr BGIcon, Icon, Circle, Quality;
-    TextPtr num;
-    GroupPtr Equipment_Group;
+#define BATTLE_END_REWARD_ITEM_MEMBERS(M) \
+    M(Controller, EquipmentControl)       \
+    M(Loader, BGIcon)                     \
+    M(Loader, Icon)                       \
+    M(Loader, Circle)                     \
+    M(Loader, Quality)                    \
+    M(Text, num)                          \
+    M(Group, Equipment_Group)
+    UI_MEMBERS(BATTLE_END_REWARD_ITEM_MEMBERS)
 
     explicit RewardItem(const ObjectPtr& obj);
 };
@@ -83,8 +94,10 @@ class RewardItemAnim {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<RewardItem> Data;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define REWARD_ITEM_ANIM_MEMBERS(M) \
+    M(As<RewardItem>, Data)         \
+    M(Transition, Open)
+    UI_MEMBERS(REWARD_ITEM_ANIM_MEMBERS)
 
     explicit RewardItemAnim(const ObjectPtr& obj);
 };
@@ -98,15 +111,18 @@ class BattleEnd_Panel : public UIBase {
     static inline const std::string BundleName = BattleEndPackage::kPackage;
     static constexpr double RewardDelay = 0.1;  // seconds between two rewards shown
 
-    std::shared_ptr<BattleEndPackage::Title_G> Title_Group;
-    std::shared_ptr<BattleEndPackage::Component1> Num_Group;
-    TextPtr Desc, GetReward_Test;
-    std::shared_ptr<BattleEndPackage::Expbar> Expbar_Data;
-    TextPtr Close_Tip;
-    ButtonPtr Close_Btn;
-    ListPtr RewardList;
-    ButtonPtr ExtraReward_Btn;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define BATTLE_END_PANEL_MEMBERS(M)                \
+    M(As<BattleEndPackage::Title_G>, Title_Group)  \
+    M(As<BattleEndPackage::Component1>, Num_Group) \
+    M(Text, Desc)                                  \
+    M(Text, GetReward_Test)                        \
+    M(As<BattleEndPackage::Expbar>, Expbar_Data)   \
+    M(Text, Close_Tip)                             \
+    M(Button, Close_Btn)                           \
+    M(List, RewardList)                            \
+    M(Button, ExtraReward_Btn)                     \
+    M(Transition, Open)
+    UI_MEMBERS(BATTLE_END_PANEL_MEMBERS)
 
     int32_t CurLevelNum = 0;  // where the count-up ends
     int32_t CurLevel = 0;     // the player's level when the panel was filled

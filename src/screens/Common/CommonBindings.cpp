@@ -4,27 +4,12 @@ namespace UI_Project::Common {
 
 Selects_Btn::Selects_Btn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    RedPointControl = BindController(Root, "RedPointControl");
-    NormalRedPoint = BindChild<engine::ui::Image>(Root, "NormalRedPoint");
-    Build_LevelRedPoint = BindChild<engine::ui::Image>(Root, "Build_LevelRedPoint");
-    MergeEquipmentRedPoint = BindChild<engine::ui::Image>(Root, "MergeEquipmentRedPoint");
-    CanLevelUpRedPoint = BindChild<engine::ui::Image>(Root, "CanLevelUpRedPoint");
-    CanWearRedPoint = BindChild<engine::ui::Image>(Root, "CanWearRedPoint");
+    UI_BIND_MEMBERS(COMMON_SELECTS_BTN_MEMBERS, Root);
 }
 
 DownBtns::DownBtns(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    StateColtrol = BindController(Root, "StateColtrol");
-    Shop_Btn = BindAs<Selects_Btn>(Root, "Shop_Btn");
-    Bag_Btn = BindAs<Selects_Btn>(Root, "Bag_Btn");
-    Play_Btn = BindAs<Selects_Btn>(Root, "Play_Btn");
-    Mission_Btn = BindAs<Selects_Btn>(Root, "Mission_Btn");
-    Game_Btn = BindAs<Selects_Btn>(Root, "Game_Btn");
-    Shop_Btn_Light = BindChild<engine::ui::Button>(Root, "Shop_Btn_Light");
-    Bag_Btn_Light = BindChild<engine::ui::Button>(Root, "Bag_Btn_Light");
-    Play_Btn_Light = BindChild<engine::ui::Button>(Root, "Play_Btn_Light");
-    Mission_Btn_Light = BindChild<engine::ui::Button>(Root, "Mission_Btn_Light");
-    Game_Btn_Light = BindChild<engine::ui::Button>(Root, "Game_Btn_Light");
+    UI_BIND_MEMBERS(COMMON_DOWNBTNS_MEMBERS, Root);
 }
 
 void DownBtns::LinkTabPages(const ComponentPtr& bar) {
@@ -44,38 +29,32 @@ void DownBtns::LinkTabPages(const ComponentPtr& bar) {
 
 ResBtn::ResBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    CountDownControl = BindController(Root, "CountDownControl");
-    AddControl = BindController(Root, "AddControl");
-    Bar_Res = BindChild<engine::ui::ProgressBar>(Root, "Bar_Res");
-    CountDownTime = BindChild<engine::ui::TextField>(Root, "CountDownTime");
+    UI_BIND_MEMBERS(COMMON_RESBTN_MEMBERS, Root);
 }
 
 TopResData::TopResData(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Wood_Btn = BindAs<ResBtn>(Root, "Wood_Btn");
-    Heart_Btn = BindAs<ResBtn>(Root, "Heart_Btn");
-    Diamond_Btn = BindAs<ResBtn>(Root, "Diamond_Btn");
-    Gold_Btn = BindAs<ResBtn>(Root, "Gold_Btn");
+    UI_BIND_MEMBERS(COMMON_TOPRESDATA_MEMBERS, Root);
 }
 
 Yellow_Btn_3::Yellow_Btn_3(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    num = BindChild<engine::ui::TextField>(Root, "num");
+    UI_BIND_MEMBERS(COMMON_YELLOW_BTN_3_MEMBERS, Root);
 }
 
 FightDataBtn::FightDataBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    TypeContral = BindController(Root, "TypeContral");
+    UI_BIND_MEMBERS(COMMON_FIGHTDATABTN_MEMBERS, Root);
 }
 
 NormalBtn::NormalBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    RedPointControl = BindController(Root, "RedPointControl");
+    UI_BIND_MEMBERS(COMMON_NORMALBTN_MEMBERS, Root);
 }
 
 BuildRes_btn::BuildRes_btn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    titleX = BindChild<engine::ui::TextField>(Root, "titleX");
+    UI_BIND_MEMBERS(COMMON_BUILDRES_BTN_MEMBERS, Root);
 }
 
 }  // namespace UI_Project::Common

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::Common {
 
@@ -21,12 +21,14 @@ class Selects_Btn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr RedPointControl;
-    ImagePtr NormalRedPoint;
-    ImagePtr Build_LevelRedPoint;
-    ImagePtr MergeEquipmentRedPoint;
-    ImagePtr CanLevelUpRedPoint;
-    ImagePtr CanWearRedPoint;
+#define COMMON_SELECTS_BTN_MEMBERS(M) \
+    M(Controller, RedPointControl)    \
+    M(Image, NormalRedPoint)          \
+    M(Image, Build_LevelRedPoint)     \
+    M(Image, MergeEquipmentRedPoint)  \
+    M(Image, CanLevelUpRedPoint)      \
+    M(Image, CanWearRedPoint)
+    UI_MEMBERS(COMMON_SELECTS_BTN_MEMBERS)
 
     explicit Selects_Btn(const ObjectPtr& obj);
 };
@@ -43,9 +45,19 @@ class DownBtns {
                                                          "Game_Btn"};
 
     ComponentPtr Root;
-    ControllerPtr StateColtrol;
-    std::shared_ptr<Selects_Btn> Shop_Btn, Bag_Btn, Play_Btn, Mission_Btn, Game_Btn;
-    ButtonPtr Shop_Btn_Light, Bag_Btn_Light, Play_Btn_Light, Mission_Btn_Light, Game_Btn_Light;
+#define COMMON_DOWNBTNS_MEMBERS(M)  \
+    M(Controller, StateColtrol)     \
+    M(As<Selects_Btn>, Shop_Btn)    \
+    M(As<Selects_Btn>, Bag_Btn)     \
+    M(As<Selects_Btn>, Play_Btn)    \
+    M(As<Selects_Btn>, Mission_Btn) \
+    M(As<Selects_Btn>, Game_Btn)    \
+    M(Button, Shop_Btn_Light)       \
+    M(Button, Bag_Btn_Light)        \
+    M(Button, Play_Btn_Light)       \
+    M(Button, Mission_Btn_Light)    \
+    M(Button, Game_Btn_Light)
+    UI_MEMBERS(COMMON_DOWNBTNS_MEMBERS)
 
     explicit DownBtns(const ObjectPtr& obj);
 
@@ -63,10 +75,12 @@ class ResBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr CountDownControl;
-    ControllerPtr AddControl;
-    ProgressPtr Bar_Res;
-    TextPtr CountDownTime;
+#define COMMON_RESBTN_MEMBERS(M)    \
+    M(Controller, CountDownControl) \
+    M(Controller, AddControl)       \
+    M(Progress, Bar_Res)            \
+    M(Text, CountDownTime)
+    UI_MEMBERS(COMMON_RESBTN_MEMBERS)
 
     explicit ResBtn(const ObjectPtr& obj);
 };
@@ -79,7 +93,12 @@ class TopResData {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<ResBtn> Wood_Btn, Heart_Btn, Diamond_Btn, Gold_Btn;
+#define COMMON_TOPRESDATA_MEMBERS(M) \
+    M(As<ResBtn>, Wood_Btn)          \
+    M(As<ResBtn>, Heart_Btn)         \
+    M(As<ResBtn>, Diamond_Btn)       \
+    M(As<ResBtn>, Gold_Btn)
+    UI_MEMBERS(COMMON_TOPRESDATA_MEMBERS)
 
     explicit TopResData(const ObjectPtr& obj);
 };
@@ -91,7 +110,8 @@ class Yellow_Btn_3 {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    TextPtr num;
+#define COMMON_YELLOW_BTN_3_MEMBERS(M) M(Text, num)
+    UI_MEMBERS(COMMON_YELLOW_BTN_3_MEMBERS)
 
     explicit Yellow_Btn_3(const ObjectPtr& obj);
 };
@@ -103,7 +123,8 @@ class FightDataBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr TypeContral;
+#define COMMON_FIGHTDATABTN_MEMBERS(M) M(Controller, TypeContral)
+    UI_MEMBERS(COMMON_FIGHTDATABTN_MEMBERS)
 
     explicit FightDataBtn(const ObjectPtr& obj);
 };
@@ -115,7 +136,8 @@ class NormalBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr RedPointControl;
+#define COMMON_NORMALBTN_MEMBERS(M) M(Controller, RedPointControl)
+    UI_MEMBERS(COMMON_NORMALBTN_MEMBERS)
 
     explicit NormalBtn(const ObjectPtr& obj);
 };
@@ -127,7 +149,8 @@ class BuildRes_btn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    TextPtr titleX;
+#define COMMON_BUILDRES_BTN_MEMBERS(M) M(Text, titleX)
+    UI_MEMBERS(COMMON_BUILDRES_BTN_MEMBERS)
 
     explicit BuildRes_btn(const ObjectPtr& obj);
 };

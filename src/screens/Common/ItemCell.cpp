@@ -46,24 +46,8 @@ void ItemCell::ClearIcons(const ObjectPtr& cell) {
 }
 
 ItemCellBinding::ItemCellBinding(const ObjectPtr& obj, std::string_view binding) {
-    using namespace engine::ui;
-    Root = BindRoot<Button>(obj, binding);
-    LevelUpTip = BindController(Root, "LevelUpTip");
-    IsEquimeent = BindController(Root, "IsEquimeent");
-    ChoiseControl = BindController(Root, "ChoiseControl");
-    BGIcon = BindChild<Loader>(Root, "BGIcon");
-    Equipmenticon = BindChild<Loader>(Root, "Equipmenticon");
-    CircleIcon = BindChild<Loader>(Root, "CircleIcon");
-    Quality = BindChild<Loader>(Root, "Quality");
-    Materialicon = BindChild<Loader>(Root, "Materialicon");
-    NoEquipmentIcon = BindChild<Loader>(Root, "NoEquipmentIcon");
-    Level = BindChild<TextField>(Root, "Level");
-    MaterialNum = BindChild<TextField>(Root, "MaterialNum");
-    Equipment_Group = BindChild<Group>(Root, "Equipment_Group");
-    Material_Group = BindChild<Group>(Root, "Material_Group");
-    NoEquipment_Group = BindChild<Group>(Root, "NoEquipment_Group");
-    Gou = BindChild<Image>(Root, "Gou");
-    lockICon = BindChild<Image>(Root, "lockICon");
+    Root = BindRoot<engine::ui::Button>(obj, binding);
+    UI_BIND_MEMBERS(ITEMCELLBINDING_MEMBERS, Root);
 }
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -36,11 +36,24 @@ class ItemCell {
 class ItemCellBinding {
   public:
     ButtonPtr Root;
-    ControllerPtr LevelUpTip, IsEquimeent, ChoiseControl;
-    LoaderPtr BGIcon, Equipmenticon, CircleIcon, Quality, Materialicon, NoEquipmentIcon;
-    TextPtr Level, MaterialNum;
-    GroupPtr Equipment_Group, Material_Group, NoEquipment_Group;
-    ImagePtr Gou, lockICon;
+#define ITEMCELLBINDING_MEMBERS(M) \
+    M(Controller, LevelUpTip)      \
+    M(Controller, IsEquimeent)     \
+    M(Controller, ChoiseControl)   \
+    M(Loader, BGIcon)              \
+    M(Loader, Equipmenticon)       \
+    M(Loader, CircleIcon)          \
+    M(Loader, Quality)             \
+    M(Loader, Materialicon)        \
+    M(Loader, NoEquipmentIcon)     \
+    M(Text, Level)                 \
+    M(Text, MaterialNum)           \
+    M(Group, Equipment_Group)      \
+    M(Group, Material_Group)       \
+    M(Group, NoEquipment_Group)    \
+    M(Image, Gou)                  \
+    M(Image, lockICon)
+    UI_MEMBERS(ITEMCELLBINDING_MEMBERS)
 
   protected:
     ItemCellBinding(const ObjectPtr& obj, std::string_view binding);

@@ -11,23 +11,13 @@ namespace DownBtnPackage {
 
 Select_Btn::Select_Btn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    RedPointControl = UI_Project::BindController(Root, "RedPointControl");
+    UI_BIND_MEMBERS(SELECT_BTN_MEMBERS, Root);
 }
 
 }  // namespace DownBtnPackage
 
 void DownBtn_Panel::Init() {
-    StateColtrol = UI_Project::BindController(_gCom, "StateColtrol");
-    Shop_Btn = BindAs<DownBtnPackage::Select_Btn>(_gCom, "Shop_Btn");
-    Bag_Btn = BindAs<DownBtnPackage::Select_Btn>(_gCom, "Bag_Btn");
-    Play_Btn = BindAs<DownBtnPackage::Select_Btn>(_gCom, "Play_Btn");
-    Mission_Btn = BindAs<DownBtnPackage::Select_Btn>(_gCom, "Mission_Btn");
-    Game_Btn = BindAs<DownBtnPackage::Select_Btn>(_gCom, "Game_Btn");
-    Shop_Btn_Light = UI_Project::BindChild<engine::ui::Button>(_gCom, "Shop_Btn_Light");
-    Bag_Btn_Light = UI_Project::BindChild<engine::ui::Button>(_gCom, "Bag_Btn_Light");
-    Play_Btn_Light = UI_Project::BindChild<engine::ui::Button>(_gCom, "Play_Btn_Light");
-    Mission_Btn_Light = UI_Project::BindChild<engine::ui::Button>(_gCom, "Mission_Btn_Light");
-    Game_Btn_Light = UI_Project::BindChild<engine::ui::Button>(_gCom, "Game_Btn_Light");
+    UI_BIND_MEMBERS(DOWN_BTN_PANEL_MEMBERS, _gCom);
     Common::DownBtns::LinkTabPages(_gCom);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -20,7 +20,8 @@ class Select_Btn {
     static inline const std::string BundleName = "DownBtnPackage";
 
     ButtonPtr Root;
-    ControllerPtr RedPointControl;
+#define SELECT_BTN_MEMBERS(M) M(Controller, RedPointControl)
+    UI_MEMBERS(SELECT_BTN_MEMBERS)
 
     explicit Select_Btn(const ObjectPtr& obj);
 };
@@ -33,9 +34,19 @@ class DownBtn_Panel : public UIBase {
     static inline const std::string Name = "DownBtn_Panel";
     static inline const std::string BundleName = "DownBtnPackage";
 
-    ControllerPtr StateColtrol;
-    std::shared_ptr<DownBtnPackage::Select_Btn> Shop_Btn, Bag_Btn, Play_Btn, Mission_Btn, Game_Btn;
-    ButtonPtr Shop_Btn_Light, Bag_Btn_Light, Play_Btn_Light, Mission_Btn_Light, Game_Btn_Light;
+#define DOWN_BTN_PANEL_MEMBERS(M)                  \
+    M(Controller, StateColtrol)                    \
+    M(As<DownBtnPackage::Select_Btn>, Shop_Btn)    \
+    M(As<DownBtnPackage::Select_Btn>, Bag_Btn)     \
+    M(As<DownBtnPackage::Select_Btn>, Play_Btn)    \
+    M(As<DownBtnPackage::Select_Btn>, Mission_Btn) \
+    M(As<DownBtnPackage::Select_Btn>, Game_Btn)    \
+    M(Button, Shop_Btn_Light)                      \
+    M(Button, Bag_Btn_Light)                       \
+    M(Button, Play_Btn_Light)                      \
+    M(Button, Mission_Btn_Light)                   \
+    M(Button, Game_Btn_Light)
+    UI_MEMBERS(DOWN_BTN_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

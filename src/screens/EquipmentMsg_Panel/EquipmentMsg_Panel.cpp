@@ -31,25 +31,17 @@ namespace EquipmentMsg_Package {
 
 Title::Title(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    title = BindChild<engine::ui::TextField>(Root, "title");
+    UI_BIND_MEMBERS(TITLE_MEMBERS, Root);
 }
 
 EquipmentMsg_Quality::EquipmentMsg_Quality(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    title = BindChild<engine::ui::TextField>(Root, "title");
-    Close_DownQuality = BindChild<engine::ui::Button>(Root, "Close_DownQuality");
-    DownQuality_Equipment = BindChild<engine::ui::Button>(Root, "DownQuality_Equipment");
-    Cancel_Down_Quality_Btn = BindChild<engine::ui::Button>(Root, "Cancel_Down_Quality_Btn");
-    MakeSure_Down_Quality_Btn = BindChild<engine::ui::Button>(Root, "MakeSure_Down_Quality_Btn");
-    Down_Quality_Desc = BindChild<engine::ui::TextField>(Root, "Down_Quality_Desc");
-    ListData = BindChild<engine::ui::List>(Root, "ListData");
+    UI_BIND_MEMBERS(EQUIPMENT_MSG_QUALITY_MEMBERS, Root);
 }
 
 SkillDescItem::SkillDescItem(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    QualityControl = BindController(Root, "QualityControl");
-    TakeEffectControl = BindController(Root, "TakeEffectControl");
-    Desc = BindChild<engine::ui::RichTextField>(Root, "Desc");
+    UI_BIND_MEMBERS(SKILL_DESC_ITEM_MEMBERS, Root);
 }
 
 }  // namespace EquipmentMsg_Package
@@ -60,40 +52,14 @@ void Sfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
 std::string Lang(const std::string& key) { return BaseUtility::GetLanguage(key); }
 
 template <class Req>
-void Send(const std::string& api, Req req) {
+void Send(Req req) {
     req.UserId = PlayerMessageManager::Instance()->Uid;
-    NetworkMgr::Instance()->SendMsg(api, engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 }  // namespace
 
-void EquipmentMsg_Panel::Init() {
-    BtnControl = BindController("BtnControl");
-    InEquipmentPanel = BindController("InEquipmentPanel");
-    IsDownPanel = BindController("IsDownPanel");
-    QualityCopntrol = BindController("QualityCopntrol");
-    Close_Btn_Full = BindChild<engine::ui::Button>("Close_Btn_Full");
-    Clsoe_Bubble_Btn = BindChild<engine::ui::Button>("Clsoe_Bubble_Btn");
-    Material_Data1 = BindChild<engine::ui::Button>("Material_Data1");
-    Material_Data2 = BindChild<engine::ui::Button>("Material_Data2");
-    Gold_Data1 = BindChild<engine::ui::Button>("Gold_Data1");
-    Gold_Data2 = BindChild<engine::ui::Button>("Gold_Data2");
-    Down_Level_Btn = BindChild<engine::ui::Button>("Down_Level_Btn");
-    Down_Quality_Btn = BindChild<engine::ui::Button>("Down_Quality_Btn");
-    ATK_Btn_Message = BindChild<engine::ui::Button>("ATK_Btn_Message");
-    EquipmentMsg = BindChild<engine::ui::Button>("EquipmentMsg");
-    AddEquipment = BindChild<engine::ui::Button>("AddEquipment");
-    SubEquipment = BindChild<engine::ui::Button>("SubEquipment");
-    LevelUP_Bttn = BindChild<engine::ui::Button>("LevelUP_Bttn");
-    LevelUp_Max_Btn = BindChild<engine::ui::Button>("LevelUp_Max_Btn");
-    EquipMent_text = BindChild<engine::ui::TextField>("EquipMent_text");
-    Quality_Text = BindChild<engine::ui::TextField>("Quality_Text");
-    Equipment_Desc = BindChild<engine::ui::TextField>("Equipment_Desc");
-    Skill_Desc = BindChild<engine::ui::TextField>("Skill_Desc");
-    Skill_DescList = BindChild<engine::ui::List>("Skill_DescList");
-    Equipment_name = BindAs<EquipmentMsg_Package::Title>(_gCom, "Equipment_name");
-    Down_Quality = BindAs<EquipmentMsg_Package::EquipmentMsg_Quality>(_gCom, "Down_Quality");
-}
+void EquipmentMsg_Panel::Init() { UI_BIND_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS, _gCom); }
 
 void EquipmentMsg_Panel::OnInit() {
     auto button = [](const ButtonPtr& b, const char* caption, const char* sound, std::function<void()> action) {
@@ -210,7 +176,7 @@ void EquipmentMsg_Panel::SendWear(int32_t msgType) {
     CSWearEquipageReq req;
     req.Id = CurID;
     req.MsgType = msgType;
-    Send("CSWearEquipageReq", req);
+    Send(req);
 }
 
 void EquipmentMsg_Panel::WearEquipmentChange() {
@@ -250,7 +216,7 @@ void EquipmentMsg_Panel::LevelUP_Btn_Click() {
     }
     CSEquipageIntensifyReq req;
     req.EquipageId = CurID;
-    Send("CSEquipageIntensifyReq", req);
+    Send(req);
     bag->SetEquipmentData(CurExID, CurID, CurLevel + 1);
 }
 
@@ -268,7 +234,7 @@ void EquipmentMsg_Panel::LevelUp_Max_Btn_Click() {
     if (CurLevel < row->IntensifyMax) {
         CSOneKeyEquipageIntensifyReq req;
         req.EquipageId = CurID;
-        Send("CSOneKeyEquipageIntensifyReq", req);
+        Send(req);
         return;
     }
     Notice(engine::Format("{0}   {1}", Lang("Quality_IsMax"), row->IntensifyMax));
@@ -305,7 +271,12 @@ DownQualityRefund EquipmentMsg_Panel::Refund(int32_t ExID, int32_t Level, bool I
         out.pieceLevel = 1;
         auto* bag = BagManager::Instance();
         out.materialId = bag->GetMaterialID(row->Part, Level);
-        for (int32_t i = 1; i <= Level - 1; ++i) {
+        // Levels above the table's last row cost nothing, so the sum stops there: a level the
+        // server sends as 2^31 - 1 does not walk two billion missing rows.
+        int32_t lastLevel = 0;
+        for (const auto& cost : DB::EquipmentNeedMaterialData::GetAll()) lastLevel = std::max(lastLevel, cost->id);
+        const int32_t top = static_cast<int32_t>(std::min<int64_t>(int64_t{Level} - 1, lastLevel));
+        for (int32_t i = 1; i <= top; ++i) {
             int32_t have = 0;
             out.materialNum += bag->GetMaterialNum(row->Part, i, have);
             out.gold += bag->GetLevelNeedGoldNum(i);
@@ -364,13 +335,13 @@ void EquipmentMsg_Panel::MakeSureDownQuality() {
     if (DownLevelFlag) {
         CSEquipageDecomposeReq req;
         req.EquipageId = CurID;
-        Send("CSEquipageDecomposeReq", req);
+        Send(req);
         bag->SetEquipmentData(CurExID, CurID, 1);
         return;
     }
     CSEquipageDownQualityReq req;
     req.EquipageId = CurID;
-    Send("CSEquipageDownQualityReq", req);
+    Send(req);
     bag->ChangeEquipmentDatanum(CurExID, CurID, -1, CurLevel);
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -25,7 +25,8 @@ class Title {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr title;
+#define TITLE_MEMBERS(M) M(Text, title)
+    UI_MEMBERS(TITLE_MEMBERS)
 
     explicit Title(const ObjectPtr& obj);
 };
@@ -38,10 +39,15 @@ class EquipmentMsg_Quality {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr title;
-    ButtonPtr Close_DownQuality, DownQuality_Equipment, Cancel_Down_Quality_Btn, MakeSure_Down_Quality_Btn;
-    TextPtr Down_Quality_Desc;
-    ListPtr ListData;
+#define EQUIPMENT_MSG_QUALITY_MEMBERS(M) \
+    M(Text, title)                       \
+    M(Button, Close_DownQuality)         \
+    M(Button, DownQuality_Equipment)     \
+    M(Button, Cancel_Down_Quality_Btn)   \
+    M(Button, MakeSure_Down_Quality_Btn) \
+    M(Text, Down_Quality_Desc)           \
+    M(List, ListData)
+    UI_MEMBERS(EQUIPMENT_MSG_QUALITY_MEMBERS)
 
     explicit EquipmentMsg_Quality(const ObjectPtr& obj);
 };
@@ -55,8 +61,11 @@ class SkillDescItem {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr QualityControl, TakeEffectControl;
-    TextPtr Desc;
+#define SKILL_DESC_ITEM_MEMBERS(M)   \
+    M(Controller, QualityControl)    \
+    M(Controller, TakeEffectControl) \
+    M(RichText, Desc)
+    UI_MEMBERS(SKILL_DESC_ITEM_MEMBERS)
 
     explicit SkillDescItem(const ObjectPtr& obj);
 };
@@ -79,14 +88,33 @@ class EquipmentMsg_Panel : public UIBase {
     static inline const std::string BundleName = "EquipmentMsg_Package";
 
     // Bound children. "BtnControl": 0 worn, 1 in the bag; "IsDownPanel": 1 the lowering bubble.
-    ControllerPtr BtnControl, InEquipmentPanel, IsDownPanel, QualityCopntrol;
-    ButtonPtr Close_Btn_Full, Clsoe_Bubble_Btn, Material_Data1, Material_Data2, Gold_Data1, Gold_Data2;
-    ButtonPtr Down_Level_Btn, Down_Quality_Btn, ATK_Btn_Message, EquipmentMsg, AddEquipment, SubEquipment;
-    ButtonPtr LevelUP_Bttn, LevelUp_Max_Btn;
-    TextPtr EquipMent_text, Quality_Text, Equipment_Desc, Skill_Desc;
-    ListPtr Skill_DescList;
-    std::shared_ptr<EquipmentMsg_Package::Title> Equipment_name;
-    std::shared_ptr<EquipmentMsg_Package::EquipmentMsg_Quality> Down_Quality;
+#define EQUIPMENT_MSG_PANEL_MEMBERS(M)                 \
+    M(Controller, BtnControl)                          \
+    M(Controller, InEquipmentPanel)                    \
+    M(Controller, IsDownPanel)                         \
+    M(Controller, QualityCopntrol)                     \
+    M(Button, Close_Btn_Full)                          \
+    M(Button, Clsoe_Bubble_Btn)                        \
+    M(Button, Material_Data1)                          \
+    M(Button, Material_Data2)                          \
+    M(Button, Gold_Data1)                              \
+    M(Button, Gold_Data2)                              \
+    M(Button, Down_Level_Btn)                          \
+    M(Button, Down_Quality_Btn)                        \
+    M(Button, ATK_Btn_Message)                         \
+    M(Button, EquipmentMsg)                            \
+    M(Button, AddEquipment)                            \
+    M(Button, SubEquipment)                            \
+    M(Button, LevelUP_Bttn)                            \
+    M(Button, LevelUp_Max_Btn)                         \
+    M(Text, EquipMent_text)                            \
+    M(Text, Quality_Text)                              \
+    M(Text, Equipment_Desc)                            \
+    M(Text, Skill_Desc)                                \
+    M(List, Skill_DescList)                            \
+    M(As<EquipmentMsg_Package::Title>, Equipment_name) \
+    M(As<EquipmentMsg_Package::EquipmentMsg_Quality>, Down_Quality)
+    UI_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS)
 
     int32_t CurID = 0;
     int32_t CurExID = 0;

@@ -7,13 +7,7 @@
 
 namespace UI_Project {
 
-void GetReward_Panel::Init() {
-    using namespace engine::ui;
-    Close_Text = BindChild<TextField>("Close_Text");
-    Title = BindChild<TextField>("Title");
-    CloseBtn = BindChild<Button>("CloseBtn");
-    RewardList = BindChild<List>("RewardList");
-}
+void GetReward_Panel::Init() { UI_BIND_MEMBERS(GET_REWARD_PANEL_MEMBERS, _gCom); }
 
 void GetReward_Panel::OnInit() {
     if (CloseBtn) CloseBtn->onClick.Set([this] { Close_Panel(); });

@@ -9,7 +9,7 @@
 #include "foundation/ui/UIBase.h"
 #include "player/records/EquipageInfo.h"
 #include "player/records/ItemInfo.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/Common/ItemCell.h"
 
 namespace UI_Project {
@@ -35,9 +35,12 @@ class GetReward_Panel : public UIBase {
     static inline const std::string Name = "GetReward_Panel";
     static inline const std::string BundleName = GetReward_Package::kPackage;
 
-    TextPtr Close_Text, Title;
-    ButtonPtr CloseBtn;
-    ListPtr RewardList;
+#define GET_REWARD_PANEL_MEMBERS(M) \
+    M(Text, Close_Text)             \
+    M(Text, Title)                  \
+    M(Button, CloseBtn)             \
+    M(List, RewardList)
+    UI_MEMBERS(GET_REWARD_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

@@ -29,68 +29,52 @@ namespace LevelSelect_Package {
 
 RewardBoxBubble::RewardBoxBubble(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    RewardList = BindChild<engine::ui::List>(Root, "RewardList");
+    UI_BIND_MEMBERS(REWARD_BOX_BUBBLE_MEMBERS, Root);
 }
 
 LevelRewardBubble::LevelRewardBubble(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    LevelRewardList = BindChild<engine::ui::List>(Root, "LevelRewardList");
+    UI_BIND_MEMBERS(LEVEL_REWARD_BUBBLE_MEMBERS, Root);
 }
 
 CheckDropBubble::CheckDropBubble(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Bubble_BG = BindChild<engine::ui::Image>(Root, "Bubble_BG");
-    DropReward_List = BindChild<engine::ui::List>(Root, "DropReward_List");
+    UI_BIND_MEMBERS(CHECK_DROP_BUBBLE_MEMBERS, Root);
 }
 
 LevelBoxRewardBtn::LevelBoxRewardBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    ClaimControl = BindController(Root, "ClaimControl");
-    Open = BindTransition(Root, "Open");
+    UI_BIND_MEMBERS(LEVEL_BOX_REWARD_BTN_MEMBERS, Root);
 }
 
 LevelStartBtn::LevelStartBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    num = BindChild<engine::ui::TextField>(Root, "num");
+    UI_BIND_MEMBERS(LEVEL_START_BTN_MEMBERS, Root);
 }
 
 StartSweepBtn::StartSweepBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    num = BindChild<engine::ui::TextField>(Root, "num");
+    UI_BIND_MEMBERS(START_SWEEP_BTN_MEMBERS, Root);
 }
 
 LevelItemData::LevelItemData(const ObjectPtr& obj) {
-    using namespace engine::ui;
-    Root = BindRoot<Component>(obj, Name);
-    CanSweepControl = BindController(Root, "CanSweepControl");
-    CanPlayControl = BindController(Root, "CanPlayControl");
-    BGIcon = BindChild<Loader>(Root, "BGIcon");
-    Title = BindChild<TextField>(Root, "Title");
-    LevelName = BindChild<TextField>(Root, "LevelName");
-    MaxLevel = BindChild<TextField>(Root, "MaxLevel");
-    DownLoadCheck_Btn = BindChild<Button>(Root, "DownLoadCheck_Btn");
-    MonsterIconList = BindChild<List>(Root, "MonsterIconList");
-    RewardBox1 = BindAs<LevelBoxRewardBtn>(Root, "RewardBox1");
-    RewardBox2 = BindAs<LevelBoxRewardBtn>(Root, "RewardBox2");
-    RewardBox3 = BindAs<LevelBoxRewardBtn>(Root, "RewardBox3");
-    StartSweep_Btn = BindAs<StartSweepBtn>(Root, "StartSweep_Btn");
-    LevelStatr_Btn = BindAs<LevelStartBtn>(Root, "LevelStatr_Btn");
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(LEVEL_ITEM_DATA_MEMBERS, Root);
 }
 
 MonsterIcon::MonsterIcon(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Icon = BindChild<engine::ui::Loader>(Root, "Icon");
+    UI_BIND_MEMBERS(MONSTER_ICON_MEMBERS, Root);
 }
 
 LevelRewardItem::LevelRewardItem(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Dikuang = BindChild<engine::ui::Loader>(Root, "Dikuang");
-    icon = BindChild<engine::ui::Loader>(Root, "icon");
+    UI_BIND_MEMBERS(LEVEL_REWARD_ITEM_MEMBERS, Root);
 }
 
 RewardItemBtn::RewardItemBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    Dikuang = BindChild<engine::ui::Loader>(Root, "Dikuang");
+    UI_BIND_MEMBERS(REWARD_ITEM_BTN_MEMBERS, Root);
 }
 
 }  // namespace LevelSelect_Package
@@ -119,17 +103,7 @@ void OpenTip(const std::string& key) {
 
 }  // namespace
 
-void LevelSelect_Panel::Init() {
-    using namespace engine::ui;
-    LevelDataList = BindChild<List>("LevelDataList");
-    Return_Btn = BindChild<Button>("Return_Btn");
-    ResidueDegree = BindChild<TextField>("ResidueDegree");
-    Heart_Btn = BindChild<Button>("Heart_Btn");
-    Diamond_Btn = BindChild<Button>("Diamond_Btn");
-    RewardBubble = BindAs<LevelSelect_Package::RewardBoxBubble>(_gCom, "RewardBubble");
-    LevelRewardBubble = BindAs<LevelSelect_Package::LevelRewardBubble>(_gCom, "LevelRewardBubble");
-    Drop_Bubble = BindAs<LevelSelect_Package::CheckDropBubble>(_gCom, "Drop_Bubble");
-}
+void LevelSelect_Panel::Init() { UI_BIND_MEMBERS(LEVEL_SELECT_PANEL_MEMBERS, _gCom); }
 
 void LevelSelect_Panel::OnInit() {
     if (Return_Btn) Return_Btn->onClick.Set([this] { ClosePanel(); });
@@ -285,7 +259,7 @@ void LevelSelect_Panel::CheckRewardBoxData(const ObjectPtr& box, const std::opti
         req.UserId = PlayerMessageManager::Instance()->Uid;
         req.Id = chapterId;
         req.BoxId = boxId;
-        NetworkMgr::Instance()->SendMsg("CSReceiveChapterBoxReq", engine::json::Write(req));
+        NetworkMgr::Instance()->Send(req);
         PlayerMessageManager::Instance()->SetLevelRewardBoxData(chapterId, boxId);
         return;
     }

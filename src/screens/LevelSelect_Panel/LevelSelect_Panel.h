@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace DB {
 struct DungeonsConfigData;
@@ -30,7 +30,8 @@ class RewardBoxBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ListPtr RewardList;
+#define REWARD_BOX_BUBBLE_MEMBERS(M) M(List, RewardList)
+    UI_MEMBERS(REWARD_BOX_BUBBLE_MEMBERS)
 
     explicit RewardBoxBubble(const ObjectPtr& obj);
 };
@@ -42,7 +43,8 @@ class LevelRewardBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ListPtr LevelRewardList;
+#define LEVEL_REWARD_BUBBLE_MEMBERS(M) M(List, LevelRewardList)
+    UI_MEMBERS(LEVEL_REWARD_BUBBLE_MEMBERS)
 
     explicit LevelRewardBubble(const ObjectPtr& obj);
 };
@@ -55,8 +57,10 @@ class CheckDropBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ImagePtr Bubble_BG;
-    ListPtr DropReward_List;
+#define CHECK_DROP_BUBBLE_MEMBERS(M) \
+    M(Image, Bubble_BG)              \
+    M(List, DropReward_List)
+    UI_MEMBERS(CHECK_DROP_BUBBLE_MEMBERS)
 
     explicit CheckDropBubble(const ObjectPtr& obj);
 };
@@ -70,8 +74,10 @@ class LevelBoxRewardBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr ClaimControl;  // 0 not reached, 1 claimable, 2 claimed
-    std::shared_ptr<engine::ui::Transition> Open;
+#define LEVEL_BOX_REWARD_BTN_MEMBERS(M)                                     \
+    M(Controller, ClaimControl) /* 0 not reached, 1 claimable, 2 claimed */ \
+    M(Transition, Open)
+    UI_MEMBERS(LEVEL_BOX_REWARD_BTN_MEMBERS)
 
     explicit LevelBoxRewardBtn(const ObjectPtr& obj);
 };
@@ -83,7 +89,8 @@ class LevelStartBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    TextPtr num;
+#define LEVEL_START_BTN_MEMBERS(M) M(Text, num)
+    UI_MEMBERS(LEVEL_START_BTN_MEMBERS)
 
     explicit LevelStartBtn(const ObjectPtr& obj);
 };
@@ -95,7 +102,8 @@ class StartSweepBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    TextPtr num;
+#define START_SWEEP_BTN_MEMBERS(M) M(Text, num)
+    UI_MEMBERS(START_SWEEP_BTN_MEMBERS)
 
     explicit StartSweepBtn(const ObjectPtr& obj);
 };
@@ -108,14 +116,21 @@ class LevelItemData {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr CanSweepControl, CanPlayControl;
-    LoaderPtr BGIcon;
-    TextPtr Title, LevelName, MaxLevel;
-    ButtonPtr DownLoadCheck_Btn;
-    ListPtr MonsterIconList;
-    std::shared_ptr<LevelBoxRewardBtn> RewardBox1, RewardBox2, RewardBox3;
-    std::shared_ptr<StartSweepBtn> StartSweep_Btn;
-    std::shared_ptr<LevelStartBtn> LevelStatr_Btn;
+#define LEVEL_ITEM_DATA_MEMBERS(M)       \
+    M(Controller, CanSweepControl)       \
+    M(Controller, CanPlayControl)        \
+    M(Loader, BGIcon)                    \
+    M(Text, Title)                       \
+    M(Text, LevelName)                   \
+    M(Text, MaxLevel)                    \
+    M(Button, DownLoadCheck_Btn)         \
+    M(List, MonsterIconList)             \
+    M(As<LevelBoxRewardBtn>, RewardBox1) \
+    M(As<LevelBoxRewardBtn>, RewardBox2) \
+    M(As<LevelBoxRewardBtn>, RewardBox3) \
+    M(As<StartSweepBtn>, StartSweep_Btn) \
+    M(As<LevelStartBtn>, LevelStatr_Btn)
+    UI_MEMBERS(LEVEL_ITEM_DATA_MEMBERS)
 
     explicit LevelItemData(const ObjectPtr& obj);
 };
@@ -127,7 +142,8 @@ class MonsterIcon {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    LoaderPtr Icon;
+#define MONSTER_ICON_MEMBERS(M) M(Loader, Icon)
+    UI_MEMBERS(MONSTER_ICON_MEMBERS)
 
     explicit MonsterIcon(const ObjectPtr& obj);
 };
@@ -139,7 +155,10 @@ class LevelRewardItem {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    LoaderPtr Dikuang, icon;
+#define LEVEL_REWARD_ITEM_MEMBERS(M) \
+    M(Loader, Dikuang)               \
+    M(Loader, icon)
+    UI_MEMBERS(LEVEL_REWARD_ITEM_MEMBERS)
 
     explicit LevelRewardItem(const ObjectPtr& obj);
 };
@@ -151,7 +170,8 @@ class RewardItemBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    LoaderPtr Dikuang;
+#define REWARD_ITEM_BTN_MEMBERS(M) M(Loader, Dikuang)
+    UI_MEMBERS(REWARD_ITEM_BTN_MEMBERS)
 
     explicit RewardItemBtn(const ObjectPtr& obj);
 };
@@ -164,13 +184,16 @@ class LevelSelect_Panel : public UIBase {
     static inline const std::string Name = "LevelSelect_Panel";
     static inline const std::string BundleName = LevelSelect_Package::kPackage;
 
-    ListPtr LevelDataList;
-    ButtonPtr Return_Btn;
-    TextPtr ResidueDegree;
-    ButtonPtr Heart_Btn, Diamond_Btn;
-    std::shared_ptr<LevelSelect_Package::RewardBoxBubble> RewardBubble;
-    std::shared_ptr<LevelSelect_Package::LevelRewardBubble> LevelRewardBubble;
-    std::shared_ptr<LevelSelect_Package::CheckDropBubble> Drop_Bubble;
+#define LEVEL_SELECT_PANEL_MEMBERS(M)                                \
+    M(List, LevelDataList)                                           \
+    M(Button, Return_Btn)                                            \
+    M(Text, ResidueDegree)                                           \
+    M(Button, Heart_Btn)                                             \
+    M(Button, Diamond_Btn)                                           \
+    M(As<LevelSelect_Package::RewardBoxBubble>, RewardBubble)        \
+    M(As<LevelSelect_Package::LevelRewardBubble>, LevelRewardBubble) \
+    M(As<LevelSelect_Package::CheckDropBubble>, Drop_Bubble)
+    UI_MEMBERS(LEVEL_SELECT_PANEL_MEMBERS)
 
     std::vector<int32_t> LevelIDList;  // chapter ids in display order
     // A tap that opened a bubble also reaches the list: that one click must not close it.

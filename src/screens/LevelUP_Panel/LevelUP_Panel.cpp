@@ -15,13 +15,12 @@ namespace LevelUP_Package {
 
 Level::Level(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Level_Text = BindChild<engine::ui::TextField>(Root, "Level_Text");
+    UI_BIND_MEMBERS(LEVEL_MEMBERS, Root);
 }
 
 RewardList::RewardList(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Data = BindAs<Equipment_LevelUp>(Root, "Data");
-    Open = BindTransition(Root, "Open");
+    UI_BIND_MEMBERS(REWARD_LIST_MEMBERS, Root);
 }
 
 }  // namespace LevelUP_Package
@@ -40,17 +39,7 @@ engine::Routine RevealListItems(std::weak_ptr<engine::ui::List> weak, double del
     }
 }
 
-void LevelUP_Panel::Init() {
-    using namespace engine::ui;
-    Title = BindChild<TextField>("Title");
-    Text = BindChild<TextField>("Text");
-    Close_Text = BindChild<TextField>("Close_Text");
-    GetReward_Text = BindChild<TextField>("GetReward_Text");
-    Reward_List = BindChild<List>("Reward_List");
-    Close_Btn = BindChild<Button>("Close_Btn");
-    Level_Obj = BindAs<LevelUP_Package::Level>(_gCom, "Level_Obj");
-    Open = BindTransition("Open");
-}
+void LevelUP_Panel::Init() { UI_BIND_MEMBERS(LEVEL_UP_PANEL_MEMBERS, _gCom); }
 
 void LevelUP_Panel::OnInit() {
     if (Text) Text->SetText(BaseUtility::GetLanguage("Congratulation"));

@@ -8,7 +8,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/Common/ItemCell.h"
 
 namespace UI_Project {
@@ -25,7 +25,8 @@ class Level {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    TextPtr Level_Text;
+#define LEVEL_MEMBERS(M) M(Text, Level_Text)
+    UI_MEMBERS(LEVEL_MEMBERS)
 
     explicit Level(const ObjectPtr& obj);
 };
@@ -48,8 +49,10 @@ class RewardList {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<Equipment_LevelUp> Data;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define REWARD_LIST_MEMBERS(M)     \
+    M(As<Equipment_LevelUp>, Data) \
+    M(Transition, Open)
+    UI_MEMBERS(REWARD_LIST_MEMBERS)
 
     explicit RewardList(const ObjectPtr& obj);
 };
@@ -63,11 +66,16 @@ class LevelUP_Panel : public UIBase {
     static inline const std::string BundleName = LevelUP_Package::kPackage;
     static constexpr double RewardDelay = 0.1;  // seconds between two rewards shown
 
-    TextPtr Title, Text, Close_Text, GetReward_Text;
-    ListPtr Reward_List;
-    ButtonPtr Close_Btn;
-    std::shared_ptr<LevelUP_Package::Level> Level_Obj;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define LEVEL_UP_PANEL_MEMBERS(M)            \
+    M(Text, Title)                           \
+    M(Text, Text)                            \
+    M(Text, Close_Text)                      \
+    M(Text, GetReward_Text)                  \
+    M(List, Reward_List)                     \
+    M(Button, Close_Btn)                     \
+    M(As<LevelUP_Package::Level>, Level_Obj) \
+    M(Transition, Open)
+    UI_MEMBERS(LEVEL_UP_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

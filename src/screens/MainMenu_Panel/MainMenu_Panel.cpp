@@ -33,28 +33,7 @@ int32_t Shown(int32_t value, const char* what) {
 }  // namespace
 
 void MainMenu_Panel::Init() {
-    using namespace engine::ui;
-    BuildControl = UI_Project::BindController(_gCom, "BuildControl");
-    c1 = UI_Project::BindController(_gCom, "c1");
-    Gold_Btn = UI_Project::BindChild<Button>(_gCom, "Gold_Btn");
-    Diamond_Btn = UI_Project::BindChild<Button>(_gCom, "Diamond_Btn");
-    Wood_Btn = UI_Project::BindChild<Button>(_gCom, "Wood_Btn");
-    Heart_Btn = UI_Project::BindChild<Button>(_gCom, "Heart_Btn");
-    PlayerIcon_Data = BindAs<MainmenuPackage::PlayerIconMessage>(_gCom, "PlayerIcon_Data");
-    SetData = BindAs<MainmenuPackage::SetData_Com>(_gCom, "SetData");
-    LeftBtn_LIst = BindAs<MainmenuPackage::LeftList>(_gCom, "LeftBtn_LIst");
-    RightBtn_List = BindAs<MainmenuPackage::RightList>(_gCom, "RightBtn_List");
-    StartGame_Btn = UI_Project::BindChild<Button>(_gCom, "StartGame_Btn");
-    DownBtns = UI_Project::BindChild<Component>(_gCom, "DownBtns");
-    Open_Build_Btn = UI_Project::BindChild<Button>(_gCom, "Open_Build_Btn");
-    NoBuild_Group = UI_Project::BindChild<Group>(_gCom, "NoBuild_Group");
-    Build_List = UI_Project::BindChild<List>(_gCom, "Build_List");
-    CloseBuild_Btn = UI_Project::BindChild<Button>(_gCom, "CloseBuild_Btn");
-    Build_Btn = UI_Project::BindChild<Button>(_gCom, "Build_Btn");
-    Decorate_Btn = UI_Project::BindChild<Button>(_gCom, "Decorate_Btn");
-    Build_Group = UI_Project::BindChild<Group>(_gCom, "Build_Group");
-    Player_LevelData = BindAs<MainmenuPackage::EXP_Bar>(_gCom, "Player_LevelData");
-    UserID = UI_Project::BindChild<TextField>(_gCom, "UserID");
+    UI_BIND_MEMBERS(MAINMENU_PANEL_MEMBERS, _gCom);
     Common::DownBtns::LinkTabPages(DownBtns);
 }
 

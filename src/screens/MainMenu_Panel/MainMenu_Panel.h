@@ -12,7 +12,7 @@
 #include "home/BuildBubbleItems.h"
 #include "player/OrderedDictionary.h"
 #include "player/records/BuildOutputInfo.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "screens/MainMenu_Panel/MainmenuBindings.h"
 
 namespace DB {
@@ -35,24 +35,29 @@ class MainMenu_Panel : public UIBase {
     OrderedDictionary<int32_t, std::shared_ptr<BuildBubbleItems>> BuildBubbles;
 
     // Bound children.
-    ControllerPtr BuildControl;  // 0 map view, 1 shop page
-    ControllerPtr c1;
-    ButtonPtr Gold_Btn, Diamond_Btn, Wood_Btn, Heart_Btn;
-    std::shared_ptr<MainmenuPackage::PlayerIconMessage> PlayerIcon_Data;
-    std::shared_ptr<MainmenuPackage::SetData_Com> SetData;
-    std::shared_ptr<MainmenuPackage::LeftList> LeftBtn_LIst;
-    std::shared_ptr<MainmenuPackage::RightList> RightBtn_List;
-    ButtonPtr StartGame_Btn;
-    ComponentPtr DownBtns;
-    ButtonPtr Open_Build_Btn;
-    GroupPtr NoBuild_Group;
-    ListPtr Build_List;
-    ButtonPtr CloseBuild_Btn;
-    ButtonPtr Build_Btn;
-    ButtonPtr Decorate_Btn;
-    GroupPtr Build_Group;
-    std::shared_ptr<MainmenuPackage::EXP_Bar> Player_LevelData;
-    TextPtr UserID;
+#define MAINMENU_PANEL_MEMBERS(M)                              \
+    M(Controller, BuildControl) /* 0 map view, 1 shop page */  \
+    M(Controller, c1)                                          \
+    M(Button, Gold_Btn)                                        \
+    M(Button, Diamond_Btn)                                     \
+    M(Button, Wood_Btn)                                        \
+    M(Button, Heart_Btn)                                       \
+    M(As<MainmenuPackage::PlayerIconMessage>, PlayerIcon_Data) \
+    M(As<MainmenuPackage::SetData_Com>, SetData)               \
+    M(As<MainmenuPackage::LeftList>, LeftBtn_LIst)             \
+    M(As<MainmenuPackage::RightList>, RightBtn_List)           \
+    M(Button, StartGame_Btn)                                   \
+    M(Component, DownBtns)                                     \
+    M(Button, Open_Build_Btn)                                  \
+    M(Group, NoBuild_Group)                                    \
+    M(List, Build_List)                                        \
+    M(Button, CloseBuild_Btn)                                  \
+    M(Button, Build_Btn)                                       \
+    M(Button, Decorate_Btn)                                    \
+    M(Group, Build_Group)                                      \
+    M(As<MainmenuPackage::EXP_Bar>, Player_LevelData)          \
+    M(Text, UserID)
+    UI_MEMBERS(MAINMENU_PANEL_MEMBERS)
 
     // The shop page's items, in list order.
     std::vector<std::shared_ptr<MainmenuPackage::Build_Item>> Build_Items;

@@ -161,7 +161,7 @@ void MainMenu_Panel::SendGetAllBuildRewardData() {
         CSGetBuildOutputReq request;
         request.UserId = uid;
         request.Id = info.Id;
-        NetworkMgr::Instance()->SendMsg("CSGetBuildOutputReq", engine::json::Write(request));
+        NetworkMgr::Instance()->Send(request);
     }
 }
 

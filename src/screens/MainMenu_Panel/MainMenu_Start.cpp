@@ -10,6 +10,7 @@
 #include "home/EntityViewManager.h"
 #include "home/GridInfamation.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "screens/PlayerMessage_Panel/PlayerMessage_Panel.h"
 
 namespace UI_Project {
 
@@ -49,6 +50,8 @@ void MainMenu_Start::Update() {
     if (!gDeveloperKeys) return;
     if (engine::Keyboard::GetKeyDown('a')) UIManager::Instance()->Open<NoClick_Panel>(false);
     if (engine::Keyboard::GetKeyDown('s')) UIManager::Instance()->Close<NoClick_Panel>();
+    // No menu opens the profile: a developer (or the demonstration script) opens it with P.
+    if (engine::Keyboard::GetKeyDown('p')) UIManager::Instance()->Open<PlayerMessage_Panel>();
 }
 
 }  // namespace UI_Project

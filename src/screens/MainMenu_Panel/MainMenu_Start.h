@@ -1,7 +1,8 @@
 #pragma once
 // The entry of the main-menu scene "MainMenu_UI": each time the scene starts it opens the main
 // menu (unless a battle result is waiting), rebuilds the whole home base and asks for the menu
-// music. With the developer keys on, A opens the input blocker and S closes it.
+// music. With the developer keys on, A opens the input blocker, S closes it and P opens
+// the player profile, which no menu opens.
 #include "engine/core/object.h"
 
 namespace UI_Project {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project::MainmenuPackage {
 
@@ -16,7 +16,8 @@ class PlayerIconMessage {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ButtonPtr PlayerIcon_Btn;
+#define MAINMENU_PLAYERICONMESSAGE_MEMBERS(M) M(Button, PlayerIcon_Btn)
+    UI_MEMBERS(MAINMENU_PLAYERICONMESSAGE_MEMBERS)
 
     explicit PlayerIconMessage(const ObjectPtr& obj);
 };
@@ -28,7 +29,11 @@ class SetBtnData {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ButtonPtr Set_Btn, Stop_Btn, Refresh_Btn;
+#define MAINMENU_SETBTNDATA_MEMBERS(M) \
+    M(Button, Set_Btn)                 \
+    M(Button, Stop_Btn)                \
+    M(Button, Refresh_Btn)
+    UI_MEMBERS(MAINMENU_SETBTNDATA_MEMBERS)
 
     explicit SetBtnData(const ObjectPtr& obj);
 };
@@ -40,9 +45,12 @@ class SetData_Com {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr OpenColtrol;
-    ButtonPtr Close_Btn, Open_btn;
-    std::shared_ptr<SetBtnData> SetBtns_Data;
+#define MAINMENU_SETDATA_COM_MEMBERS(M) \
+    M(Controller, OpenColtrol)          \
+    M(Button, Close_Btn)                \
+    M(Button, Open_btn)                 \
+    M(As<SetBtnData>, SetBtns_Data)
+    UI_MEMBERS(MAINMENU_SETDATA_COM_MEMBERS)
 
     explicit SetData_Com(const ObjectPtr& obj);
 };
@@ -54,7 +62,8 @@ class TongYong_Diban {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr ListStateColtrol;
+#define MAINMENU_TONGYONG_DIBAN_MEMBERS(M) M(Controller, ListStateColtrol)
+    UI_MEMBERS(MAINMENU_TONGYONG_DIBAN_MEMBERS)
 
     explicit TongYong_Diban(const ObjectPtr& obj);
 };
@@ -66,7 +75,13 @@ class LiftListItem {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ButtonPtr Btn1, Btn2, Btn3, Btn4, Btn5;
+#define MAINMENU_LIFTLISTITEM_MEMBERS(M) \
+    M(Button, Btn1)                      \
+    M(Button, Btn2)                      \
+    M(Button, Btn3)                      \
+    M(Button, Btn4)                      \
+    M(Button, Btn5)
+    UI_MEMBERS(MAINMENU_LIFTLISTITEM_MEMBERS)
 
     explicit LiftListItem(const ObjectPtr& obj);
 };
@@ -79,10 +94,14 @@ class LeftList {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr ListStateColtrol;
-    std::shared_ptr<MainmenuPackage::TongYong_Diban> TongYong_Diban;
-    std::shared_ptr<LiftListItem> ListData;
-    ButtonPtr CloseList_Btn, OpeneList_Btn;
+// The member TongYong_Diban hides its class, so the kind names the class with its namespace.
+#define MAINMENU_LEFTLIST_MEMBERS(M)                       \
+    M(Controller, ListStateColtrol)                        \
+    M(As<MainmenuPackage::TongYong_Diban>, TongYong_Diban) \
+    M(As<LiftListItem>, ListData)                          \
+    M(Button, CloseList_Btn)                               \
+    M(Button, OpeneList_Btn)
+    UI_MEMBERS(MAINMENU_LEFTLIST_MEMBERS)
 
     explicit LeftList(const ObjectPtr& obj);
 };
@@ -103,8 +122,10 @@ class EXP_Bar {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ProgressPtr Player_EXP_Bar;
-    TextPtr Grade;
+#define MAINMENU_EXP_BAR_MEMBERS(M) \
+    M(Progress, Player_EXP_Bar)     \
+    M(Text, Grade)
+    UI_MEMBERS(MAINMENU_EXP_BAR_MEMBERS)
 
     explicit EXP_Bar(const ObjectPtr& obj);
 };
@@ -117,10 +138,12 @@ class Build_Item {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr LockControl;
-    LoaderPtr Icon;
-    ButtonPtr ResData;
-    TextPtr UnLock_Desc;
+#define MAINMENU_BUILD_ITEM_MEMBERS(M) \
+    M(Controller, LockControl)         \
+    M(Loader, Icon)                    \
+    M(Button, ResData)                 \
+    M(Text, UnLock_Desc)
+    UI_MEMBERS(MAINMENU_BUILD_ITEM_MEMBERS)
 
     explicit Build_Item(const ObjectPtr& obj);
 };

@@ -8,36 +8,30 @@ namespace UI_Project {
 
 namespace MergeEquipment_RulePackage {
 
-namespace {
-template <class B>
-void BindPiece(B& b, const ObjectPtr& obj) {
-    b.Root = BindRoot<engine::ui::Component>(obj, B::Name);
-    b.icon = BindChild<engine::ui::Loader>(b.Root, "icon");
-}
-}  // namespace
-
 EquipmentItem_Bule::EquipmentItem_Bule(const ObjectPtr& obj) {
-    BindPiece(*this, obj);
-    level = BindChild<engine::ui::TextField>(Root, "level");
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_EQUIPMENTITEM_BULE_MEMBERS, Root);
 }
 EquipmentItem_Purse::EquipmentItem_Purse(const ObjectPtr& obj) {
-    BindPiece(*this, obj);
-    level = BindChild<engine::ui::TextField>(Root, "level");
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_EQUIPMENTITEM_PURSE_MEMBERS, Root);
 }
 EquipmentItem_Orange::EquipmentItem_Orange(const ObjectPtr& obj) {
-    BindPiece(*this, obj);
-    level = BindChild<engine::ui::TextField>(Root, "level");
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_EQUIPMENTITEM_ORANGE_MEMBERS, Root);
 }
-Material_Item_Bule::Material_Item_Bule(const ObjectPtr& obj) { BindPiece(*this, obj); }
-Material_Item_Purse::Material_Item_Purse(const ObjectPtr& obj) { BindPiece(*this, obj); }
+Material_Item_Bule::Material_Item_Bule(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_MATERIAL_ITEM_BULE_MEMBERS, Root);
+}
+Material_Item_Purse::Material_Item_Purse(const ObjectPtr& obj) {
+    Root = BindRoot<engine::ui::Component>(obj, Name);
+    UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_MATERIAL_ITEM_PURSE_MEMBERS, Root);
+}
 
 }  // namespace MergeEquipment_RulePackage
 
-void MergeEquipmentRule_Panel::Init() {
-    Close_Btn_Full = BindChild<engine::ui::Button>("Close_Btn_Full");
-    Close_Btn = BindChild<engine::ui::Button>("Close_Btn");
-    Title = BindChild<engine::ui::TextField>("Title");
-}
+void MergeEquipmentRule_Panel::Init() { UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_PANEL_MEMBERS, _gCom); }
 
 void MergeEquipmentRule_Panel::OnInit() {
     if (Title) Title->SetText(BaseUtility::GetLanguage("EquipMerge_Rule"));

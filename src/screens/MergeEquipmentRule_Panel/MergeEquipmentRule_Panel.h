@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -20,8 +20,8 @@ class EquipmentItem_Bule {
     static inline const std::string Name = "EquipmentItem_Bule";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    LoaderPtr icon;
-    TextPtr level;
+#define MERGEEQUIPMENTRULE_EQUIPMENTITEM_BULE_MEMBERS(M) M(Loader, icon) M(Text, level)
+    UI_MEMBERS(MERGEEQUIPMENTRULE_EQUIPMENTITEM_BULE_MEMBERS)
     explicit EquipmentItem_Bule(const ObjectPtr& obj);
 };
 class EquipmentItem_Purse {
@@ -30,8 +30,8 @@ class EquipmentItem_Purse {
     static inline const std::string Name = "EquipmentItem_Purse";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    LoaderPtr icon;
-    TextPtr level;
+#define MERGEEQUIPMENTRULE_EQUIPMENTITEM_PURSE_MEMBERS(M) M(Loader, icon) M(Text, level)
+    UI_MEMBERS(MERGEEQUIPMENTRULE_EQUIPMENTITEM_PURSE_MEMBERS)
     explicit EquipmentItem_Purse(const ObjectPtr& obj);
 };
 class EquipmentItem_Orange {
@@ -40,8 +40,8 @@ class EquipmentItem_Orange {
     static inline const std::string Name = "EquipmentItem_Orange";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    LoaderPtr icon;
-    TextPtr level;
+#define MERGEEQUIPMENTRULE_EQUIPMENTITEM_ORANGE_MEMBERS(M) M(Loader, icon) M(Text, level)
+    UI_MEMBERS(MERGEEQUIPMENTRULE_EQUIPMENTITEM_ORANGE_MEMBERS)
     explicit EquipmentItem_Orange(const ObjectPtr& obj);
 };
 class Material_Item_Bule {
@@ -50,7 +50,8 @@ class Material_Item_Bule {
     static inline const std::string Name = "Material_Item_Bule";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    LoaderPtr icon;
+#define MERGEEQUIPMENTRULE_MATERIAL_ITEM_BULE_MEMBERS(M) M(Loader, icon)
+    UI_MEMBERS(MERGEEQUIPMENTRULE_MATERIAL_ITEM_BULE_MEMBERS)
     explicit Material_Item_Bule(const ObjectPtr& obj);
 };
 class Material_Item_Purse {
@@ -59,7 +60,8 @@ class Material_Item_Purse {
     static inline const std::string Name = "Material_Item_Purse";
     static inline const std::string BundleName = kPackage;
     ComponentPtr Root;
-    LoaderPtr icon;
+#define MERGEEQUIPMENTRULE_MATERIAL_ITEM_PURSE_MEMBERS(M) M(Loader, icon)
+    UI_MEMBERS(MERGEEQUIPMENTRULE_MATERIAL_ITEM_PURSE_MEMBERS)
     explicit Material_Item_Purse(const ObjectPtr& obj);
 };
 
@@ -71,8 +73,11 @@ class MergeEquipmentRule_Panel : public UIBase {
     static inline const std::string Name = "MergeEquipmentRule_Panel";
     static inline const std::string BundleName = "MergeEquipment_RulePackage";
 
-    ButtonPtr Close_Btn_Full, Close_Btn;
-    TextPtr Title;
+#define MERGEEQUIPMENTRULE_PANEL_MEMBERS(M) \
+    M(Button, Close_Btn_Full)               \
+    M(Button, Close_Btn)                    \
+    M(Text, Title)
+    UI_MEMBERS(MERGEEQUIPMENTRULE_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

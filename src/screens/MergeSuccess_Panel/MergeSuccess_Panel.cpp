@@ -17,17 +17,12 @@ namespace MergeSuccess_Package {
 
 MergeSuccessListAnim::MergeSuccessListAnim(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    GetNewSkillControl = BindController(Root, "GetNewSkillControl");
-    Text = BindChild<engine::ui::TextField>(Root, "Text");
-    After_Level = BindChild<engine::ui::TextField>(Root, "After_Level");
-    Before_Level = BindChild<engine::ui::TextField>(Root, "Before_Level");
-    SkillDesc = BindChild<engine::ui::RichTextField>(Root, "SkillDesc");
+    UI_BIND_MEMBERS(MERGESUCCESS_MERGESUCCESSLISTANIM_MEMBERS, Root);
 }
 
 MergeSuccessList::MergeSuccessList(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Data = BindAs<MergeSuccessListAnim>(Root, "Data");
-    Open = BindTransition(Root, "Open");
+    UI_BIND_MEMBERS(MERGESUCCESS_MERGESUCCESSLIST_MEMBERS, Root);
 }
 
 }  // namespace MergeSuccess_Package
@@ -84,14 +79,7 @@ std::vector<MergeSuccessRow> MergeSuccess_Panel::Rows(const DB::EquipmentData& O
     return rows;
 }
 
-void MergeSuccess_Panel::Init() {
-    Equipment_Data = BindChild<engine::ui::Button>("Equipment_Data");
-    FX_UI_HeCheng_Glow = BindChild<engine::ui::Graph>("FX_UI_HeCheng_Glow");
-    Text = BindChild<engine::ui::TextField>("Text");
-    MessageList = BindChild<engine::ui::List>("MessageList");
-    Close_Btn = BindChild<engine::ui::Button>("Close_Btn");
-    Open = BindTransition("Open");
-}
+void MergeSuccess_Panel::Init() { UI_BIND_MEMBERS(MERGESUCCESS_PANEL_MEMBERS, _gCom); }
 
 void MergeSuccess_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { ClosePanel(); });

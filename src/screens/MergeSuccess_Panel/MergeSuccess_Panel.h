@@ -10,7 +10,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace DB {
 struct EquipmentData;
@@ -30,8 +30,13 @@ class MergeSuccessListAnim {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr GetNewSkillControl;
-    TextPtr Text, After_Level, Before_Level, SkillDesc;
+#define MERGESUCCESS_MERGESUCCESSLISTANIM_MEMBERS(M) \
+    M(Controller, GetNewSkillControl)                \
+    M(Text, Text)                                    \
+    M(Text, After_Level)                             \
+    M(Text, Before_Level)                            \
+    M(RichText, SkillDesc)
+    UI_MEMBERS(MERGESUCCESS_MERGESUCCESSLISTANIM_MEMBERS)
 
     explicit MergeSuccessListAnim(const ObjectPtr& obj);
 };
@@ -44,8 +49,10 @@ class MergeSuccessList {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<MergeSuccessListAnim> Data;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define MERGESUCCESS_MERGESUCCESSLIST_MEMBERS(M) \
+    M(As<MergeSuccessListAnim>, Data)            \
+    M(Transition, Open)
+    UI_MEMBERS(MERGESUCCESS_MERGESUCCESSLIST_MEMBERS)
 
     explicit MergeSuccessList(const ObjectPtr& obj);
 };
@@ -68,12 +75,14 @@ class MergeSuccess_Panel : public UIBase {
     static inline const std::string BundleName = "MergeSuccess_Package";
     static constexpr double RowDelay = 0.2;  // seconds between two rows shown
 
-    ButtonPtr Equipment_Data;
-    std::shared_ptr<engine::ui::Graph> FX_UI_HeCheng_Glow;
-    TextPtr Text;
-    ListPtr MessageList;
-    ButtonPtr Close_Btn;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define MERGESUCCESS_PANEL_MEMBERS(M) \
+    M(Button, Equipment_Data)         \
+    M(Graph, FX_UI_HeCheng_Glow)      \
+    M(Text, Text)                     \
+    M(List, MessageList)              \
+    M(Button, Close_Btn)              \
+    M(Transition, Open)
+    UI_MEMBERS(MERGESUCCESS_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

@@ -23,29 +23,22 @@ namespace PlayerMessagePackage {
 
 Select_Btn_PlayerIcon_Frame::Select_Btn_PlayerIcon_Frame(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    Redpoint_Control = UI_Project::BindController(Root, "Redpoint_Control");
+    UI_BIND_MEMBERS(PLAYERMESSAGE_SELECT_BTN_PLAYERICON_FRAME_MEMBERS, Root);
 }
 
 Tip_Com::Tip_Com(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    UnLock_Control = UI_Project::BindController(Root, "UnLock_Control");
-    Desc = BindChild<engine::ui::TextField>(Root, "Desc");
-    Add_Num = BindChild<engine::ui::TextField>(Root, "Add_Num");
-    Quality_Text = BindChild<engine::ui::TextField>(Root, "Quality_Text");
+    UI_BIND_MEMBERS(PLAYERMESSAGE_TIP_COM_MEMBERS, Root);
 }
 
 PlayerconCheckItem::PlayerconCheckItem(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    IconDescBG = BindChild<engine::ui::Image>(Root, "IconDescBG");
-    PlayerIcon_Desc = BindChild<engine::ui::RichTextField>(Root, "PlayerIcon_Desc");
-    Get_Btn = BindChild<engine::ui::Button>(Root, "Get_Btn");
+    UI_BIND_MEMBERS(PLAYERMESSAGE_PLAYERCONCHECKITEM_MEMBERS, Root);
 }
 
 PlayerIcon_Item::PlayerIcon_Item(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    State_Control = UI_Project::BindController(Root, "State_Control");
-    IsNew_Control = UI_Project::BindController(Root, "IsNew_Control");
-    Select_Control = UI_Project::BindController(Root, "Select_Control");
+    UI_BIND_MEMBERS(PLAYERMESSAGE_PLAYERICON_ITEM_MEMBERS, Root);
 }
 
 }  // namespace PlayerMessagePackage
@@ -62,34 +55,7 @@ PlayerMessageManager& Player() { return *PlayerMessageManager::Instance(); }
 
 }  // namespace
 
-void PlayerMessage_Panel::Init() {
-    using namespace engine::ui;
-    Select = UI_Project::BindController(_gCom, "Select");
-    Use_Control = UI_Project::BindController(_gCom, "Use_Control");
-    Mask = UI_Project::BindChild<Graph>(_gCom, "Mask");
-    Close_Btn = UI_Project::BindChild<Button>(_gCom, "Close_Btn");
-    Close_Full = UI_Project::BindChild<Button>(_gCom, "Close_Full");
-    PlayerMessage_Text = UI_Project::BindChild<TextField>(_gCom, "PlayerMessage_Text");
-    PlayerIcon = UI_Project::BindChild<Loader>(_gCom, "PlayerIcon");
-    PlayerIconFrame = UI_Project::BindChild<Loader>(_gCom, "PlayerIconFrame");
-    PlayerLevel = UI_Project::BindChild<TextField>(_gCom, "PlayerLevel");
-    PlayerID = UI_Project::BindChild<TextField>(_gCom, "PlayerID");
-    FightingCapacity = UI_Project::BindChild<TextField>(_gCom, "FightingCapacity");
-    InputName_Btn = UI_Project::BindChild<Button>(_gCom, "InputName_Btn");
-    PlayerName = UI_Project::BindChild<TextInput>(_gCom, "PlayerName");
-    PlayerIcon_Btn = BindAs<PlayerMessagePackage::Select_Btn_PlayerIcon_Frame>(_gCom, "PlayerIcon_Btn");
-    PlayerFrame_Btn = BindAs<PlayerMessagePackage::Select_Btn_PlayerIcon_Frame>(_gCom, "PlayerFrame_Btn");
-    PlayerIcon_Select = UI_Project::BindChild<Button>(_gCom, "PlayerIcon_Select");
-    PlayerIconFrame_Select = UI_Project::BindChild<Button>(_gCom, "PlayerIconFrame_Select");
-    PlayerIcon_List = UI_Project::BindChild<List>(_gCom, "PlayerIcon_List");
-    PlayerFrame_List = UI_Project::BindChild<List>(_gCom, "PlayerFrame_List");
-    Wood_Btn = UI_Project::BindChild<Button>(_gCom, "Wood_Btn");
-    Heart_Btn = UI_Project::BindChild<Button>(_gCom, "Heart_Btn");
-    Use_Btn = UI_Project::BindChild<Component>(_gCom, "Use_Btn");
-    Unlock_Tip = BindAs<PlayerMessagePackage::Tip_Com>(_gCom, "Unlock_Tip");
-    IconDesc_Bubble = BindAs<PlayerMessagePackage::PlayerconCheckItem>(_gCom, "IconDesc_Bubble");
-    InUse_Desc = UI_Project::BindChild<TextField>(_gCom, "InUse_Desc");
-}
+void PlayerMessage_Panel::Init() { UI_BIND_MEMBERS(PLAYERMESSAGE_PANEL_MEMBERS, _gCom); }
 
 void PlayerMessage_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });
@@ -173,7 +139,7 @@ void PlayerMessage_Panel::InputNameEnd() {
     CSModifyNicknameReq req;
     req.UserId = Player().Uid;
     req.NewNickname = text;
-    NetworkMgr::Instance()->SendMsg("CSModifyNicknameReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void PlayerMessage_Panel::SetPlayerName() { Player().SetPlayerName(CurName); }

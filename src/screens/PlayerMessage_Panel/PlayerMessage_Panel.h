@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 #include "tables/HeadIconBoxData.h"
 #include "tables/HeadIconData.h"
 
@@ -27,7 +27,8 @@ class Select_Btn_PlayerIcon_Frame {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr Redpoint_Control;
+#define PLAYERMESSAGE_SELECT_BTN_PLAYERICON_FRAME_MEMBERS(M) M(Controller, Redpoint_Control)
+    UI_MEMBERS(PLAYERMESSAGE_SELECT_BTN_PLAYERICON_FRAME_MEMBERS)
 
     explicit Select_Btn_PlayerIcon_Frame(const ObjectPtr& obj);
 };
@@ -40,8 +41,12 @@ class Tip_Com {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr UnLock_Control;
-    TextPtr Desc, Add_Num, Quality_Text;
+#define PLAYERMESSAGE_TIP_COM_MEMBERS(M) \
+    M(Controller, UnLock_Control)        \
+    M(Text, Desc)                        \
+    M(Text, Add_Num)                     \
+    M(Text, Quality_Text)
+    UI_MEMBERS(PLAYERMESSAGE_TIP_COM_MEMBERS)
 
     explicit Tip_Com(const ObjectPtr& obj);
 };
@@ -54,9 +59,11 @@ class PlayerconCheckItem {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ImagePtr IconDescBG;
-    std::shared_ptr<engine::ui::RichTextField> PlayerIcon_Desc;
-    ButtonPtr Get_Btn;
+#define PLAYERMESSAGE_PLAYERCONCHECKITEM_MEMBERS(M) \
+    M(Image, IconDescBG)                            \
+    M(RichText, PlayerIcon_Desc)                    \
+    M(Button, Get_Btn)
+    UI_MEMBERS(PLAYERMESSAGE_PLAYERCONCHECKITEM_MEMBERS)
 
     explicit PlayerconCheckItem(const ObjectPtr& obj);
 };
@@ -69,7 +76,11 @@ class PlayerIcon_Item {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr State_Control, IsNew_Control, Select_Control;
+#define PLAYERMESSAGE_PLAYERICON_ITEM_MEMBERS(M) \
+    M(Controller, State_Control)                 \
+    M(Controller, IsNew_Control)                 \
+    M(Controller, Select_Control)
+    UI_MEMBERS(PLAYERMESSAGE_PLAYERICON_ITEM_MEMBERS)
 
     explicit PlayerIcon_Item(const ObjectPtr& obj);
 };
@@ -82,22 +93,33 @@ class PlayerMessage_Panel : public UIBase {
     static inline const std::string Name = "PlayerMessage_Panel";
     static inline const std::string BundleName = PlayerMessagePackage::kPackage;
 
-    ControllerPtr Select, Use_Control;
-    std::shared_ptr<engine::ui::Graph> Mask;
-    ButtonPtr Close_Btn, Close_Full;
-    TextPtr PlayerMessage_Text;
-    LoaderPtr PlayerIcon, PlayerIconFrame;
-    TextPtr PlayerLevel, PlayerID, FightingCapacity;
-    ButtonPtr InputName_Btn;
-    std::shared_ptr<engine::ui::TextInput> PlayerName;
-    std::shared_ptr<PlayerMessagePackage::Select_Btn_PlayerIcon_Frame> PlayerIcon_Btn, PlayerFrame_Btn;
-    ButtonPtr PlayerIcon_Select, PlayerIconFrame_Select;
-    ListPtr PlayerIcon_List, PlayerFrame_List;
-    ButtonPtr Wood_Btn, Heart_Btn;
-    ComponentPtr Use_Btn;
-    std::shared_ptr<PlayerMessagePackage::Tip_Com> Unlock_Tip;
-    std::shared_ptr<PlayerMessagePackage::PlayerconCheckItem> IconDesc_Bubble;
-    TextPtr InUse_Desc;
+#define PLAYERMESSAGE_PANEL_MEMBERS(M)                                        \
+    M(Controller, Select)                                                     \
+    M(Controller, Use_Control)                                                \
+    M(Graph, Mask)                                                            \
+    M(Button, Close_Btn)                                                      \
+    M(Button, Close_Full)                                                     \
+    M(Text, PlayerMessage_Text)                                               \
+    M(Loader, PlayerIcon)                                                     \
+    M(Loader, PlayerIconFrame)                                                \
+    M(Text, PlayerLevel)                                                      \
+    M(Text, PlayerID)                                                         \
+    M(Text, FightingCapacity)                                                 \
+    M(Button, InputName_Btn)                                                  \
+    M(TextInput, PlayerName)                                                  \
+    M(As<PlayerMessagePackage::Select_Btn_PlayerIcon_Frame>, PlayerIcon_Btn)  \
+    M(As<PlayerMessagePackage::Select_Btn_PlayerIcon_Frame>, PlayerFrame_Btn) \
+    M(Button, PlayerIcon_Select)                                              \
+    M(Button, PlayerIconFrame_Select)                                         \
+    M(List, PlayerIcon_List)                                                  \
+    M(List, PlayerFrame_List)                                                 \
+    M(Button, Wood_Btn)                                                       \
+    M(Button, Heart_Btn)                                                      \
+    M(Component, Use_Btn)                                                     \
+    M(As<PlayerMessagePackage::Tip_Com>, Unlock_Tip)                          \
+    M(As<PlayerMessagePackage::PlayerconCheckItem>, IconDesc_Bubble)          \
+    M(Text, InUse_Desc)
+    UI_MEMBERS(PLAYERMESSAGE_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

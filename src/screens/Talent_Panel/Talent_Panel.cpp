@@ -31,56 +31,32 @@ namespace Talent_Package {
 
 BG_Com_Q::BG_Com_Q(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    BG_List = BindChild<engine::ui::List>(Root, "BG_List");
+    UI_BIND_MEMBERS(TALENT_BG_COM_Q_MEMBERS, Root);
 }
 
 LevelTalentBtn::LevelTalentBtn(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    ResControl = BindController(Root, "ResControl");
-    num = BindChild<engine::ui::TextField>(Root, "num");
+    UI_BIND_MEMBERS(TALENT_LEVELTALENTBTN_MEMBERS, Root);
 }
 
 TalentLevelBubble::TalentLevelBubble(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    GetControl = BindController(Root, "GetControl");
-    Title = BindChild<engine::ui::TextField>(Root, "Title");
-    Desc = BindChild<engine::ui::TextField>(Root, "Desc");
-    Level_Btn = BindAs<LevelTalentBtn>(Root, "Level_Btn");
+    UI_BIND_MEMBERS(TALENT_TALENTLEVELBUBBLE_MEMBERS, Root);
 }
 
 SmallTalent::SmallTalent(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    GetControl = BindController(Root, "GetControl");
-    CanGetControl = BindController(Root, "CanGetControl");
-    Icon = BindChild<engine::ui::Loader>(Root, "Icon");
-    text = BindChild<engine::ui::TextField>(Root, "text");
-    t0 = BindTransition(Root, "t0");
+    UI_BIND_MEMBERS(TALENT_SMALLTALENT_MEMBERS, Root);
 }
 
 BigTalent::BigTalent(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Button>(obj, Name);
-    BigTalentControl = BindController(Root, "BigTalentControl");
-    BigCanGetControl = BindController(Root, "BigCanGetControl");
-    SkillIcon = BindChild<engine::ui::Loader>(Root, "SkillIcon");
+    UI_BIND_MEMBERS(TALENT_BIGTALENT_MEMBERS, Root);
 }
 
 LevelTalentItem_Data::LevelTalentItem_Data(const ObjectPtr& obj) {
-    using engine::ui::Image;
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    HaveBigTalent = BindController(Root, "HaveBigTalent");
-    IsFirst = BindController(Root, "IsFirst");
-    Left_Bg = BindChild<Image>(Root, "Left_Bg");
-    Right_BG = BindChild<Image>(Root, "Right_BG");
-    Right_BG_Light = BindChild<Image>(Root, "Right_BG_Light");
-    Left_BG_Top = BindChild<Image>(Root, "Left_BG_Top");
-    Right_BG_Top = BindChild<Image>(Root, "Right_BG_Top");
-    CanStart = BindChild<Image>(Root, "CanStart");
-    Right_BG_Light_Top = BindChild<Image>(Root, "Right_BG_Light_Top");
-    Talent_Bar = BindChild<engine::ui::ProgressBar>(Root, "Talent_Bar");
-    Level = BindChild<engine::ui::TextField>(Root, "Level");
-    BigTalent_Btn = BindAs<BigTalent>(Root, "BigTalent_Btn");
-    SmallTalent_Btn = BindAs<SmallTalent>(Root, "SmallTalent_Btn");
-    First_Data = BindChild<engine::ui::Group>(Root, "First_Data");
+    UI_BIND_MEMBERS(TALENT_LEVELTALENTITEM_DATA_MEMBERS, Root);
 }
 
 }  // namespace Talent_Package
@@ -193,11 +169,7 @@ float RowBarValue(int32_t learnt, const std::vector<int32_t>& ids) {
 }  // namespace
 
 void Talent_Panel::Init() {
-    BG = BindAs<BG_Com_Q>(_gCom, "BG");
-    Talent_List = UI_Project::BindChild<engine::ui::List>(_gCom, "Talent_List");
-    LevelTalent_Item = BindAs<TalentLevelBubble>(_gCom, "LevelTalent_Item");
-    DownBtns = UI_Project::BindChild<engine::ui::Component>(_gCom, "DownBtns");
-    ResData = UI_Project::BindChild<engine::ui::Component>(_gCom, "ResData");
+    UI_BIND_MEMBERS(TALENT_PANEL_MEMBERS, _gCom);
     Common::DownBtns::LinkTabPages(DownBtns);
 }
 
@@ -487,7 +459,7 @@ void Talent_Panel::ClickGetTalentBtn() {
     req.UserId = PlayerMessageManager::Instance()->Uid;
     req.TalentType = CurTalentType;
     req.TalentLevel = CurTalentID;
-    NetworkMgr::Instance()->SendMsg("CSUpTalentReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
     CanClickFlag = false;
 }
 

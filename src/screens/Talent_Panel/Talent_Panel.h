@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 #include "foundation/ui/UIBase.h"
 #include "player/OrderedDictionary.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -29,7 +29,8 @@ class BG_Com_Q {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ListPtr BG_List;
+#define TALENT_BG_COM_Q_MEMBERS(M) M(List, BG_List)
+    UI_MEMBERS(TALENT_BG_COM_Q_MEMBERS)
 
     explicit BG_Com_Q(const ObjectPtr& obj);
 };
@@ -42,8 +43,10 @@ class LevelTalentBtn {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr ResControl;
-    TextPtr num;
+#define TALENT_LEVELTALENTBTN_MEMBERS(M) \
+    M(Controller, ResControl)            \
+    M(Text, num)
+    UI_MEMBERS(TALENT_LEVELTALENTBTN_MEMBERS)
 
     explicit LevelTalentBtn(const ObjectPtr& obj);
 };
@@ -57,9 +60,12 @@ class TalentLevelBubble {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr GetControl;
-    TextPtr Title, Desc;
-    std::shared_ptr<LevelTalentBtn> Level_Btn;
+#define TALENT_TALENTLEVELBUBBLE_MEMBERS(M) \
+    M(Controller, GetControl)               \
+    M(Text, Title)                          \
+    M(Text, Desc)                           \
+    M(As<LevelTalentBtn>, Level_Btn)
+    UI_MEMBERS(TALENT_TALENTLEVELBUBBLE_MEMBERS)
 
     explicit TalentLevelBubble(const ObjectPtr& obj);
 };
@@ -72,10 +78,13 @@ class SmallTalent {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr GetControl, CanGetControl;
-    LoaderPtr Icon;
-    TextPtr text;
-    std::shared_ptr<engine::ui::Transition> t0;
+#define TALENT_SMALLTALENT_MEMBERS(M) \
+    M(Controller, GetControl)         \
+    M(Controller, CanGetControl)      \
+    M(Loader, Icon)                   \
+    M(Text, text)                     \
+    M(Transition, t0)
+    UI_MEMBERS(TALENT_SMALLTALENT_MEMBERS)
 
     explicit SmallTalent(const ObjectPtr& obj);
 };
@@ -89,8 +98,11 @@ class BigTalent {
     static inline const std::string BundleName = kPackage;
 
     ButtonPtr Root;
-    ControllerPtr BigTalentControl, BigCanGetControl;
-    LoaderPtr SkillIcon;
+#define TALENT_BIGTALENT_MEMBERS(M) \
+    M(Controller, BigTalentControl) \
+    M(Controller, BigCanGetControl) \
+    M(Loader, SkillIcon)
+    UI_MEMBERS(TALENT_BIGTALENT_MEMBERS)
 
     explicit BigTalent(const ObjectPtr& obj);
 };
@@ -103,13 +115,22 @@ class LevelTalentItem_Data {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr HaveBigTalent, IsFirst;
-    ImagePtr Left_Bg, Right_BG, Right_BG_Light, Left_BG_Top, Right_BG_Top, CanStart, Right_BG_Light_Top;
-    ProgressPtr Talent_Bar;
-    TextPtr Level;
-    std::shared_ptr<BigTalent> BigTalent_Btn;
-    std::shared_ptr<SmallTalent> SmallTalent_Btn;
-    GroupPtr First_Data;
+#define TALENT_LEVELTALENTITEM_DATA_MEMBERS(M) \
+    M(Controller, HaveBigTalent)               \
+    M(Controller, IsFirst)                     \
+    M(Image, Left_Bg)                          \
+    M(Image, Right_BG)                         \
+    M(Image, Right_BG_Light)                   \
+    M(Image, Left_BG_Top)                      \
+    M(Image, Right_BG_Top)                     \
+    M(Image, CanStart)                         \
+    M(Image, Right_BG_Light_Top)               \
+    M(Progress, Talent_Bar)                    \
+    M(Text, Level)                             \
+    M(As<BigTalent>, BigTalent_Btn)            \
+    M(As<SmallTalent>, SmallTalent_Btn)        \
+    M(Group, First_Data)
+    UI_MEMBERS(TALENT_LEVELTALENTITEM_DATA_MEMBERS)
 
     explicit LevelTalentItem_Data(const ObjectPtr& obj);
 };
@@ -129,11 +150,13 @@ class Talent_Panel : public UIBase {
     static constexpr float BGStep = 0.07f;
     static constexpr int BGItemCount = 15;
 
-    std::shared_ptr<Talent_Package::BG_Com_Q> BG;
-    ListPtr Talent_List;
-    std::shared_ptr<Talent_Package::TalentLevelBubble> LevelTalent_Item;
-    ComponentPtr DownBtns;
-    ComponentPtr ResData;
+#define TALENT_PANEL_MEMBERS(M)                                \
+    M(As<Talent_Package::BG_Com_Q>, BG)                        \
+    M(List, Talent_List)                                       \
+    M(As<Talent_Package::TalentLevelBubble>, LevelTalent_Item) \
+    M(Component, DownBtns)                                     \
+    M(Component, ResData)
+    UI_MEMBERS(TALENT_PANEL_MEMBERS)
 
     // Player level -> the small talents of that level, in table order; levels in first appearance.
     OrderedDictionary<int32_t, std::vector<int32_t>> levelList;

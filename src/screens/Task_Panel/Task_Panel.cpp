@@ -17,21 +17,12 @@ namespace Task_Package {
 
 MissionReward_Com::MissionReward_Com(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    BG_Icon = BindChild<engine::ui::Loader>(Root, "BG_Icon");
-    Icon = BindChild<engine::ui::Loader>(Root, "Icon");
-    AwardCount = BindChild<engine::ui::TextField>(Root, "AwardCount");
+    UI_BIND_MEMBERS(TASK_MISSIONREWARD_COM_MEMBERS, Root);
 }
 
 TaskItem::TaskItem(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    BtnType_Control = UI_Project::BindController(Root, "BtnType_Control");
-    JumpBotton = BindChild<engine::ui::Button>(Root, "JumpBotton");
-    ReceiveBotton = BindChild<engine::ui::Button>(Root, "ReceiveBotton");
-    NoComplete = BindChild<engine::ui::Button>(Root, "NoComplete");
-    Task_Bar = BindChild<engine::ui::ProgressBar>(Root, "Task_Bar");
-    TitleText = BindChild<engine::ui::TextField>(Root, "TitleText");
-    Reward = BindAs<MissionReward_Com>(Root, "Reward");
-    Award = BindChild<engine::ui::Group>(Root, "Award");
+    UI_BIND_MEMBERS(TASK_TASKITEM_MEMBERS, Root);
 }
 
 }  // namespace Task_Package
@@ -53,18 +44,7 @@ void SetBar(const ObjectPtr& obj, double max, double value) {
 
 }  // namespace
 
-void Task_Panel::Init() {
-    using namespace engine::ui;
-    TagGruop = UI_Project::BindController(_gCom, "TagGruop");
-    BG = UI_Project::BindChild<Image>(_gCom, "BG");
-    Back_Botton = UI_Project::BindChild<Button>(_gCom, "Back_Botton");
-    Title = UI_Project::BindChild<TextField>(_gCom, "Title");
-    DailyGary_Botton = UI_Project::BindChild<Button>(_gCom, "DailyGary_Botton");
-    DailySelect_Botton = UI_Project::BindChild<Button>(_gCom, "DailySelect_Botton");
-    MainGary_Botton = UI_Project::BindChild<Button>(_gCom, "MainGary_Botton");
-    MainSelectBotton = UI_Project::BindChild<Button>(_gCom, "MainSelectBotton");
-    TaskList = UI_Project::BindChild<List>(_gCom, "TaskList");
-}
+void Task_Panel::Init() { UI_BIND_MEMBERS(TASK_PANEL_MEMBERS, _gCom); }
 
 void Task_Panel::OnInit() {
     if (Back_Botton) Back_Botton->onClick.Set([this] { Close_Panel(); });

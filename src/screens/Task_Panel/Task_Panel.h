@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -22,8 +22,11 @@ class MissionReward_Com {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    LoaderPtr BG_Icon, Icon;
-    TextPtr AwardCount;
+#define TASK_MISSIONREWARD_COM_MEMBERS(M) \
+    M(Loader, BG_Icon)                    \
+    M(Loader, Icon)                       \
+    M(Text, AwardCount)
+    UI_MEMBERS(TASK_MISSIONREWARD_COM_MEMBERS)
 
     explicit MissionReward_Com(const ObjectPtr& obj);
 };
@@ -36,12 +39,16 @@ class TaskItem {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr BtnType_Control;
-    ButtonPtr JumpBotton, ReceiveBotton, NoComplete;
-    ProgressPtr Task_Bar;
-    TextPtr TitleText;
-    std::shared_ptr<MissionReward_Com> Reward;
-    GroupPtr Award;
+#define TASK_TASKITEM_MEMBERS(M)     \
+    M(Controller, BtnType_Control)   \
+    M(Button, JumpBotton)            \
+    M(Button, ReceiveBotton)         \
+    M(Button, NoComplete)            \
+    M(Progress, Task_Bar)            \
+    M(Text, TitleText)               \
+    M(As<MissionReward_Com>, Reward) \
+    M(Group, Award)
+    UI_MEMBERS(TASK_TASKITEM_MEMBERS)
 
     explicit TaskItem(const ObjectPtr& obj);
 };
@@ -54,12 +61,17 @@ class Task_Panel : public UIBase {
     static inline const std::string Name = "Task_Panel";
     static inline const std::string BundleName = Task_Package::kPackage;
 
-    ControllerPtr TagGruop;  // 0 daily missions, any other page main missions
-    ImagePtr BG;
-    ButtonPtr Back_Botton;
-    TextPtr Title;
-    ButtonPtr DailyGary_Botton, DailySelect_Botton, MainGary_Botton, MainSelectBotton;
-    ListPtr TaskList;
+#define TASK_PANEL_MEMBERS(M)                                                    \
+    M(Controller, TagGruop) /* 0 daily missions, any other page main missions */ \
+    M(Image, BG)                                                                 \
+    M(Button, Back_Botton)                                                       \
+    M(Text, Title)                                                               \
+    M(Button, DailyGary_Botton)                                                  \
+    M(Button, DailySelect_Botton)                                                \
+    M(Button, MainGary_Botton)                                                   \
+    M(Button, MainSelectBotton)                                                  \
+    M(List, TaskList)
+    UI_MEMBERS(TASK_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

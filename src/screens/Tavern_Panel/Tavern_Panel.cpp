@@ -1,5 +1,6 @@
 #include "screens/Tavern_Panel/Tavern_Panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,24 +35,17 @@ namespace Tavern_Package {
 
 TimeBar::TimeBar(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::ProgressBar>(obj, Name);
-    text = BindChild<engine::ui::TextField>(Root, "text");
+    UI_BIND_MEMBERS(TAVERN_TIMEBAR_MEMBERS, Root);
 }
 
 RewardItem_::RewardItem_(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    EquipmentControl = BindController(Root, "EquipmentControl");
-    BGIcon = BindChild<engine::ui::Loader>(Root, "BGIcon");
-    Icon = BindChild<engine::ui::Loader>(Root, "Icon");
-    Circle = BindChild<engine::ui::Loader>(Root, "Circle");
-    Quality = BindChild<engine::ui::Loader>(Root, "Quality");
-    num = BindChild<engine::ui::TextField>(Root, "num");
-    Equipment_Group = BindChild<engine::ui::Group>(Root, "Equipment_Group");
+    UI_BIND_MEMBERS(TAVERN_REWARDITEM_MEMBERS, Root);
 }
 
 RewardItem_Family::RewardItem_Family(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    Data = BindAs<RewardItem_>(Root, "Data");
-    Open = BindTransition(Root, "Open");
+    UI_BIND_MEMBERS(TAVERN_REWARDITEM_FAMILY_MEMBERS, Root);
 }
 
 }  // namespace Tavern_Package
@@ -84,11 +78,11 @@ double TimeBarValue(double time, double span) {
 }
 
 template <class Request>
-void SendBuildRequest(const char* api, int32_t id) {
+void SendBuildRequest(int32_t id) {
     Request req;
     req.UserId = PlayerMessageManager::Instance()->Uid;
     req.Id = id;
-    NetworkMgr::Instance()->SendMsg(api, engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void OpenTip(const std::string& text) {
@@ -98,31 +92,7 @@ void OpenTip(const std::string& text) {
 
 }  // namespace
 
-void Tavern_Panel::Init() {
-    using namespace engine::ui;
-    HaveRewardControl = UI_Project::BindController(_gCom, "HaveRewardControl");
-    GoldControl = UI_Project::BindController(_gCom, "GoldControl");
-    OneKeyControl = UI_Project::BindController(_gCom, "OneKeyControl");
-    Close_Btn_Full = UI_Project::BindChild<Button>(_gCom, "Close_Btn_Full");
-    Close_Btn = UI_Project::BindChild<Button>(_gCom, "Close_Btn");
-    Build_Icon = UI_Project::BindChild<Loader>(_gCom, "Build_Icon");
-    Build_Name = UI_Project::BindChild<TextField>(_gCom, "Build_Name");
-    Build_Level = UI_Project::BindChild<TextField>(_gCom, "Build_Level");
-    Diamond_Btn = UI_Project::BindChild<Button>(_gCom, "Diamond_Btn");
-    Wood_Btn = UI_Project::BindChild<Button>(_gCom, "Wood_Btn");
-    Reward_List = UI_Project::BindChild<List>(_gCom, "Reward_List");
-    Claim_Btn = UI_Project::BindChild<Button>(_gCom, "Claim_Btn");
-    Level_Btn = UI_Project::BindChild<Button>(_gCom, "Level_Btn");
-    Full_Image = UI_Project::BindChild<Image>(_gCom, "Full_Image");
-    Gold_ = UI_Project::BindChild<Button>(_gCom, "Gold_");
-    Wood_ = UI_Project::BindChild<Button>(_gCom, "Wood_");
-    Box_ = UI_Project::BindChild<Button>(_gCom, "Box_");
-    Time_Bar = BindAs<Tavern_Package::TimeBar>(_gCom, "Time_Bar");
-    NoReward_Desc = UI_Project::BindChild<TextField>(_gCom, "NoReward_Desc");
-    Fast_Btn = UI_Project::BindChild<Button>(_gCom, "Fast_Btn");
-    CurProduct_Text = UI_Project::BindChild<TextField>(_gCom, "CurProduct_Text");
-    NoReward_Tip = UI_Project::BindChild<TextField>(_gCom, "NoReward_Tip");
-}
+void Tavern_Panel::Init() { UI_BIND_MEMBERS(TAVERN_PANEL_MEMBERS, _gCom); }
 
 void Tavern_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });
@@ -162,7 +132,7 @@ void Tavern_Panel::StartTavern_Panel(int32_t id) {
     CurId = id;
     OpenFlag = true;
     LogUtility::InfoFormat("请求建筑产出   ID  {0}", id);
-    SendBuildRequest<CSGetBuildOutputReq>("CSGetBuildOutputReq", id);
+    SendBuildRequest<CSGetBuildOutputReq>(id);
 }
 
 void Tavern_Panel::OpenTaven_Panel(const BuildOutputInfo& data) {
@@ -232,6 +202,8 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
         return;
     }
     SelectPage(HaveRewardControl, 0);
+    int64_t listed = 0;
+    std::vector<std::string> cut;  // "item id x count" of what the list leaves out
     for (const auto& info : data.ItemInfoList) {
         auto item = DB::ItemData::Get(info.Id);  // a missing row is logged; its pictures stay empty
         auto fill = [&](bool piece, const std::string& count) {
@@ -250,12 +222,22 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
                 if (auto equipment = DB::EquipmentData::Get(info.Id)) SetIcon(cell.Quality, equipment->EquipmentQualityIcon);
             SetText(cell.num, count);
         };
+        const int64_t wanted = info.Id >= kFirstPieceId ? std::max<int64_t>(info.Num, 0) : 1;
+        const int64_t shown = std::min<int64_t>(wanted, MaxRewardItems - listed);
+        if (shown < wanted)
+            cut.push_back(engine::Format("{0} x {1}", info.Id, info.Id >= kFirstPieceId ? wanted - shown : info.Num));
+        listed += shown;
         if (info.Id >= kFirstPieceId) {
             // Pieces come one per item, each at level 1.
-            for (int32_t n = 0; n < info.Num; ++n) fill(true, engine::Format("LV {0}", 1));
-        } else {
+            for (int64_t n = 0; n < shown; ++n) fill(true, engine::Format("LV {0}", 1));
+        } else if (shown > 0) {
             fill(false, std::to_string(info.Num));
         }
+    }
+    if (!cut.empty()) {
+        std::string what;
+        for (const auto& c : cut) what += (what.empty() ? "" : ", ") + c;
+        LogUtility::WarningFormat("建筑 {0} 的产出列表最多显示 {1} 项，未显示: {2}", data.Id, MaxRewardItems, what);
     }
 }
 
@@ -286,7 +268,7 @@ void Tavern_Panel::OneSecondRefresh() {
 void Tavern_Panel::ClaimReward() {
     AudioManager::Instance()->PlaySfx("Button_Click_Small");
     LogUtility::InfoFormat("领取建筑产出   ID  {0}", CurId);
-    SendBuildRequest<CSReceiveBuildOutputReq>("CSReceiveBuildOutputReq", CurId);
+    SendBuildRequest<CSReceiveBuildOutputReq>(CurId);
     Close_Panel();
 }
 
@@ -312,7 +294,7 @@ void Tavern_Panel::LevelUp_Click() {
         return;
     }
     LogUtility::InfoFormat("升级建筑   ID  {0}", CurId);
-    SendBuildRequest<CSUpBuildReq>("CSUpBuildReq", CurId);
+    SendBuildRequest<CSUpBuildReq>(CurId);
 }
 
 void Tavern_Panel::RefreshData(int64_t ID) {

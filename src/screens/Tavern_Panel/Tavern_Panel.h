@@ -10,7 +10,7 @@
 
 #include "foundation/ui/UIBase.h"
 #include "player/records/BuildOutputInfo.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -26,7 +26,8 @@ class TimeBar {
     static inline const std::string BundleName = kPackage;
 
     ProgressPtr Root;
-    TextPtr text;
+#define TAVERN_TIMEBAR_MEMBERS(M) M(Text, text)
+    UI_MEMBERS(TAVERN_TIMEBAR_MEMBERS)
 
     explicit TimeBar(const ObjectPtr& obj);
 };
@@ -39,10 +40,15 @@ class RewardItem_ {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    ControllerPtr EquipmentControl;
-    LoaderPtr BGIcon, Icon, Circle, Quality;
-    TextPtr num;
-    GroupPtr Equipment_Group;
+#define TAVERN_REWARDITEM_MEMBERS(M) \
+    M(Controller, EquipmentControl)  \
+    M(Loader, BGIcon)                \
+    M(Loader, Icon)                  \
+    M(Loader, Circle)                \
+    M(Loader, Quality)               \
+    M(Text, num)                     \
+    M(Group, Equipment_Group)
+    UI_MEMBERS(TAVERN_REWARDITEM_MEMBERS)
 
     explicit RewardItem_(const ObjectPtr& obj);
 };
@@ -55,8 +61,10 @@ class RewardItem_Family {
     static inline const std::string BundleName = kPackage;
 
     ComponentPtr Root;
-    std::shared_ptr<RewardItem_> Data;
-    std::shared_ptr<engine::ui::Transition> Open;
+#define TAVERN_REWARDITEM_FAMILY_MEMBERS(M) \
+    M(As<RewardItem_>, Data)                \
+    M(Transition, Open)
+    UI_MEMBERS(TAVERN_REWARDITEM_FAMILY_MEMBERS)
 
     explicit RewardItem_Family(const ObjectPtr& obj);
 };
@@ -70,23 +78,35 @@ class Tavern_Panel : public UIBase {
     static inline const std::string BundleName = Tavern_Package::kPackage;
     // The production timer stops counting at 16 hours.
     static constexpr double FullTime = 57600;
+    // The most items the reward list shows: pieces are listed one per item, and a count from the
+    // server could otherwise ask for billions of them. What is left out is logged.
+    static constexpr int32_t MaxRewardItems = 100;
 
     // Bound children and controllers.
-    ControllerPtr HaveRewardControl;  // 0 items waiting, 1 none
-    ControllerPtr GoldControl;        // 1 the gold ore, 0 any other building
-    ControllerPtr OneKeyControl;      // 1 the gold ore can be levelled (its button shown), 0 otherwise
-    ButtonPtr Close_Btn_Full, Close_Btn;
-    LoaderPtr Build_Icon;
-    TextPtr Build_Name, Build_Level;
-    ButtonPtr Diamond_Btn, Wood_Btn;
-    ListPtr Reward_List;
-    ButtonPtr Claim_Btn, Level_Btn;
-    ImagePtr Full_Image;
-    ButtonPtr Gold_, Wood_, Box_;
-    std::shared_ptr<Tavern_Package::TimeBar> Time_Bar;
-    TextPtr NoReward_Desc;
-    ButtonPtr Fast_Btn;
-    TextPtr CurProduct_Text, NoReward_Tip;
+#define TAVERN_PANEL_MEMBERS(M)                                                                           \
+    M(Controller, HaveRewardControl) /* 0 items waiting, 1 none */                                        \
+    M(Controller, GoldControl)       /* 1 the gold ore, 0 any other building */                           \
+    M(Controller, OneKeyControl)     /* 1 the gold ore can be levelled (its button shown), 0 otherwise */ \
+    M(Button, Close_Btn_Full)                                                                             \
+    M(Button, Close_Btn)                                                                                  \
+    M(Loader, Build_Icon)                                                                                 \
+    M(Text, Build_Name)                                                                                   \
+    M(Text, Build_Level)                                                                                  \
+    M(Button, Diamond_Btn)                                                                                \
+    M(Button, Wood_Btn)                                                                                   \
+    M(List, Reward_List)                                                                                  \
+    M(Button, Claim_Btn)                                                                                  \
+    M(Button, Level_Btn)                                                                                  \
+    M(Image, Full_Image)                                                                                  \
+    M(Button, Gold_)                                                                                      \
+    M(Button, Wood_)                                                                                      \
+    M(Button, Box_)                                                                                       \
+    M(As<Tavern_Package::TimeBar>, Time_Bar)                                                              \
+    M(Text, NoReward_Desc)                                                                                \
+    M(Button, Fast_Btn)                                                                                   \
+    M(Text, CurProduct_Text)                                                                              \
+    M(Text, NoReward_Tip)
+    UI_MEMBERS(TAVERN_PANEL_MEMBERS)
 
     int32_t CurId = 0;        // the building of the last tap
     int32_t CurLevel = 0;     // the gold ore's level last shown

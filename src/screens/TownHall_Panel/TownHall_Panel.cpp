@@ -32,8 +32,7 @@ namespace TownHall_Package {
 
 TownHall_Mission_item::TownHall_Mission_item(const ObjectPtr& obj) {
     Root = BindRoot<engine::ui::Component>(obj, Name);
-    CompleteControl = BindController(Root, "CompleteControl");
-    Desc = BindChild<engine::ui::RichTextField>(Root, "Desc");
+    UI_BIND_MEMBERS(TOWNHALL_TOWNHALL_MISSION_ITEM_MEMBERS, Root);
 }
 
 }  // namespace TownHall_Package
@@ -65,20 +64,7 @@ std::string MissionText(const MissionRateInfo& info) {
 
 }  // namespace
 
-void TownHall_Panel::Init() {
-    using namespace engine::ui;
-    Close_Btn_Full = UI_Project::BindChild<Button>(_gCom, "Close_Btn_Full");
-    Build_Icon = UI_Project::BindChild<Loader>(_gCom, "Build_Icon");
-    Build_Name = UI_Project::BindChild<TextField>(_gCom, "Build_Name");
-    Build_Level = UI_Project::BindChild<TextField>(_gCom, "Build_Level");
-    Close_Btn = UI_Project::BindChild<Button>(_gCom, "Close_Btn");
-    Diamond_Btn = UI_Project::BindChild<Button>(_gCom, "Diamond_Btn");
-    Wood_Btn = UI_Project::BindChild<Button>(_gCom, "Wood_Btn");
-    LevelUp_Btn = UI_Project::BindChild<Button>(_gCom, "LevelUp_Btn");
-    Mission_Tip = UI_Project::BindChild<TextField>(_gCom, "Mission_Tip");
-    Title = UI_Project::BindChild<TextField>(_gCom, "Title");
-    Mission_List = UI_Project::BindChild<List>(_gCom, "Mission_List");
-}
+void TownHall_Panel::Init() { UI_BIND_MEMBERS(TOWNHALL_PANEL_MEMBERS, _gCom); }
 
 void TownHall_Panel::OnInit() {
     if (Close_Btn) Close_Btn->onClick.Set([this] { Close_Panel(); });
@@ -168,7 +154,7 @@ void TownHall_Panel::LevelUp_Build() {
     CSUpBuildReq req;
     req.UserId = player->Uid;
     req.Id = CurId;
-    NetworkMgr::Instance()->SendMsg("CSUpBuildReq", engine::json::Write(req));
+    NetworkMgr::Instance()->Send(req);
 }
 
 void TownHall_Panel::RefreshData(int64_t ID) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/ui/UIBase.h"
-#include "screens/Common/Binding.h"
+#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -22,8 +22,10 @@ class TownHall_Mission_item {
     static inline const std::string BundleName = "TownHall_Package";
 
     ComponentPtr Root;
-    ControllerPtr CompleteControl;
-    TextPtr Desc;
+#define TOWNHALL_TOWNHALL_MISSION_ITEM_MEMBERS(M) \
+    M(Controller, CompleteControl)                \
+    M(RichText, Desc)
+    UI_MEMBERS(TOWNHALL_TOWNHALL_MISSION_ITEM_MEMBERS)
 
     explicit TownHall_Mission_item(const ObjectPtr& obj);
 };
@@ -36,17 +38,19 @@ class TownHall_Panel : public UIBase {
     static inline const std::string Name = "TownHall_Panel";
     static inline const std::string BundleName = "TownHall_Package";
 
-    ButtonPtr Close_Btn_Full;
-    LoaderPtr Build_Icon;
-    TextPtr Build_Name;
-    TextPtr Build_Level;
-    ButtonPtr Close_Btn;
-    ButtonPtr Diamond_Btn;
-    ButtonPtr Wood_Btn;
-    ButtonPtr LevelUp_Btn;
-    TextPtr Mission_Tip;
-    TextPtr Title;
-    ListPtr Mission_List;
+#define TOWNHALL_PANEL_MEMBERS(M) \
+    M(Button, Close_Btn_Full)     \
+    M(Loader, Build_Icon)         \
+    M(Text, Build_Name)           \
+    M(Text, Build_Level)          \
+    M(Button, Close_Btn)          \
+    M(Button, Diamond_Btn)        \
+    M(Button, Wood_Btn)           \
+    M(Button, LevelUp_Btn)        \
+    M(Text, Mission_Tip)          \
+    M(Text, Title)                \
+    M(List, Mission_List)
+    UI_MEMBERS(TOWNHALL_PANEL_MEMBERS)
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }

@@ -4,19 +4,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/LevelManager.h"
 #include "engine/core/world.h"
 #include "engine/json/record_io.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/TimeUtil.h"
-#include "foundation/ui/UIManager.h"
 #include "player/FmilyMissionManager.h"
 #include "player/MissionManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/BattleEnd_Panel/BattleEnd_Panel.h"
-#include "screens/GetReward_Panel/GetReward_Panel.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
+#include "session/SessionServices.h"
 #include "session/handlers/HandlerSupport.h"
 #include "session/messages/Answers.h"
 #include "session/messages/Pushes.h"
@@ -36,7 +32,7 @@ int32_t ClampToInt32(int64_t v) {
 void API_CSJoinChapterAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
     auto ack = ReadBody<CSJoinChapterAck>(Api, ApiJsonData);
     if (!ack) return;
-    LevelManager::Instance()->SetBattleData(ack->BattleData);
+    if (SessionBattle* battle = SessionBattle::Current()) battle->SetBattleData(ack->BattleData);
     TimeUtil::Instance()->StartTask(EnterBattle());
 }
 
@@ -51,18 +47,21 @@ void API_CSBattleOverAck::OnDataChange(const std::string& Api, const std::string
     if (!ack) return;
     AddItems(ack->BagAddList);
     AddPieces(ack->EquipageAddList);
-    UIManager::Instance()->GetUI<BattleEnd_Panel>()->OpenBattleEnd_Panel(ack->BagAddList, ack->EquipageAddList);
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag = true;
+    if (SessionScreens* screens = SessionScreens::Current()) {
+        screens->OpenBattleEnd_Panel(ack->BagAddList, ack->EquipageAddList);
+        screens->SetEntBattleFlag(true);
+    }
     auto* player = PlayerMessageManager::Instance();
-    auto* level = LevelManager::Instance();
-    if (player->MaxLevelID() == 0)
+    if (player->MaxLevelID() == 0) {
         player->SetLevelData(1, 1);
-    else if (level->IsWin)
-        // A won chapter opens the next one with no level of it reached yet, as the server
-        // records it: its boxes are earned there, and every box of the won chapter is claimable.
-        player->SetLevelData(ClampToInt32(int64_t{level->CurSectionId} + 1), 0);
-    else
-        player->SetLevelData(level->CurSectionId, ClampToInt32(int64_t{level->CurLevelIdx} - 1));
+    } else if (const SessionBattle* level = SessionBattle::Current()) {
+        if (level->IsWin())
+            // A won chapter opens the next one with no level of it reached yet, as the server
+            // records it: its boxes are earned there, and every box of the won chapter is claimable.
+            player->SetLevelData(ClampToInt32(int64_t{level->CurSectionId()} + 1), 0);
+        else
+            player->SetLevelData(level->CurSectionId(), ClampToInt32(int64_t{level->CurLevelIdx()} - 1));
+    }
     EventDispatcher::Dispatch(EventDefine::Eve_PlayerMessageChange);
     EventDispatcher::Dispatch(EventDefine::Eve_BagItemChange);
     EventDispatcher::Dispatch(EventDefine::Eve_BagEquipmentChange);
@@ -78,7 +77,8 @@ void API_CSReceiveChapterBoxAck::OnDataChange(const std::string& Api, const std:
     EventDispatcher::Dispatch(EventDefine::Eve_BagItemChange);
     EventDispatcher::Dispatch(EventDefine::Eve_BagEquipmentChange);
     EventDispatcher::Dispatch(EventDefine::Eve_LevelRewardBoxChange);
-    UIManager::Instance()->GetUI<GetReward_Panel>()->OpenGetReward_Panel(ack->BagAddList, ack->EquipageAddList);
+    if (SessionScreens* screens = SessionScreens::Current())
+        screens->OpenGetReward_Panel(ack->BagAddList, ack->EquipageAddList);
 }
 
 void API_CSResetBounsAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {

@@ -3,11 +3,8 @@
 #include "engine/json/record_io.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
-#include "screens/GetReward_Panel/GetReward_Panel.h"
-#include "screens/MainMenu_Panel/MainMenu_Panel.h"
-#include "screens/Tavern_Panel/Tavern_Panel.h"
+#include "session/SessionServices.h"
 #include "session/handlers/HandlerSupport.h"
 #include "session/messages/Answers.h"
 #include "session/messages/Pushes.h"
@@ -17,9 +14,7 @@ using namespace handler_support;
 void API_CSGetBuildOutputAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
     auto ack = ReadBody<CSGetBuildOutputAck>(Api, ApiJsonData);
     if (!ack) return;
-    auto* tavern = UIManager::Instance()->GetUI<Tavern_Panel>();
-    if (tavern->OpenFlag) tavern->OpenTaven_Panel(ack->BuildOutputInfoList);
-    UIManager::Instance()->GetUI<MainMenu_Panel>()->SetRewardRedPoint(ack->BuildOutputInfoList);
+    if (SessionScreens* screens = SessionScreens::Current()) screens->ShowBuildOutput(ack->BuildOutputInfoList);
 }
 
 void API_CSReceiveBuildOutputAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
@@ -30,7 +25,8 @@ void API_CSReceiveBuildOutputAck::OnDataChange(const std::string& Api, const std
     EventDispatcher::Dispatch(EventDefine::Eve_BagEquipmentChange);
     EventDispatcher::Dispatch(EventDefine::Eve_BagItemChange);
     EventDispatcher::Dispatch(EventDefine::Eve_ClaimBuildReward);
-    UIManager::Instance()->GetUI<GetReward_Panel>()->OpenGetReward_Panel(ack->BagAddList, ack->EquipageAddList);
+    if (SessionScreens* screens = SessionScreens::Current())
+        screens->OpenGetReward_Panel(ack->BagAddList, ack->EquipageAddList);
 }
 
 void API_CSUpBuildAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {

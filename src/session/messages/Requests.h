@@ -1,7 +1,8 @@
 #pragma once
-// The bodies the client sends, one record per message, members in wire order.
+// The bodies the client sends, one record per message under its message name, members in wire order.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/record.h"
@@ -9,6 +10,7 @@
 
 // The heartbeat; its body {"Msg":"Ping"} is written as text.
 struct CSHeartBeatReq {
+    static constexpr std::string_view Api = "CSHeartBeatReq";
     bool operator==(const CSHeartBeatReq&) const = default;
 
     static constexpr auto Members = engine::json::Members();
@@ -16,6 +18,7 @@ struct CSHeartBeatReq {
 
 // The token of the HTTP login, exactly as it came, and the device kind.
 struct CSLoginAccountReq {
+    static constexpr std::string_view Api = "CSLoginAccountReq";
     std::string Token;
     std::string Device;
 
@@ -28,6 +31,7 @@ struct CSLoginAccountReq {
 
 // The end of a battle: the waves completed, the best hit, won or lost, the drops.
 struct CSBattleOverReq {
+    static constexpr std::string_view Api = "CSBattleOverReq";
     int64_t UserId = 0;
     int32_t BattleId = 0;
     int32_t Tier = 0;
@@ -48,6 +52,7 @@ struct CSBattleOverReq {
 
 // MsgType 1 wears the piece, 0 takes it off.
 struct CSWearEquipageReq {
+    static constexpr std::string_view Api = "CSWearEquipageReq";
     int64_t UserId = 0;
     int32_t Id = 0;
     int32_t MsgType = 0;
@@ -62,6 +67,7 @@ struct CSWearEquipageReq {
 
 // One level up; EquipageId is the piece's unique id.
 struct CSEquipageIntensifyReq {
+    static constexpr std::string_view Api = "CSEquipageIntensifyReq";
     int64_t UserId = 0;
     int32_t EquipageId = 0;
 
@@ -74,6 +80,7 @@ struct CSEquipageIntensifyReq {
 
 // As many levels as can be paid; EquipageId is the piece's unique id.
 struct CSOneKeyEquipageIntensifyReq {
+    static constexpr std::string_view Api = "CSOneKeyEquipageIntensifyReq";
     int64_t UserId = 0;
     int32_t EquipageId = 0;
 
@@ -86,6 +93,7 @@ struct CSOneKeyEquipageIntensifyReq {
 
 // EquipageId is the piece's unique id.
 struct CSEquipageDecomposeReq {
+    static constexpr std::string_view Api = "CSEquipageDecomposeReq";
     int64_t UserId = 0;
     int32_t EquipageId = 0;
 
@@ -98,6 +106,7 @@ struct CSEquipageDecomposeReq {
 
 // EquipageId is the piece's unique id.
 struct CSEquipageDownQualityReq {
+    static constexpr std::string_view Api = "CSEquipageDownQualityReq";
     int64_t UserId = 0;
     int32_t EquipageId = 0;
 
@@ -110,6 +119,7 @@ struct CSEquipageDownQualityReq {
 
 // The piece raised, the materials and the pieces consumed (unique ids).
 struct CSEquipageAddQualityReq {
+    static constexpr std::string_view Api = "CSEquipageAddQualityReq";
     int64_t UserId = 0;
     int32_t EquipageId = 0;
     std::vector<ItemInfo> ItemInfoList;
@@ -126,6 +136,7 @@ struct CSEquipageAddQualityReq {
 
 // TalentType 0 small, 1 big; TalentLevel the talent row to learn.
 struct CSUpTalentReq {
+    static constexpr std::string_view Api = "CSUpTalentReq";
     int64_t UserId = 0;
     int32_t TalentType = 0;
     int32_t TalentLevel = 0;
@@ -140,6 +151,7 @@ struct CSUpTalentReq {
 
 // A chapter's reward box, 1 to 3.
 struct CSReceiveChapterBoxReq {
+    static constexpr std::string_view Api = "CSReceiveChapterBoxReq";
     int64_t UserId = 0;
     int32_t Id = 0;
     int32_t BoxId = 0;
@@ -154,6 +166,7 @@ struct CSReceiveChapterBoxReq {
 
 // The paid refresh of the bonus choice.
 struct CSResetBounsReq {
+    static constexpr std::string_view Api = "CSResetBounsReq";
     int64_t UserId = 0;
 
     bool operator==(const CSResetBounsReq&) const = default;
@@ -164,6 +177,7 @@ struct CSResetBounsReq {
 
 // A building's production state.
 struct CSGetBuildOutputReq {
+    static constexpr std::string_view Api = "CSGetBuildOutputReq";
     int64_t UserId = 0;
     int32_t Id = 0;
 
@@ -176,6 +190,7 @@ struct CSGetBuildOutputReq {
 
 // Collects a building's output.
 struct CSReceiveBuildOutputReq {
+    static constexpr std::string_view Api = "CSReceiveBuildOutputReq";
     int64_t UserId = 0;
     int32_t Id = 0;
 
@@ -188,6 +203,7 @@ struct CSReceiveBuildOutputReq {
 
 // Upgrades a building.
 struct CSUpBuildReq {
+    static constexpr std::string_view Api = "CSUpBuildReq";
     int64_t UserId = 0;
     int32_t Id = 0;
 
@@ -200,6 +216,7 @@ struct CSUpBuildReq {
 
 // Buys a building (shop row id) onto a cell.
 struct CSBuildStructureReq {
+    static constexpr std::string_view Api = "CSBuildStructureReq";
     int64_t UserId = 0;
     int32_t Id = 0;
     int32_t X = 0;
@@ -216,6 +233,7 @@ struct CSBuildStructureReq {
 
 // Moves a placed building to a cell.
 struct CSMoveBuildReq {
+    static constexpr std::string_view Api = "CSMoveBuildReq";
     int64_t UserId = 0;
     int32_t Id = 0;
     int32_t X = 0;
@@ -232,6 +250,7 @@ struct CSMoveBuildReq {
 
 // A new nickname.
 struct CSModifyNicknameReq {
+    static constexpr std::string_view Api = "CSModifyNicknameReq";
     int64_t UserId = 0;
     std::string NewNickname;
 
@@ -244,6 +263,7 @@ struct CSModifyNicknameReq {
 
 // Never sent.
 struct CSCarryPetReq {
+    static constexpr std::string_view Api = "CSCarryPetReq";
     int64_t UserId = 0;
     int32_t Id = 0;
     int32_t Pos = 0;
@@ -260,6 +280,7 @@ struct CSCarryPetReq {
 
 // Never sent.
 struct CSPetIntensifyReq {
+    static constexpr std::string_view Api = "CSPetIntensifyReq";
     int64_t UserId = 0;
     int32_t PetId = 0;
 
@@ -272,6 +293,7 @@ struct CSPetIntensifyReq {
 
 // Never sent.
 struct CSPetDecomposeReq {
+    static constexpr std::string_view Api = "CSPetDecomposeReq";
     int64_t UserId = 0;
     int32_t PetId = 0;
 
@@ -284,6 +306,7 @@ struct CSPetDecomposeReq {
 
 // Never sent.
 struct CSPetAddQualityReq {
+    static constexpr std::string_view Api = "CSPetAddQualityReq";
     int64_t UserId = 0;
     int32_t PetId = 0;
     std::vector<int32_t> PetIdList;
@@ -300,6 +323,7 @@ struct CSPetAddQualityReq {
 
 // Never sent.
 struct CSPetDownQualityReq {
+    static constexpr std::string_view Api = "CSPetDownQualityReq";
     int64_t UserId = 0;
     int32_t PetId = 0;
 
@@ -312,6 +336,7 @@ struct CSPetDownQualityReq {
 
 // Never sent.
 struct CSChangeHeadDataReq {
+    static constexpr std::string_view Api = "CSChangeHeadDataReq";
     int64_t UserId = 0;
     int32_t HeadId = 0;
     int32_t MsgType = 0;
@@ -326,6 +351,7 @@ struct CSChangeHeadDataReq {
 
 // Never sent.
 struct CSReceiveHeadDataReq {
+    static constexpr std::string_view Api = "CSReceiveHeadDataReq";
     int64_t UserId = 0;
     int32_t HeadId = 0;
     int32_t MsgType = 0;
@@ -340,6 +366,7 @@ struct CSReceiveHeadDataReq {
 
 // Never sent.
 struct CSReceiveMissionRewardReq {
+    static constexpr std::string_view Api = "CSReceiveMissionRewardReq";
     int64_t UserId = 0;
     int32_t MissionId = 0;
 

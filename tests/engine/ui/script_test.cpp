@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/keyboard.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui.h"
 #include "support/engine_fixture.h"
 #include "ui_test_util.h"
@@ -136,10 +138,34 @@ TEST_F(ScriptTest, ARepeatRunsItsStepsUpToItsCountOrUntilItsObjectShows) {
     EXPECT_TRUE(ScriptFinished());
 }
 
+// A key goes down in the frame of its step; typing goes to the input that holds the focus, and
+// with none focused nothing is typed (a warning says so).
+TEST_F(ScriptTest, AKeyReachesTheKeyboardAndTypingTheFocusedInput) {
+    auto field = std::make_shared<TextInput>();
+    field->SetName("Name_Input");
+    field->SetXY(100, 200);
+    field->SetSize(300, 80);
+    panel->AddChild(field);
+    ASSERT_TRUE(Root::Get().RunScript("type Early\nkey P\ntap Panel/Name_Input\ntype Veteran2\n", "keys"));
+    eng().StepFrame();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "no text input holds the focus"));
+    bool down = false;
+    for (int i = 0; i < 3 && !down; ++i) {
+        eng().StepFrame();
+        down = engine::Keyboard::GetKeyDown('p');
+    }
+    EXPECT_TRUE(down);
+    eng().StepFrames(3);
+    EXPECT_EQ(field->text(), "Veteran2");
+    EXPECT_TRUE(ScriptFinished());
+}
+
 TEST_F(ScriptTest, AScriptWithABadLineIsRefusedWhole) {
     for (const char* bad : {"tap\n", "press 1 x\n", "@x tap A\n", "@5\n", "+-1 tap A\n", "wait\n",
                             "wait -2\n", "jump 1 2\n", "quit 300\n", "waitfor\n", "tap 1 2 3\n", "repeat 0\nend\n",
-                            "repeat 2 while A\nend\n", "end\n", "repeat 2\ntap A\n", "+1 repeat 2\nend\n"}) {
+                            "repeat 2 while A\nend\n", "end\n", "repeat 2\ntap A\n", "+1 repeat 2\nend\n", "key\n",
+                            "key ab\n", "key ?\n", "type\n", "type a b\n"}) {
         engine::Log::Clear();
         EXPECT_FALSE(Root::Get().RunScript(std::string("tap Go_Btn\n") + bad, "bad")) << bad;
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "input script bad line 2")) << bad;

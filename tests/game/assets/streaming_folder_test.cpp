@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "archive_fixture.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 
 namespace {
 using namespace archive_test;
@@ -27,12 +27,12 @@ protected:
         AssetsTest::SetUp();
         if (!fs::exists(BuiltStreaming() / "asset_list.bytes"))
             GTEST_SKIP() << "build the streaming target first";
-        auto s = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
+        auto s = game::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
         ASSERT_TRUE(s);
         settings = *s;
         ASSERT_TRUE(ZipHelper::Configure(settings.assetKey, settings.assetIV));
     }
-    engine::Settings settings;
+    game::Settings settings;
 };
 
 // An independent tool reads what the packer wrote, with the settings' key and IV.

@@ -12,6 +12,7 @@
 #include "battle/BattleEffectManager.h"
 #include "battle/BuffManager.h"
 #include "battle/BulletBase.h"
+#include "battle/Effect.h"
 #include "battle/EffectManager.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/table_rows.h"
@@ -521,9 +522,40 @@ TEST_F(EffectsTest, ABrokenRowIsLoggedAndDoesNothing) {
     EXPECT_TRUE(EffectManager::Instance()->allEffects.empty()) << "every effect went back to the pool";
 }
 
+TEST_F(EffectsTest, ATypeWithoutACalculationShowsItsVisualAndDoesNothingElse) {
+    AddEffects({{{"id", 990050}, {"Type", 999}, {"Parm", ""}, {"MainEffect", "FX_Holy"}},
+                {{"id", 990051}, {"Type", 201}, {"Parm", ""}}});
+    EXPECT_EQ(Effect::ParmCount(999), 0u);
+    auto a = Enemy({0, 0}, 1000);
+    engine::Log::Clear();
+    Run(990050, a);
+    EXPECT_EQ(Shown("FX_Holy"), 1u);
+    EXPECT_EQ(a->EnemyAttr.HpCur, 1000);
+    EXPECT_FALSE(a->IsFrozen);
+    EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Error), 0u);
+    // A type that reads no parameters still runs.
+    Run(990051, a);
+    EXPECT_TRUE(a->IsFrozen);
+    EXPECT_TRUE(EffectManager::Instance()->allEffects.empty());
+}
+
 // What the sample content can reach from its three chapters (their monsters and balls, the
 // bonuses, the equipment's and talents' skills, and everything those name) covers every kind.
 class SampleContentTest : public testing_support::EngineTest {};
+
+// A sample row shorter than its type reads would be skipped with an error in battle.
+TEST_F(SampleContentTest, EverySampleEffectHoldsTheParametersItsTypeReads) {
+    const auto content = testing_support::SourceDir() / "content" / "tables";
+    DB::DBLoader::SetTextSource(
+        [content](const std::string& name) { return engine::ReadFile(content / (name + ".json")); });
+    ASSERT_TRUE(DB::DBLoader::Load());
+    ASSERT_FALSE(DB::EffectData::GetAll().empty());
+    for (const auto& e : DB::EffectData::GetAll()) {
+        const auto p = DB::ParseIntList(e->Parm);
+        ASSERT_TRUE(p) << "effect " << e->id << " Parm \"" << e->Parm << "\"";
+        EXPECT_GE(p->size(), Effect::ParmCount(e->Type)) << "effect " << e->id << " type " << e->Type;
+    }
+}
 
 TEST_F(SampleContentTest, TheThreeChaptersReachEveryEffectBuffAndSkillKind) {
     const auto content = testing_support::SourceDir() / "content" / "tables";

@@ -39,7 +39,7 @@ protected:
         Boot();
     }
     void Boot() {
-        auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
+        auto settings = game::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
         ASSERT_TRUE(settings);
         InstallGameServices(*settings);
         StartGame();

@@ -16,6 +16,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
+#include "home/MainMenuScene.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "game/screens/screens_fixture.h"
 #include "home/BubbleManager.h"

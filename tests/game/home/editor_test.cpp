@@ -5,6 +5,8 @@
 #include "buildings_fixture.h"
 #include "engine/core/log.h"
 
+#include <map>
+
 namespace buildings_test {
 namespace {
 
@@ -26,6 +28,20 @@ protected:
     void DragTo(Vector3Int cell) {
         const engine::Vector2 from = LookAt(editor().CurEntityView()->UIFocus()->WorldPosition());
         Drag(from, ScreenOfCell(cell), 6);
+    }
+    // How often a building is recorded on each cell, over the whole occupancy map.
+    std::map<Vector3Int, int> Records(int32_t uid) {
+        std::map<Vector3Int, int> cells;
+        for (const auto& [cell, uids] : GridInfamation::Instance()->EntityItemsOccupyDic)
+            for (int32_t u : uids)
+                if (u == uid) ++cells[cell];
+        return cells;
+    }
+    // One record on each cell of the view's footprint at `at`, and none elsewhere.
+    std::map<Vector3Int, int> Footprint(const EntityView& view, Vector3Int at) {
+        std::map<Vector3Int, int> cells;
+        for (const Vector3Int& s : view.OriginShapes()) ++cells[at + s];
+        return cells;
     }
     int TemporaryViews() {
         int n = 0;
@@ -160,6 +176,88 @@ TEST_F(EditorTest, ALongPressPicksABuildingUpToMoveItAndCancellingPutsItBack) {
     EXPECT_TRUE(Occupants({-6, -6, 0}).empty());
     EXPECT_EQ(*entities().BuildInfoList.Find(kGoldOre), (BuildInfo{kGoldOre, 2, 7, -1}));
     EXPECT_EQ(Marks(), 0u);
+}
+
+// A home notification that comes while a building is in hand settles the entity's cell and
+// level, but the view stays under the finger and keeps out of the occupancy: the confirm puts it
+// where it was dropped, the cancel on the listed cell, each with one record per footprint cell.
+TEST_F(EditorTest, AHomeNotificationLeavesTheHeldBuildingInHandAndItsCellsFree) {
+    const Vector3Int old{6, -2, 0}, dropped{6, 4, 0};
+    struct Case {
+        const char* name;
+        Vector3Int listed;
+        bool confirm;
+    };
+    for (const Case& c : {Case{"listed where it stood, confirmed", old, true},
+                          Case{"listed where it stood, cancelled", old, false},
+                          Case{"listed elsewhere, confirmed", {8, -2, 0}, true},
+                          Case{"listed elsewhere, cancelled", {8, -2, 0}, false}}) {
+        SCOPED_TRACE(c.name);
+        Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":2,"X":6,"Y":-2},
+                                    {"Id":5,"Level":1,"X":-2,"Y":6}]})");
+        Enter();
+        FreeBuildEntityView* ore = FreeView(kGoldOre);
+        ASSERT_NE(ore, nullptr);
+        Hold(LookAt(ore->UIFocus()->WorldPosition()), 1.0);
+        ASSERT_EQ(editor().CurEntityView(), ore);
+        DragTo(dropped);
+        ASSERT_EQ(ore->PosInt(), dropped);
+        ASSERT_TRUE(editor().canBuild);
+
+        Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":3,"X":)" +
+               std::to_string(c.listed.x) + R"(,"Y":)" + std::to_string(c.listed.y) +
+               R"(},{"Id":5,"Level":1,"X":-2,"Y":6}]})");
+        EXPECT_EQ(EntityOf(kGoldOre)->Position, c.listed);
+        EXPECT_EQ(EntityOf(kGoldOre)->Level, 3);
+        EXPECT_EQ(editor().CurEntityView(), ore);
+        EXPECT_EQ(ore->PosInt(), dropped) << "the building stays under the finger";
+        EXPECT_TRUE(Records(kGoldOre).empty()) << "a building in hand occupies nothing";
+        EXPECT_TRUE(editor().canBuild);
+
+        eng().StepFrame();
+        if (c.confirm) {
+            TapOn(bubble().Btn_Yes);
+            EXPECT_EQ(ore->PosInt(), dropped);
+            EXPECT_EQ(Records(kGoldOre), Footprint(*ore, dropped));
+            EXPECT_EQ(*entities().BuildInfoList.Find(kGoldOre), (BuildInfo{kGoldOre, 3, dropped.x, dropped.y}));
+        } else {
+            TapOn(bubble().Btn_No);
+            EXPECT_EQ(ore->gameObject().WorldPosition(), grid().CellCenter(c.listed));
+            EXPECT_EQ(Records(kGoldOre), Footprint(*ore, c.listed));
+        }
+        EXPECT_EQ(editor().CurEntityView(), nullptr);
+        EXPECT_EQ(Marks(), 0u);
+    }
+}
+
+// The server's list no longer holds the building in hand: its view goes, and so do the marks of
+// its footprint, though the editor has no view left to release.
+TEST_F(EditorTest, AHeldBuildingThatTheListDropsTakesItsMarksWithIt) {
+    Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":2,"X":6,"Y":-2},
+                                {"Id":5,"Level":1,"X":-2,"Y":6}]})");
+    Enter();
+    FreeBuildEntityView* ore = FreeView(kGoldOre);
+    ASSERT_NE(ore, nullptr);
+    Hold(LookAt(ore->UIFocus()->WorldPosition()), 1.0);
+    ASSERT_EQ(editor().CurEntityView(), ore);
+    DragTo({-2, 6, 0});  // onto the garden
+    ASSERT_FALSE(editor().canBuild);
+    ASSERT_GT(Marks(), 0u);
+    eng().StepFrame();
+    ASSERT_TRUE(BubbleShown());
+
+    Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":5,"Level":1,"X":-2,"Y":6}]})");
+    EXPECT_FALSE(entities().ContainEntity(kGoldOre));
+    EXPECT_EQ(editor().CurEntityView(), nullptr);
+    EXPECT_EQ(Marks(), 0u);
+    eng().StepFrame();
+    EXPECT_EQ(FreeView(kGoldOre), nullptr);
+    EXPECT_FALSE(BubbleShown());
+    EXPECT_EQ(Occupants({-2, 6, 0}), std::vector<int32_t>{kGarden});
+    EXPECT_TRUE(Records(kGoldOre).empty());
+    // The editor is idle again: a long press on the garden picks it up.
+    Hold(LookAt(FreeView(kGarden)->UIFocus()->WorldPosition()), 1.0);
+    EXPECT_EQ(editor().CurEntityView(), FreeView(kGarden));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/core/pointer.h"
 #include "foundation/Callback.h"
@@ -21,6 +22,9 @@ protected:
 };
 
 TEST_F(MapInputTest, AGroundDragKeepsTheWorldUnderTheFingerAndGlidesOnRelease) {
+    // Zoomed in from the opening view, which shows the map's whole height: room to move up too.
+    Camera()->SetSceneCameraOrthographicSize(5);
+    eng().StepFrame();
     const Vector2 a = OverGround();
     ASSERT_EQ(EventHit(a), BaseGround::Instance()->BaseCollider()->gameObject().name());
     Touch().Press(a);
@@ -159,6 +163,62 @@ TEST_F(MapInputTest, ATapOnABuildingClicksItButTheReleaseOfADragDoesNot) {
     eng().StepFrame();
     EXPECT_EQ(downs, 2);
     EXPECT_EQ(clicks, 1);
+}
+
+// An approach ends on its target, also when the target lies a float step or two away, and the
+// glide, which waits while an approach runs, runs again afterwards.
+TEST_F(MapInputTest, ApproachesEndOnTheirTargetsAndLetTheGlideRunAgain) {
+    CameraController* cam = Camera();
+    const float start = 5.0f;
+    const Vector3 centre{Grid()->mapBounds.center.x, Grid()->mapBounds.center.y, CamPos().z};
+    struct Case {
+        const char* name;
+        std::function<void()> begin;
+        float size;  // the size it ends on (NaN: unchanged)
+        Vector3 pos;  // the position it ends on (NaN x: unchanged)
+    };
+    const float nan = std::nanf("");
+    const float nextUp = std::nextafter(start, 6.0f), twoUp = std::nextafter(nextUp, 6.0f);
+    const Vector3 near = centre + Vector3{1.25f, -0.75f, 0};
+    const Vector3 aStep = centre + Vector3{std::nextafter(centre.x, 1e9f) - centre.x, 0, 0};
+    const std::vector<Case> cases = {
+        {"size one float step up", [&] { cam->CameraSizeTo(nextUp); }, nextUp, {nan, 0, 0}},
+        {"size two float steps up", [&] { cam->CameraSizeTo(twoUp); }, twoUp, {nan, 0, 0}},
+        {"size one float step down", [&] { cam->CameraSizeTo(std::nextafter(start, 0.0f)); },
+         std::nextafter(start, 0.0f), {nan, 0, 0}},
+        {"size well away", [&] { cam->CameraSizeTo(5.5f); }, 5.5f, {nan, 0, 0}},
+        {"position well away", [&] { cam->CameraMoveTo(near); }, start, near},
+        {"position one float step away", [&] { cam->CameraMoveTo(aStep); }, start, aStep},
+        {"focus", [&] { cam->CameraFocus(near, 4.25f); }, 4.25f, near},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cam->ForceSetSceneCameraOrthographicSize(start);
+        cam->ForceSetSceneCameraPosition(centre);
+        cam->deceleration = false;
+        c.begin();
+        int frames = 0;
+        while ((cam->m_targetSize || cam->m_targetPos) && frames < 120) {
+            eng().StepFrame();
+            ++frames;
+        }
+        EXPECT_FALSE(cam->m_targetSize) << "after " << frames << " frames";
+        EXPECT_FALSE(cam->m_targetPos) << "after " << frames << " frames";
+        if (!std::isnan(c.size)) {
+            EXPECT_EQ(cam->SceneCameraOrthographicSize(), c.size);
+        }
+        if (!std::isnan(c.pos.x)) {
+            EXPECT_NEAR(CamPos().x, c.pos.x, 1e-5);
+            EXPECT_NEAR(CamPos().y, c.pos.y, 1e-5);
+        }
+        // The glide runs again.
+        const Vector3 before = CamPos();
+        cam->Speed = {-3, 0, 0};
+        cam->deceleration = true;
+        eng().StepFrame();
+        EXPECT_LT(CamPos().x, before.x);
+        cam->deceleration = false;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "boot/GameServices.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "engine/ui/root.h"
 #include "engine/ui/script.h"
 #include "foundation/Callback.h"
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(StartupMapTest, AReturningPlayerLandsOnTheMapWhichScriptedTouchesDrive) {
-    auto settings = engine::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
+    auto settings = game::Settings::Load(testing_support::SourceDir() / "config" / "settings.json");
     ASSERT_TRUE(settings);
     InstallGameServices(*settings);
     StartGame();

@@ -8,6 +8,7 @@
 
 #include "foundation/Callback.h"
 #include "foundation/EventDispatcher.h"
+#include "player/PlayerMessageManager.h"
 #include "support/engine_fixture.h"
 #include "tables/BuildingData.h"
 #include "tables/EquipmentData.h"
@@ -18,6 +19,16 @@
 #include "tables/TalentsBigData.h"
 
 namespace player_test {
+
+inline PlayerMessageManager* Player() { return PlayerMessageManager::Instance(); }
+
+inline UserAssets Assets(int64_t coin, int64_t diamonds, int64_t wood) {
+    UserAssets a;
+    a.Coin = coin;
+    a.Diamonds = diamonds;
+    a.Wood = wood;
+    return a;
+}
 
 class PlayerTest : public testing_support::EngineTest {
 protected:

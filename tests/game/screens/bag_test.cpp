@@ -2,8 +2,11 @@
 // the hero model and the material bubble.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bag_fixture.h"
 #include "engine/core/log.h"
+#include "engine/core/text_format.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "screens/Bag_Panel/BagRules.h"
@@ -121,8 +124,8 @@ TEST_F(BagTest, TheBagMarkerIsWearThenLevelThenMerge) {
             EXPECT_EQ(Shown(kind), kind == c.shown) << static_cast<int>(kind);
         EXPECT_EQ(bag_rules::BagMarker(bag().RedPoint_Wear_Lv1, bag().RedPoint_LevelUp_Lv2, bag().RedPoint_Merge_Lv3),
                   c.shown);
-        if (c.shown == RedPointType::Equipment_CanLevel) EXPECT_EQ(Page(bag().Weapon->Root, "RedPointControl"), 2);
-        if (c.bagWeapon) EXPECT_EQ(Page(RowOf(20), "RedPointControl"), 1) << "the row that can be worn";
+        if (c.shown == RedPointType::Equipment_CanLevel) { EXPECT_EQ(Page(bag().Weapon->Root, "RedPointControl"), 2); }
+        if (c.bagWeapon) { EXPECT_EQ(Page(RowOf(20), "RedPointControl"), 1) << "the row that can be worn"; }
         EXPECT_EQ(Page(bag().Merge_Btn, "RedPointControl"), c.spares >= 2 ? 1 : 0);
         ui().Close<Bag_Panel>();
     }
@@ -174,6 +177,33 @@ TEST_F(BagTest, TheTapThatOpensTheMaterialBubbleLeavesItOpen) {
     EXPECT_TRUE(bubble.Root->visible()) << "a tap on the material opens it again";
     TapOn(bag().DataList->GetChildAt(0));
     EXPECT_FALSE(bubble.Root->visible()) << "the next tap elsewhere on the list closes it";
+}
+
+// The detail panel's two level-up events reach the bag on their own (the one-key one on its plain
+// channel, after the panel's 64-bit handler): the list shows the new level at once, and the model
+// stays hidden under the open detail panel.
+TEST_F(BagTest, TheLevelUpEventsRebuildTheListAndLeaveTheModelHidden) {
+    Own(100101, 7, 2);
+    ui().Open<Bag_Panel>();
+    TapOn(RowOf(7));
+    ASSERT_TRUE(ui().IsOpenWindow("EquipmentMsg_Panel"));
+    struct Case {
+        const char* name;
+        int32_t level;
+        std::function<void()> raise;
+    };
+    const Case cases[] = {
+        {"Eve_LevelUpEquipment", 3, [] { EventDispatcher::Dispatch(EventDefine::Eve_LevelUpEquipment); }},
+        {"Eve_AutoLevelAction", 6, [] { EventDispatcher::Dispatch(EventDefine::Eve_AutoLevelAction, int64_t{6}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inventory().SetEquipmentData(100101, 7, c.level);
+        c.raise();
+        EXPECT_EQ(ListedPieces(), (Listed{{100101, c.level}}));
+        EXPECT_EQ(Child(RowOf(7), "Level")->text(), engine::Format(Text("LV_1"), c.level));
+        EXPECT_FALSE(bag().Model->visible());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // piece, and the lowering bubble's refunds.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "bag_fixture.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "screens/EquipmentMsg_Panel/EquipmentMsg_Panel.h"
@@ -137,6 +139,31 @@ TEST_F(EquipmentMsgTest, LoweringListsWhatComesBack) {
     Reply("CSEquipageDecomposeAck", {{"ItemInfoList", JsonData::array({JsonData{{"Id", 2101}, {"Num", 2}}})}});
     EXPECT_FALSE(ui().IsOpenWindow("EquipmentMsg_Panel"));
     EXPECT_EQ(inventory().GetItemNum(2101), 2);
+}
+
+// A level beyond the cost table (the server's reader takes any 32-bit level): the refund is the
+// cost of every row the table has, and the sum stops at its last row instead of walking the
+// missing ones (2^31 - 1 would hang the game).
+TEST_F(EquipmentMsgTest, LoweringAHugeLevelSumsTheTableOnce) {
+    int64_t stones = 0, gold = 0;
+    for (const auto& row : DB::EquipmentNeedMaterialData::GetAll()) {
+        stones += row->WeaponNeedMaterialNum;
+        gold += row->NeedGold;
+    }
+    for (const int32_t level : {1000, INT32_MAX}) {
+        SCOPED_TRACE(level);
+        engine::Log::Clear();
+        const auto refund = EquipmentMsg_Panel::Refund(100101, level, true);
+        EXPECT_EQ(refund.materialNum, stones);
+        EXPECT_EQ(refund.gold, gold);
+        EXPECT_LE(engine::Log::CountLevel(engine::LogLevel::Error), 2u) << "only the missing row of the level itself";
+    }
+    Own(100101, 9, INT32_MAX);
+    detail().OpenEquipmentPanel(9, 100101, INT32_MAX);
+    TapOn(detail().Down_Level_Btn);
+    ASSERT_EQ(detail().Down_Quality->ListData->numChildren(), 3);
+    EXPECT_EQ(Child(detail().Down_Quality->ListData->GetChildAt(1), "MaterialNum")->text(), std::to_string(stones));
+    EXPECT_EQ(Child(detail().Down_Quality->ListData->GetChildAt(2), "MaterialNum")->text(), std::to_string(gold));
 }
 
 }  // namespace

@@ -140,6 +140,138 @@ TEST_F(MergeTest, OneKeyChoosesAMainPieceAndFillsItsSlots) {
     EXPECT_TRUE(bag().Model->visible());
 }
 
+// The material side, through the panel: the sample rule of the second-quality weapon asks for
+// three slots of another weapon of its tier or weapon stones (item 2101, a material stack).
+class MaterialMergeTest : public BagTest {
+  protected:
+    void SetUp() override {
+        BagTest::SetUp();
+        auto rule = DB::EquipmentData::Get(100102);
+        ASSERT_TRUE(rule && rule->AddQualityNeedID);
+        ASSERT_EQ(*rule->AddQualityNeedID, (std::vector<int32_t>{-1, kStone}));
+        ASSERT_EQ(rule->AddQualityNeedNum, 3);
+        Own(100102, kMain, 2);
+        Own(100102, kSpare, 1);
+        Own(100101, 6, 1);  // another tier: never offered
+        inventory().ChangeItemDatanum(kStone, 5);
+        ui().Open<Bag_Panel>();
+        TapOn(bag().Merge_Btn);
+    }
+    void ChooseMain() {
+        TapOn(RowOf(kMain));
+        ASSERT_EQ(bag().MergeControl->selectedIndex(), 2);
+    }
+    std::vector<ObjectPtr> Slots() { return bag().NeedEquipment_List->children(); }
+    std::string StoneCount() { return Child(MaterialRow(kStone), "MaterialNum")->text(); }
+    bool Gou(const ObjectPtr& row) { return Child(row, "Gou")->visible(); }
+
+    static constexpr int32_t kStone = 2101, kMain = 4, kSpare = 5;
+};
+
+TEST_F(MaterialMergeTest, PickingAMaterialTakesOneUnitAtOnceAndTheAnswerTakesNoMore) {
+    ChooseMain();
+    // The named material is offered beside the other piece of the tier; the last offered is on top.
+    ASSERT_TRUE(MaterialRow(kStone));
+    EXPECT_EQ(bag().DataList->GetChildAt(0).get(), MaterialRow(kStone).get());
+    EXPECT_EQ(bag().DataList->GetChildAt(1).get(), RowOf(kSpare).get());
+    EXPECT_TRUE(MaterialRow(kStone)->touchable());
+    EXPECT_FALSE(Child(MaterialRow(kStone), "lockICon")->visible());
+    EXPECT_FALSE(RowOf(6)->touchable());
+    ASSERT_EQ(Slots().size(), 3u);
+
+    // Two units, one tap each: the bag count goes down at once and the row can be tapped again.
+    for (int n = 1; n <= 2; ++n) {
+        TapOn(MaterialRow(kStone));
+        EXPECT_EQ(inventory().GetItemNum(kStone), 5 - n);
+        EXPECT_EQ(StoneCount(), std::to_string(5 - n));
+        EXPECT_EQ(bag().CurAddNum, n);
+        EXPECT_TRUE(MaterialRow(kStone)->touchable());
+        EXPECT_FALSE(Gou(MaterialRow(kStone)));
+    }
+    EXPECT_EQ(Page(Slots()[0], "IsEquimeent"), 1) << "a slot with the material look";
+    EXPECT_EQ(Child(Slots()[0], "MaterialNum")->text(), "") << "and no count";
+    EXPECT_EQ(Page(Slots()[2], "IsEquimeent"), 2);
+
+    // Un-picking the first slot gives its unit back and moves the filled slot to the front.
+    TapOn(Slots()[0]);
+    EXPECT_EQ(inventory().GetItemNum(kStone), 4);
+    EXPECT_EQ(StoneCount(), "4");
+    EXPECT_EQ(bag().CurAddNum, 1);
+    EXPECT_EQ(Page(Slots()[0], "IsEquimeent"), 1);
+    EXPECT_EQ(Page(Slots()[1], "IsEquimeent"), 2);
+    EXPECT_FALSE(Slots()[1]->touchable()) << "an emptied slot takes no taps";
+
+    // The piece, then the last unit: full; the material row is disabled with its tick.
+    TapOn(RowOf(kSpare));
+    TapOn(MaterialRow(kStone));
+    EXPECT_EQ(bag().CanmergeControl->selectedIndex(), 1);
+    EXPECT_FALSE(MaterialRow(kStone)->touchable());
+    EXPECT_TRUE(Gou(MaterialRow(kStone)));
+    TapOn(MaterialRow(kStone));
+    EXPECT_EQ(inventory().GetItemNum(kStone), 3) << "no unit beyond the slots";
+
+    TapOn(bag().MakeSureMerge_Btn);
+    auto sent = Sent("CSEquipageAddQualityReq");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["EquipageId"], kMain);
+    EXPECT_EQ(sent[0]["ItemInfoList"], JsonData::parse(R"([{"Id":2101,"Num":2}])"));
+    EXPECT_EQ(sent[0]["EquipageIdList"], JsonData::array({kSpare}));
+
+    Reply("CSEquipageAddQualityAck",
+          {{"EquipageInfo", {{"Id", kMain}, {"EquipageId", 100103}, {"IntensifyLevel", 2}, {"IsWear", 0}}}});
+    EXPECT_EQ(inventory().GetItemNum(kStone), 3) << "the picked units stay spent, nothing more is taken";
+    EXPECT_TRUE(ui().IsOpenWindow("MergeSuccess_Panel"));
+    EXPECT_EQ(StoneCount(), "3");
+}
+
+TEST_F(MaterialMergeTest, ResetAndLeavingGiveEveryPickedUnitBack) {
+    ChooseMain();
+    TapOn(MaterialRow(kStone));
+    TapOn(MaterialRow(kStone));
+    ASSERT_EQ(inventory().GetItemNum(kStone), 3);
+    TapOn(bag().CurEquipment_Btn->Root);  // reset: back to choosing the main piece
+    EXPECT_EQ(bag().MergeControl->selectedIndex(), 1);
+    EXPECT_EQ(inventory().GetItemNum(kStone), 5);
+    EXPECT_EQ(StoneCount(), "5");
+
+    ChooseMain();
+    TapOn(MaterialRow(kStone));
+    ASSERT_EQ(inventory().GetItemNum(kStone), 4);
+    TapOn(bag().CancelMerge_Btn);
+    EXPECT_EQ(bag().MergeControl->selectedIndex(), 0);
+    EXPECT_EQ(inventory().GetItemNum(kStone), 5);
+    EXPECT_TRUE(bag().CurEquipments.empty());
+}
+
+// The one-key fill takes the material first: as many units as the slots when the bag holds
+// enough, else every unit held and then pieces of the tier.
+TEST_F(MaterialMergeTest, TheAutoFillPutsInTheMaterialBeforePieces) {
+    struct Case {
+        const char* name;
+        int32_t stones;
+        std::vector<int32_t> picked;  // the picks' ids in order: item ids and unique ids
+        int32_t left;
+    };
+    const Case cases[] = {
+        {"enough stones for every slot", 5, {kStone, kStone, kStone}, 2},
+        {"one stone", 1, {kStone, kSpare}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapOn(bag().CancelMerge_Btn);
+        inventory().ChangeItemDatanum(kStone, c.stones - inventory().GetItemNum(kStone));
+        TapOn(bag().Merge_Btn);
+        ChooseMain();
+        TapOn(bag().OneKeyMerge_Btn);
+        std::vector<int32_t> picked;
+        for (const auto& pick : bag().CurEquipments) picked.push_back(pick.ID);
+        EXPECT_EQ(picked, c.picked);
+        EXPECT_EQ(inventory().GetItemNum(kStone), c.left);
+        EXPECT_EQ(bag().CanmergeControl->selectedIndex(), c.picked.size() == 3 ? 1 : 0);
+        if (c.picked.size() == 3) { EXPECT_TRUE(Gou(MaterialRow(kStone))); }
+    }
+}
+
 TEST_F(BagTest, TheRuleSlotsShowTheirTiersPictureAndOfferTheirPieces) {
     struct Case {
         int32_t part, quality;
@@ -210,7 +342,7 @@ TEST(MergeSuccessRowsTest, ANewSkillRowOnlyForTheFirstSkillTheOldPieceLacks) {
         EXPECT_EQ(rows[0].after, 10);
         EXPECT_EQ(rows[0].before, 20);
         EXPECT_EQ(rows[1].label, std::string("MaxHP"));
-        if (c.skill) EXPECT_EQ(rows[2].skill, c.skill);
+        if (c.skill) { EXPECT_EQ(rows[2].skill, c.skill); }
     }
 }
 

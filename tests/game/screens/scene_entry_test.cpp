@@ -6,6 +6,7 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
+#include "home/MainMenuScene.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/NoClick_Panel.h"
@@ -89,6 +90,17 @@ TEST_F(SceneEntryTest, ReEnteringTheSceneLeavesOneHandlerEach) {
     EXPECT_EQ(menu()._gCom->numChildren(), widgets);
     EXPECT_EQ(ui()._uIArray.size(), panels);
     EXPECT_TRUE(menu().IsShowing());
+}
+
+TEST_F(SceneEntryTest, TheProfileKeyOpensTheProfileOnlyForDevelopers) {
+    Enter();
+    engine::Keyboard::KeyDown('p');
+    eng().StepFrame();
+    EXPECT_FALSE(ui().IsOpenWindow("PlayerMessage_Panel"));
+    MainMenu_Start::SetDeveloperKeys(true);
+    engine::Keyboard::KeyDown('p');
+    eng().StepFrames(2);
+    EXPECT_TRUE(ui().IsOpenWindow("PlayerMessage_Panel"));
 }
 
 TEST_F(SceneEntryTest, TheBlockerKeysWorkOnlyForDevelopers) {

@@ -107,6 +107,24 @@ TEST_F(TavernTest, ATapAsksForTheOutputAndOnlyTheAnswerToATapOpensThePanel) {
     EXPECT_EQ(p.Reward_List->numChildren(), 0) << "the items went back to the pool";
 }
 
+// A count of pieces as large as the reader takes (2^31 - 1) lists no more than the panel's bound,
+// the stack after it included, and logs what was left out.
+TEST_F(TavernTest, AHugeCountOfPiecesIsListedUpToTheBound) {
+    Open(2, 1000, 58600, R"([{"Id":100101,"Num":2147483647},{"Id":2101,"Num":5}])");
+    auto& p = panel();
+    ASSERT_TRUE(p.IsShowing());
+    ASSERT_EQ(p.Reward_List->numChildren(), Tavern_Panel::MaxRewardItems);
+    EXPECT_EQ(Child(Cell(Tavern_Panel::MaxRewardItems - 1), "num")->text(), "LV 1");
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning,
+                                      "100101 x " + std::to_string(2147483647 - Tavern_Panel::MaxRewardItems)));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "2101 x 5"));
+    // Within the bound nothing is cut or logged.
+    engine::Log::Clear();
+    Open(2, 1000, 58600, R"([{"Id":100101,"Num":3},{"Id":2101,"Num":5}])");
+    EXPECT_EQ(p.Reward_List->numChildren(), 4);
+    EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Warning), 0u);
+}
+
 TEST_F(TavernTest, TheTimerCountsUpToSixteenHoursOnTheTick) {
     struct Case {
         int64_t span, elapsed;  // EndOutputTime - LastAssetsTime, now - LastAssetsTime

@@ -19,7 +19,7 @@ class SdkTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Settings settings;
+        game::Settings settings;
         settings.sdkAppId = "app-id-1";
         settings.sdkAppKey = "attribution-key-22chars";
         settings.sdkAppSecret = "very-secret";

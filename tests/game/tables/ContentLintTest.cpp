@@ -253,8 +253,15 @@ TEST_F(ContentLintTest, ItemsAndEquipmentReferToEachOther) {
         ExpectRows<DB::ActorSkillData>(row->EquipmentSkill, Where(*row, "EquipmentSkill"));
         const bool canMerge = DB::AtOr(row->AddQualityNeedID, 0, 0) != 0;
         if (canMerge) {
-            for (int32_t need : DB::Items(row->AddQualityNeedID))
+            for (int32_t need : DB::Items(row->AddQualityNeedID)) {
                 if (need > 0) ExpectRow<DB::ItemData>(need, Where(*row, "AddQualityNeedID"));
+                // The merge list offers only material stacks (item type 2): any other item
+                // could never be put in.
+                if (need > 0 && need < 100000)
+                    if (auto item = DB::ItemData::Get(need)) {
+                        EXPECT_EQ(item->Type, 2) << Where(*row, "AddQualityNeedID") << ": item " << need;
+                    }
+            }
             ExpectRow<DB::EquipmentData>(row->NextQualityItem, Where(*row, "NextQualityItem"));
             EXPECT_GT(row->AddQualityNeedNum, 0) << Where(*row, "AddQualityNeedNum");
         }
@@ -262,7 +269,9 @@ TEST_F(ContentLintTest, ItemsAndEquipmentReferToEachOther) {
             ExpectRow<DB::EquipmentData>(lower, Where(*row, "DownQualityNeedID"));
             ExpectRow<DB::ItemData>(DB::AtOr(row->DownQualityNeedID, 2, 0), Where(*row, "DownQualityNeedID"));
         }
-        ExpectRow<DB::EquipmentNeedMaterialData>(row->IntensifyMax - 1, Where(*row, "IntensifyMax"));
+        // The detail panel reads the row of the piece's own level, the maximum included.
+        for (int32_t level = 1; level <= row->IntensifyMax; ++level)
+            ExpectRow<DB::EquipmentNeedMaterialData>(level, Where(*row, "IntensifyMax"));
     }
     // Every part in every quality.
     for (int32_t part = 1; part <= 6; ++part)

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/assets/ZipHelper.h"
 #include "support/engine_fixture.h"
@@ -17,7 +17,7 @@ TEST(StreamingTablesTest, EveryTableLoadsFromTheBuiltBundles) {
     const auto streaming = testing_support::BuildDir() / "app/streaming";
     if (!std::filesystem::exists(streaming / "asset_list.bytes"))
         GTEST_SKIP() << "the streaming target is not built";
-    auto settings = engine::Settings::Load(testing_support::SourceDir() / "config/settings.json");
+    auto settings = game::Settings::Load(testing_support::SourceDir() / "config/settings.json");
     ASSERT_TRUE(settings);
     ASSERT_TRUE(ZipHelper::Configure(settings->assetKey, settings->assetIV));
 

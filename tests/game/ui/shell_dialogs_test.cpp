@@ -33,12 +33,15 @@ class ShellTest : public UiGameTest {
             KeyedHandler<float>(this, "progress",
                                 std::function<void(float)>([this](float v) { progress.push_back(v); })),
             true);
+        // The session's login, as the boot installs it.
+        Loading_Panel::SetLogIn([this] { ++logIns; });
     }
     UIManager& ui() { return *UIManager::Instance(); }
     MakeSure_Panel& dialog() { return *ui().GetUI<MakeSure_Panel>(); }
-    size_t LoginRequests() { return engine::Log::Count("登陆地址"); }
+    size_t LoginRequests() const { return logIns; }
 
     int finishes = 0;
+    size_t logIns = 0;
     std::vector<float> progress;
 };
 

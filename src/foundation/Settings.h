@@ -1,12 +1,13 @@
 #pragma once
-// Build settings read at run time from config/settings.json (or --settings FILE).
+// The game's settings, read at run time from config/settings.json beside the executable (or the
+// file --settings names).
 // Secrets (keys, IVs, SDK secrets) are never logged.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace game {
 
 struct ServerAddress {
     std::string scheme = "http";
@@ -29,8 +30,8 @@ struct Settings {
     // Reads the file; on any error logs it (without secret values) and returns nothing.
     static std::optional<Settings> Load(const std::filesystem::path& file);
     static std::optional<Settings> Parse(const std::string& text, const std::string& origin);
-    // The settings file that ships beside the executable, or in the source tree.
+    // The settings file that ships beside the executable.
     static std::filesystem::path DefaultFile();
 };
 
-}  // namespace engine
+}  // namespace game

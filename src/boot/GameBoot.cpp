@@ -1,4 +1,4 @@
-#include "app/game_boot.h"
+#include "boot/GameBoot.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,7 +15,7 @@
 
 namespace game {
 
-GameBoot::GameBoot(engine::Settings settings, AppOptions options)
+GameBoot::GameBoot(game::Settings settings, BootOptions options)
     : settings_(std::move(settings)), options_(std::move(options)) {}
 
 bool GameBoot::Start() {

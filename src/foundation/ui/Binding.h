@@ -84,4 +84,55 @@ inline void SelectPage(const ControllerPtr& controller, int page) {
     if (controller) controller->SetSelectedIndex(page);
 }
 
+// ---- member tables
+// A binding names each member once, in a table macro of (kind, name) entries, each named as the
+// child, controller or transition it binds:
+//   #define DIALOG_MEMBERS(M) M(Controller, OneBtnControl) M(Button, Close_Btn) M(As<Cell>, Weapon)
+// UI_MEMBERS(table) declares the fields, each of its kind's pointer type; UI_BIND_MEMBERS(table,
+// root) binds each one from `root` (a missing child leaves its field empty).
+namespace member_kind {
+
+template <class T>
+struct Child {
+    using Ptr = std::shared_ptr<T>;
+    static Ptr Bind(const ComponentPtr& root, std::string_view name) { return BindChild<T>(root, name); }
+};
+using Button = Child<engine::ui::Button>;
+using Component = Child<engine::ui::Component>;
+using Graph = Child<engine::ui::Graph>;
+using Group = Child<engine::ui::Group>;
+using Image = Child<engine::ui::Image>;
+using List = Child<engine::ui::List>;
+using Loader = Child<engine::ui::Loader>;
+using Progress = Child<engine::ui::ProgressBar>;
+using RichText = Child<engine::ui::RichTextField>;
+using Text = Child<engine::ui::TextField>;
+using TextInput = Child<engine::ui::TextInput>;
+
+struct Controller {
+    using Ptr = ControllerPtr;
+    static Ptr Bind(const ComponentPtr& root, std::string_view name) { return BindController(root, name); }
+};
+struct Transition {
+    using Ptr = std::shared_ptr<engine::ui::Transition>;
+    static Ptr Bind(const ComponentPtr& root, std::string_view name) { return BindTransition(root, name); }
+};
+// A child wrapped in its own binding B.
+template <class B>
+struct As {
+    using Ptr = std::shared_ptr<B>;
+    static Ptr Bind(const ComponentPtr& root, std::string_view name) { return BindAs<B>(root, name); }
+};
+
+}  // namespace member_kind
+
 }  // namespace UI_Project
+
+#define UI_MEMBER_FIELD_(kind, name) ::UI_Project::member_kind::kind::Ptr name;
+#define UI_MEMBER_BIND_(kind, name) name = ::UI_Project::member_kind::kind::Bind(ui_member_root_, #name);
+#define UI_MEMBERS(table) table(UI_MEMBER_FIELD_)
+#define UI_BIND_MEMBERS(table, root)                  \
+    do {                                              \
+        const ::UI_Project::ComponentPtr ui_member_root_ = (root); \
+        table(UI_MEMBER_BIND_)                        \
+    } while (0)

@@ -1,4 +1,4 @@
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,20 +7,16 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
-#ifndef GAME_SOURCE_DIR
-#define GAME_SOURCE_DIR "."
-#endif
+namespace game {
 
-namespace engine {
+using engine::Log;
+using engine::ReadFile;
 
 std::filesystem::path Settings::DefaultFile() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "config" / "settings.json";
-        if (std::filesystem::exists(beside)) return beside;
-    }
-    return std::filesystem::path(GAME_SOURCE_DIR) / "config" / "settings.json";
+    const auto dir = ec ? std::filesystem::current_path() : exe.parent_path();
+    return dir / "config" / "settings.json";
 }
 
 std::optional<Settings> Settings::Load(const std::filesystem::path& file) {
@@ -82,4 +78,4 @@ std::optional<Settings> Settings::Parse(const std::string& text, const std::stri
     return s;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/settings.h"
+#include "foundation/Settings.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ TEST(Settings, BattleOverTimeout) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
-        auto settings = engine::Settings::Parse(base + c.member + "}", "test");
+        auto settings = game::Settings::Parse(base + c.member + "}", "test");
         ASSERT_EQ(settings.has_value(), c.expected.has_value());
-        if (settings) EXPECT_EQ(settings->battleOverTimeout, *c.expected);
+        if (settings) { EXPECT_EQ(settings->battleOverTimeout, *c.expected); }
     }
 }
 
