@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/net/net_context.h"
 #include "engine/net/websocket_client.h"
+#include "tools/test_server/received_frame.h"
 #include "tools/test_server/test_server.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/record_io.h"
 #include "fuzz/leak_check.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/asset_bundle.h"

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 #include "engine/ui/package.h"
 #include "foundation/events/AEventMgr.h"
 #include "foundation/ui/UIManager.h"

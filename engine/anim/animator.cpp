@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/json/record_io.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/anim_system.h"
 #include "engine/core/log.h"
+#include "engine/json/record_io.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The asset kinds a bundle holds, apart from templates (object_template.h).
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

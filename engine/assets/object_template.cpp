@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 
 namespace engine {
 namespace {

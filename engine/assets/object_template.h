@@ -8,6 +8,7 @@
 //    "children":[{"name":"Shadow"}]}
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

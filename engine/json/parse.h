@@ -31,7 +31,7 @@ std::optional<OrderedJson> ParseOrdered(std::string_view text, const ParseOption
                                         std::string* error = nullptr);
 
 // Parse and map in one: no value when the text does not parse or does not fit T. Failures are
-// logged (when options.log) with the member path.
+// logged (when options.log) with the member path. Defined in record_io.h.
 template <class T>
 std::optional<T> ReadText(std::string_view text, const ReadOptions& readOptions = {},
                           const ParseOptions& options = {}, std::string* error = nullptr);
@@ -49,19 +49,5 @@ std::optional<std::string_view> RawMemberText(std::string_view text, std::string
 size_t ScanStringEnd(std::string_view text, size_t begin);
 size_t ScanValueEnd(std::string_view text, size_t begin);
 bool KeyLiteralIs(std::string_view literal, std::string_view key);
-
-template <class T>
-std::optional<T> ReadText(std::string_view text, const ReadOptions& readOptions, const ParseOptions& options,
-                          std::string* error) {
-    auto tree = ParseOrdered(text, options, error);
-    if (!tree) return std::nullopt;
-    Error err;
-    auto value = ReadAs<T>(*tree, &err, readOptions);
-    if (!value) {
-        if (error) *error = err.ToString();
-        if (options.log) LogReadFailure(options, err, text);
-    }
-    return value;
-}
 
 }  // namespace engine::json

@@ -1,5 +1,7 @@
 #include "engine/json/record.h"
 
+#include "engine/json/record_io.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -76,4 +78,12 @@ OrderedJson FloatToJson(float f) {
 }
 
 }  // namespace detail
+
+#define ENGINE_JSON_BUILD_LEAF(T)                                                             \
+    template bool detail::ReadValue<T, Json>(const Json&, T&, Error&, const ReadOptions&);    \
+    template bool detail::ReadValue<T, OrderedJson>(const OrderedJson&, T&, Error&, const ReadOptions&); \
+    template OrderedJson detail::WriteValue<T>(const T&);
+ENGINE_JSON_LEAVES(ENGINE_JSON_BUILD_LEAF)
+#undef ENGINE_JSON_BUILD_LEAF
+
 }  // namespace engine::json

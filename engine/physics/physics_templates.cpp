@@ -1,6 +1,7 @@
 // Template fields of the physics components, read through the checked record mapper.
 #include "engine/physics/physics_templates.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 
 namespace engine::render_detail {
 

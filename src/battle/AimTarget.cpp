@@ -1,6 +1,7 @@
 #include "battle/AimTarget.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"

@@ -9,6 +9,7 @@
 #include "battle/PlayerBattleManager.h"
 #include "engine/core/engine.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 #include "engine/ui/list.h"
 #include "engine/ui/scroll_pane.h"
 #include "foundation/BaseUtility.h"

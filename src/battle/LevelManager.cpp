@@ -16,6 +16,7 @@
 #include "battle/PlayerSkillManager.h"
 #include "engine/core/engine.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"

@@ -1,6 +1,7 @@
 #include "battle/LineCtrler.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"

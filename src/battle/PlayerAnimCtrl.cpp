@@ -1,6 +1,7 @@
 #include "battle/PlayerAnimCtrl.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace {
 void CollectAnimators(engine::GameObject& o, std::vector<engine::ComponentRef<engine::Animator>>& out) {

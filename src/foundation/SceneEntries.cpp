@@ -1,5 +1,7 @@
 #include "foundation/SceneEntries.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/object_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"

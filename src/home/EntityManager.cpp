@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/LogUtility.h"

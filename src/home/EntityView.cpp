@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/json/record_io.h"
 #include "engine/render/renderer.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/json/record_io.h"
 #include "engine/render/renderer.h"
 #include "foundation/Callback.h"
 #include "foundation/EventDefine.h"

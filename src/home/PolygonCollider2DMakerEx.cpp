@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/geometry/geometry.h"
+#include "engine/json/record_io.h"
 #include "foundation/LogUtility.h"
 
 using engine::Vector2;

@@ -1,5 +1,9 @@
 #include "tables/LanguageData.h"
 
+#include "tables/TableLoader.h"
+
+DB_TABLE_LOADER(DB::LanguageData)
+
 namespace DB {
 
 std::string LanguageText(const std::string& key) {

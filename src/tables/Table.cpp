@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/parse.h"
+#include <nlohmann/json.hpp>
+
 
 namespace DB::detail {
 

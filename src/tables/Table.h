@@ -106,22 +106,12 @@ class Table {
     }
 
     // Reads the table from the text asset named like the class. False (logged) on any failure.
-    static bool Load() {
-        auto text = TableSource::Read(std::string(Row::TableName));
-        if (!text) return false;
-        return LoadFromText(*text);
-    }
+    // (The loading members are defined in TableLoader.h and built once per row class.)
+    static bool Load();
 
     // Parses the text into new rows and makes them the table's content; false (logged, the
     // previous content kept) when the text is not a valid table.
-    static bool LoadFromText(std::string_view text, const LoadOptions& options = {}) {
-        try {
-            return Commit(text, options);
-        } catch (const std::exception& e) {
-            detail::LogLoadFailure(Row::TableName, e.what());
-            return false;
-        }
-    }
+    static bool LoadFromText(std::string_view text, const LoadOptions& options = {});
 
     // Empties the table; the next read loads it again.
     static void Unload() {
@@ -140,28 +130,7 @@ class Table {
     }
 
   private:
-    static bool Commit(std::string_view text, const LoadOptions& options) {
-        struct Context {
-            std::vector<RowPtr> rows;
-        } ctx;
-        detail::RowReader reader{&ctx, [](void* c, const engine::json::OrderedJson& value,
-                                          const engine::json::ReadOptions& ro, engine::json::Error& err) {
-                                     auto row = std::make_shared<Row>();
-                                     if (!engine::json::Read(value, *row, &err, ro)) return false;
-                                     static_cast<Context*>(c)->rows.push_back(std::move(row));
-                                     return true;
-                                 }};
-        size_t count = 0;
-        if (!detail::ParseTable(Row::TableName, text, options, count, reader)) return false;
-        std::unordered_map<Key, RowPtr> map;
-        map.reserve(ctx.rows.size());
-        for (const auto& row : ctx.rows) map[row->id] = row;  // a later duplicate key wins
-        auto list = std::make_shared<const std::vector<RowPtr>>(std::move(ctx.rows));
-        auto& s = State();  // list and map change together, after everything has been read
-        s.list = std::move(list);
-        s.map = std::move(map);
-        return true;
-    }
+    static bool Commit(std::string_view text, const LoadOptions& options);
 
     struct Storage {
         std::shared_ptr<const std::vector<RowPtr>> list = std::make_shared<const std::vector<RowPtr>>();

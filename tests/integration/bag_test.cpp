@@ -2,6 +2,7 @@
 // bar, wears a better weapon, levels it, merges three first-quality weapons and sees the result, then
 // merges the worn second-quality one with weapon stones.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/ui/UIManager.h"
 #include "integration/startup_fixture.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "battle/BattleTrace.h"
 #include "battle/EffectManager.h"

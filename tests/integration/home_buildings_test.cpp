@@ -3,6 +3,7 @@
 // long press; the server records both requests and settles them with its home notification.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/ui/root.h"

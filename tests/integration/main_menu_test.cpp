@@ -2,6 +2,7 @@
 // requests, and the shop played through the hit test.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/log.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "battle/LevelManager.h"
 #include "engine/core/files.h"
@@ -25,6 +26,7 @@
 #include "tables/LanguageData.h"
 #include "tables/TableSource.h"
 #include "tools/test_server/fixtures/PlayerFixtures.h"
+#include "tools/test_server/received_frame.h"
 #include "tools/test_server/test_server.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "support/engine_fixture.h"
 #include "tables/LanguageData.h"
 #include "tools/test_server/fixtures/PlayerFixtures.h"
+#include "tools/test_server/received_frame.h"
 #include "tools/test_server/test_server.h"
 
 namespace integration {

@@ -29,6 +29,7 @@
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

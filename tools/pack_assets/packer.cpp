@@ -12,6 +12,7 @@
 #include "engine/codec/sha256.h"
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 #include "foundation/assets/AssetManifest.h"
 
 namespace pack {

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 
+#include "tools/test_server/received_frame.h"
 #include "tools/test_server/test_server.h"
 
 namespace test_server {

@@ -1,8 +1,10 @@
 #include "tools/test_server/test_server.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "tools/test_server/received_frame.h"
 #include "tools/test_server/server_internal.h"
 
 namespace test_server {

@@ -4,7 +4,9 @@
 // It runs on a given I/O context: in tests the client's own (engine::NetContext::Current().io(),
 // port 0, then ask the bound port); as the test_server executable on a loop of its own.
 // It binds 127.0.0.1 only.
-#include <nlohmann/json.hpp>
+// This header sees JSON only as a declared type (the tests that build or read bodies include
+// nlohmann's header themselves); a received frame is in received_frame.h.
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -31,15 +33,7 @@ struct Options {
     std::string tlsPrivateKeyPem;
 };
 
-struct ReceivedFrame {
-    int connection = 0;
-    bool binary = true;
-    std::string bytes;
-    // One JSON object with exactly one member, whose value is an object.
-    bool parsed = false;
-    std::string name;  // the first member's name, when the text was a JSON object
-    Json body;
-};
+struct ReceivedFrame;  // received_frame.h
 
 struct LoginRequest {
     std::string method;

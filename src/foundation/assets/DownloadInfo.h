@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/assets/AssetManifest.h"
@@ -23,15 +24,6 @@ struct DownloadInfo {
         engine::json::Member("finishList", &DownloadInfo::finishList));
 
     // Nothing (logged) when the text is not a record; unsafe bundle names are dropped.
-    static std::optional<DownloadInfo> Parse(std::string_view text) {
-        engine::json::ParseOptions po;
-        po.what = "download_info";
-        auto d = engine::json::ReadText<DownloadInfo>(text, {}, po);
-        if (!d) return std::nullopt;
-        asset_manifest::DropUnsafeRows(d->serverAssetManifest, "download_info");
-        asset_manifest::DropUnsafeNames(d->downloadList, "download_info (downloadList)");
-        asset_manifest::DropUnsafeNames(d->finishList, "download_info (finishList)");
-        return d;
-    }
-    std::string ToJson() const { return engine::json::Write(*this).dump(); }
+    static std::optional<DownloadInfo> Parse(std::string_view text);
+    std::string ToJson() const;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/text_format.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/LogUtility.h"
 #include "foundation/audio/AudioManager.h"

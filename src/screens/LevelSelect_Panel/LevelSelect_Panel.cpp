@@ -1,6 +1,7 @@
 #include "screens/LevelSelect_Panel/LevelSelect_Panel.h"
 
 #include "engine/core/text_format.h"
+#include "engine/json/record_io.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"

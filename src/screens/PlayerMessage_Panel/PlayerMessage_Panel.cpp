@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.h"
+#include "engine/json/record_io.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"

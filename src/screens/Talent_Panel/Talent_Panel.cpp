@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/record_io.h"
 #include "engine/ui/package.h"
 #include "engine/ui/scroll_pane.h"
 #include "foundation/EventDefine.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/text_format.h"
+#include "engine/json/record_io.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"

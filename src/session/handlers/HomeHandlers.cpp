@@ -1,5 +1,6 @@
 #include "session/handlers/HomeHandlers.h"
 
+#include "engine/json/record_io.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "player/PlayerMessageManager.h"

@@ -1,5 +1,6 @@
 #include "session/handlers/UnroutedHandlers.h"
 
+#include "engine/json/record_io.h"
 #include "session/messages/Answers.h"
 
 void API_CSCarryPetAck::OnDataChange(const std::string&, const std::string&) {}

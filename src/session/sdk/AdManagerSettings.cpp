@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 #include "foundation/LogUtility.h"
 #include "session/SessionSettings.h"
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 
 namespace json = engine::json;
 

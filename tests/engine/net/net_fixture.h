@@ -12,6 +12,7 @@
 #include "engine/net/net_context.h"
 #include "engine/net/websocket_client.h"
 #include "support/engine_fixture.h"
+#include "tools/test_server/received_frame.h"
 #include "tools/test_server/test_server.h"
 
 namespace net_testing {

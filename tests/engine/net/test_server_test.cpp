@@ -1,5 +1,6 @@
 // The loopback server is a test peer; these tests pin down what other tests rely on.
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/net/http_client.h"
 

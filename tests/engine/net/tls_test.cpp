@@ -1,6 +1,8 @@
 #include "engine/net/http_client.h"
 #include "net_fixture.h"
 #include "test_certificate.h"
+#include <nlohmann/json.hpp>
+
 
 using engine::HttpClient;
 using engine::HttpResult;

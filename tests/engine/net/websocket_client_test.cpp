@@ -1,4 +1,5 @@
 #include <boost/asio/ip/tcp.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
 #include "net_fixture.h"

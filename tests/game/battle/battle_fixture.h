@@ -29,6 +29,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 #include "engine/physics/physics_templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"

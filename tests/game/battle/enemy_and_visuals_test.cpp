@@ -2,6 +2,7 @@
 // the battle visuals' lifetimes and turns.
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "battle/AnimBase.h"
 #include "battle/BattleEffectManager.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 #include "player/records/BattleData.h"
 #include "player/records/BuildInfo.h"
 #include "player/records/BuildOutputInfo.h"

@@ -1,5 +1,6 @@
 // The bag's merge mode, its rule's slots and offers, and the merge result's reveal.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "bag_fixture.h"
 #include "engine/core/log.h"

@@ -2,6 +2,7 @@
 // tip, and the rename: its request when the name field loses the focus, and the model taking the
 // name only from an accepted answer.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"

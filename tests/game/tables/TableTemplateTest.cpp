@@ -8,6 +8,7 @@
 #include "tables/DBLoader.h"
 #include "tables/ItemData.h"
 #include "tables/LanguageData.h"
+#include "tables/TableLoader.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ namespace {
 struct SnippetData : DB::Table<SnippetData> {
     DB_ROW(SnippetData, SNIPPET_COLUMNS)
 };
+
+}  // namespace
+
+DB_TABLE_LOADER(SnippetData)
+
+namespace {
 
 class TableTest : public testing_support::EngineTest {
   protected:
