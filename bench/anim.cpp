@@ -67,7 +67,8 @@ struct Bare {
     void Frame() {
         for (auto& it : items) {
             it.elapsed += 1.0 / 60.0;
-            const float e = engine::EaseValue(engine::Ease::OutQuad, static_cast<float>(it.elapsed / kLongTween));
+            const float e =
+                engine::EaseValue(engine::Ease::OutQuad, static_cast<float>(it.elapsed / kLongTween));
             it.object->SetWorldPosition(it.start + it.change * e);
         }
     }

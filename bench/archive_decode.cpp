@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
-#include <zlib.h>
-
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cmath>
@@ -29,7 +28,7 @@ const std::string kKey = "Kx7pQ2mZ";
 const std::string kIV = "r4Tb9LwE";
 
 struct Archive {
-    std::string list;                  // DES(GZip(JSON))
+    std::string list;  // DES(GZip(JSON))
     std::vector<std::string> names;
     std::vector<std::string> bundles;  // DES(ABX1)
     size_t bytes = 0;
@@ -67,7 +66,8 @@ const Archive& TheArchive() {
         std::vector<engine::Abx1Entry> sounds;
         for (int s = 0; s < 20; ++s) {
             std::string pcm(60000, '\0');
-            for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = char(128 + 60 * std::sin(double(i) * (s + 1) / 50.0));
+            for (size_t i = 0; i < pcm.size(); ++i)
+                pcm[i] = char(128 + 60 * std::sin(double(i) * (s + 1) / 50.0));
             sounds.push_back({engine::AssetKind::Raw, "sound" + std::to_string(s), pcm});
         }
         add("sounds", sounds);
@@ -121,7 +121,8 @@ double Timed(benchmark::State& state, F&& body) {
         body();
         ++n;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(n ? n : 1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+           double(n ? n : 1);
 }
 
 void BM_RawNettleAndZlib(benchmark::State& state) {
@@ -168,7 +169,8 @@ void BM_AssetBundleManagerFromDisk(benchmark::State& state) {
         ZipHelper::Configure(kKey, kIV);
         const std::string dir = AssetBundleManager::PersistentDataPath();
         engine::WriteFileAtomic(dir + "/asset_list.bytes", a.list);
-        for (size_t i = 0; i < a.bundles.size(); ++i) engine::WriteFileAtomic(dir + "/" + a.names[i], a.bundles[i]);
+        for (size_t i = 0; i < a.bundles.size(); ++i)
+            engine::WriteFileAtomic(dir + "/" + a.names[i], a.bundles[i]);
         for (auto _ : state) {
             auto* m = AssetBundleManager::Instance();
             m->Initialized = false;

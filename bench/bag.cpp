@@ -14,9 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -61,8 +60,14 @@ struct FullBag {
             // 194 more materials beside the six stones, so that the bag can hold 200 stacks.
             auto rows = nlohmann::json::parse(*text);
             for (int32_t id = kFirstExtra; id < kFirstExtra + 194; ++id)
-                rows.push_back({{"id", id}, {"Name", "M"}, {"Dec", ""}, {"Prefab", ""}, {"Type", 2},
-                                {"RarityIcon", "Rarity_2"}, {"CircleIcon", "Circle_2"}, {"Icon", "Icon_Mat_Weapon"},
+                rows.push_back({{"id", id},
+                                {"Name", "M"},
+                                {"Dec", ""},
+                                {"Prefab", ""},
+                                {"Type", 2},
+                                {"RarityIcon", "Rarity_2"},
+                                {"CircleIcon", "Circle_2"},
+                                {"Icon", "Icon_Mat_Weapon"},
                                 {"CanADD", 1}});
             return rows.dump();
         });
@@ -76,7 +81,8 @@ struct FullBag {
         inventory->Initialize();
         const auto pieces = DB::EquipmentData::GetAll();
         for (int i = 0; i < 500; ++i)
-            inventory->ChangeEquipmentDatanum(pieces[static_cast<size_t>(i) % pieces.size()]->id, 10000 + i, 1, 1 + i % 9);
+            inventory->ChangeEquipmentDatanum(pieces[static_cast<size_t>(i) % pieces.size()]->id, 10000 + i,
+                                              1, 1 + i % 9);
         for (int32_t id = 2101; id <= 2106; ++id) inventory->ChangeItemDatanum(id, 5);
         for (int32_t id = kFirstExtra; id < kFirstExtra + 194; ++id) inventory->ChangeItemDatanum(id, 3);
         bag = UIManager::Instance()->GetUI<UI_Project::Bag_Panel>();

@@ -21,9 +21,9 @@
 #include "boot/GameServices.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "foundation/Settings.h"
 #include "engine/net/net_context.h"
 #include "engine/ui/script.h"
+#include "foundation/Settings.h"
 #include "tools/test_server/fixtures/PlayerFixtures.h"
 #include "tools/test_server/test_server.h"
 

@@ -44,13 +44,14 @@ struct BattleWorld {
         std::vector<engine::Abx1Entry> entries;
         for (const auto& f : std::filesystem::directory_iterator(kContent / "templates"))
             if (f.path().extension() == ".json")
-                entries.push_back({engine::AssetKind::Template, f.path().stem().string(), *engine::ReadFile(f.path())});
+                entries.push_back(
+                    {engine::AssetKind::Template, f.path().stem().string(), *engine::ReadFile(f.path())});
         auto bundle = engine::AssetBundle::LoadFromMemory(*engine::WriteAbx1(entries), "templates");
         auto* assets = AssetBundleManager::Instance();
         assets->bundleList["templates"] = bundle;
         for (const auto& e : entries) assets->AssetNameToBundleList[e.name] = bundle;
-        engine::ui::Packages::Current().AddFromText(*engine::ReadFile(kContent / "ui/FGUI/FightUIPackage.json"),
-                                                    "FGUI/FightUIPackage");
+        engine::ui::Packages::Current().AddFromText(
+            *engine::ReadFile(kContent / "ui/FGUI/FightUIPackage.json"), "FGUI/FightUIPackage");
         UIManager::Instance()->Initialize();
         engine::RegisterPhysicsComponents();
         engine::RegisterAnimComponents();
@@ -142,7 +143,8 @@ void BM_EnemyTurnOnAFullBoard(benchmark::State& state) {
     }
     using us = std::chrono::duration<double, std::micro>;
     state.counters["us"] = turns ? us(turn).count() / static_cast<double>(turns) : 0.0;
-    state.counters["ratio"] = plain.count() > 0 ? static_cast<double>(turn.count()) / static_cast<double>(plain.count()) : 0.0;
+    state.counters["ratio"] =
+        plain.count() > 0 ? static_cast<double>(turn.count()) / static_cast<double>(plain.count()) : 0.0;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // one whose objects each run a routine, at 10,000 and at 20,000 objects; "ratio" is the second
 // over the first (goal: at most 2.2, that is linear). Times are the thread's CPU time.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <memory>

@@ -38,7 +38,8 @@ struct Map {
     std::vector<PolygonCollider2DMakerEx*> fixed;
 
     explicit Map(int extraBuildings) {
-        if (auto text = engine::ReadFile(std::filesystem::path(GAME_SOURCE_DIR) / "content/tables/BuildingData.json"))
+        if (auto text =
+                engine::ReadFile(std::filesystem::path(GAME_SOURCE_DIR) / "content/tables/BuildingData.json"))
             DB::BuildingData::LoadFromText(*text);
         engine::ui::Root::Get();
         home_map::Build();

@@ -4,12 +4,11 @@
 // "p99_vs_bare" is its p99 over the bare echo's p99 from the same run (1.0: no overhead).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -35,7 +34,9 @@ double gBareP99 = 0;
 
 struct Samples {
     std::vector<double> us;
-    void Add(Clock::time_point t0) { us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count()); }
+    void Add(Clock::time_point t0) {
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
     double At(double q) {
         if (us.empty()) return 0;
         std::sort(us.begin(), us.end());

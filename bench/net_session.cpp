@@ -15,7 +15,7 @@
 namespace {
 
 class NullSocket : public SessionSocket {
-public:
+  public:
     void Connect(const std::string&) override {}
     bool IsOpen() const override { return true; }
     bool SendBinary(std::string_view) override { return true; }

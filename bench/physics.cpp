@@ -4,6 +4,8 @@
 // the same number of times; after each step every ball is brought back to its speed, as the
 // ball's behaviour does every frame. "us_per_step" is the time of one fixed step; "cost_ratio" is ours
 // over bare Box2D's (goals: under 500 us, at most 1.3).
+#include "engine/physics/physics.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -15,7 +17,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/physics/physics.h"
 
 namespace {
 
@@ -50,9 +51,11 @@ const Board& TheBoard() {
         b.statics.push_back({{0, -7.5f}, {10, 1}});
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 6; ++x)
-                b.statics.push_back({{-3.34f + 1.35f * float(x), 2.77f - 1.285f * float(y)}, {1.2f, 1.15f}, false, true});
+                b.statics.push_back(
+                    {{-3.34f + 1.35f * float(x), 2.77f - 1.285f * float(y)}, {1.2f, 1.15f}, false, true});
         std::mt19937 rng(11);
-        std::uniform_real_distribution<float> px(left + 0.3f, right - 0.3f), py(-6.2f, -5.8f), angle(0.3f, 2.84f);
+        std::uniform_real_distribution<float> px(left + 0.3f, right - 0.3f), py(-6.2f, -5.8f),
+            angle(0.3f, 2.84f);
         for (int i = 0; i < kBalls; ++i) {
             const float a = angle(rng);
             b.balls.push_back({{px(rng), py(rng)}, {kSpeed * std::cos(a), kSpeed * std::sin(a)}});
@@ -70,7 +73,8 @@ double SecondsPerStep(benchmark::State& state, F&& step) {
         step();
         ++n;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(n ? n : 1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+           double(n ? n : 1);
 }
 
 double gBareSecondsPerStep = 0;
@@ -145,7 +149,8 @@ void BM_EnginePhysics(benchmark::State& state) {
     auto blockRoot = engine::GameObject::Create("BlockRoot");
     auto bulletRoot = engine::GameObject::Create("BulletRoot");
     for (const Rect& r : board.statics) {
-        auto obj = engine::GameObject::Create(r.block ? "Block" : "Wall", r.block ? blockRoot.get() : nullptr);
+        auto obj =
+            engine::GameObject::Create(r.block ? "Block" : "Wall", r.block ? blockRoot.get() : nullptr);
         obj->tag = r.block ? "Block" : (r.trigger ? "Destroy" : "Wall");
         obj->layer = r.block ? 9 : 0;
         obj->transform().position = r.center;
@@ -177,7 +182,8 @@ void BM_EnginePhysics(benchmark::State& state) {
     state.counters["us_per_step"] = ours * 1e6;
     if (gBareSecondsPerStep > 0) state.counters["cost_ratio"] = ours / gBareSecondsPerStep;
     int inside = 0;  // balls still on the field: nothing tunnelled out
-    for (auto* rb : bodies) inside += std::fabs(rb->position().x) < 4.6f && rb->position().y > -7.1f && rb->position().y < 3.5f;
+    for (auto* rb : bodies)
+        inside += std::fabs(rb->position().x) < 4.6f && rb->position().y > -7.1f && rb->position().y < 3.5f;
     state.counters["balls_on_field"] = inside;
 }
 BENCHMARK(BM_EnginePhysics)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);

@@ -10,22 +10,24 @@
 // packages (the loading art, a grid of 48 icons on their grade backdrops with captions, a bar of
 // currencies, the confirmation dialog on top); the main menu's map (the home map's three tile
 // layers and its buildings, as the scene builds them, under the main menu panel); the same map
-// while its camera zooms in and out (a new size of every picture each frame); and a battle's world (the chapter background, a full board of 42 blocks, 200 balls in flight and the
-// hero). The world's pictures are the ones the build renders (build/content/sprites), in a
-// bundle as the game ships them. BENCH_WINDOW_SHOTS=<folder> keeps a picture of each screen.
+// while its camera zooms in and out (a new size of every picture each frame); and a battle's world (the
+// chapter background, a full board of 42 blocks, 200 balls in flight and the hero). The world's pictures are
+// the ones the build renders (build/content/sprites), in a bundle as the game ships them.
+// BENCH_WINDOW_SHOTS=<folder> keeps a picture of each screen.
+#include "engine/window/window.h"
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/assets/abx1.h"
@@ -43,7 +45,6 @@
 #include "engine/ui/list.h"
 #include "engine/ui/root.h"
 #include "engine/ui/text.h"
-#include "engine/window/window.h"
 #include "home/HomeMap.h"
 #include "tables/BuildingData.h"
 
@@ -59,7 +60,7 @@ struct Bench {
     engine::ui::ComponentPtr loading;
     engine::ui::ComponentPtr menu;
     engine::ui::ComponentPtr mapBar;  // the main menu panel over the map
-    engine::ui::TextFieldPtr clock;  // a text that changes now and then, as a timer does
+    engine::ui::TextFieldPtr clock;   // a text that changes now and then, as a timer does
     std::shared_ptr<engine::AssetBundle> pictures;
     std::vector<engine::GameObject*> home, battle;  // the two worlds' top objects
     std::vector<engine::GameObject*> balls;
@@ -119,7 +120,8 @@ engine::ui::ComponentPtr BuildMenu(engine::ui::Packages& packages) {
         back->SetSize(150, 150);
         cell->AddChild(back);
         auto icon = std::make_shared<Loader>();
-        icon->SetUrl(packages.GetItemURL("Sprite", std::string("Equip_") + parts[i % 6] + "_" + std::to_string(i % 5 + 1)));
+        icon->SetUrl(packages.GetItemURL(
+            "Sprite", std::string("Equip_") + parts[i % 6] + "_" + std::to_string(i % 5 + 1)));
         icon->SetXY(15, 15);
         icon->SetSize(120, 120);
         cell->AddChild(icon);
@@ -162,7 +164,8 @@ std::shared_ptr<engine::AssetBundle> LoadPictures() {
             fs::path side = f.path();
             side.replace_extension(".json");
             if (auto meta = engine::ReadFile(side))
-                entries.push_back({engine::AssetKind::Raw, name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
+                entries.push_back(
+                    {engine::AssetKind::Raw, name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
         }
     if (entries.empty()) return nullptr;
     auto bytes = engine::WriteAbx1(entries);
@@ -176,8 +179,8 @@ std::vector<engine::GameObject*> NewRoots(size_t before) {
     return out;
 }
 
-engine::GameObject* Sprite(const char* texture, engine::GameObject* parent, engine::Vector3 at, float w, float h,
-                           const char* layer, int order) {
+engine::GameObject* Sprite(const char* texture, engine::GameObject* parent, engine::Vector3 at, float w,
+                           float h, const char* layer, int order) {
     auto obj = engine::GameObject::Create(texture, parent);
     obj->transform().position = at;
     auto* sr = obj->AddComponent<engine::SpriteRenderer>();
@@ -198,8 +201,9 @@ void BuildBattle(Bench& b) {
     cam->AddComponent<engine::Camera>()->orthographicSize = 8;
     auto main = engine::GameObject::Create("Main");
     Sprite("BG_Battle_1", main.get(), {0.035f, -1.6f, 10}, 9, 16, "Background", -100);
-    const char* kinds[] = {"Monster_Slime", "Monster_Gargoyle", "Monster_Golem", "Monster_Mimic", "Monster_Knight",
-                           "Monster_Archer", "Monster_Mage", "Monster_IceArcher", "Block_Stone", "Prop_Ball", "Prop_Box"};
+    const char* kinds[] = {"Monster_Slime",  "Monster_Gargoyle", "Monster_Golem", "Monster_Mimic",
+                           "Monster_Knight", "Monster_Archer",   "Monster_Mage",  "Monster_IceArcher",
+                           "Block_Stone",    "Prop_Ball",        "Prop_Box"};
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 6; ++x) {
             auto block = engine::GameObject::Create(kinds[(x + y * 6) % 11], main.get());
@@ -356,13 +360,17 @@ void DrawScreen(benchmark::State& state, const char* name, engine::ui::Object* s
 
 void BM_LoadingScreen(benchmark::State& state) { DrawScreen(state, "loading", gBench->loading.get()); }
 void BM_MenuScreen(benchmark::State& state) { DrawScreen(state, "menu", gBench->menu.get()); }
-void BM_MainMenuMap(benchmark::State& state) { DrawScreen(state, "main_menu_map", gBench->mapBar.get(), &gBench->home); }
+void BM_MainMenuMap(benchmark::State& state) {
+    DrawScreen(state, "main_menu_map", gBench->mapBar.get(), &gBench->home);
+}
 void BM_MainMenuMapZooming(benchmark::State& state) {
     DrawScreen(state, "main_menu_map_zoom", gBench->mapBar.get(), &gBench->home, true);
     if (auto* cam = engine::Camera::main()) cam->orthographicSize = 5;
     state.counters["stand_ins"] = double(gBench->window->stats().standIns);
 }
-void BM_BattleBoard200Balls(benchmark::State& state) { DrawScreen(state, "battle", nullptr, &gBench->battle); }
+void BM_BattleBoard200Balls(benchmark::State& state) {
+    DrawScreen(state, "battle", nullptr, &gBench->battle);
+}
 
 }  // namespace
 

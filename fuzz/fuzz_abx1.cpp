@@ -22,12 +22,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& e : bundle->entries()) {
         const std::string name(e.name);
         switch (e.kind) {
-            case engine::AssetKind::Text: (void)bundle->LoadAsset<engine::TextAsset>(name); break;
-            case engine::AssetKind::Template: (void)bundle->LoadAsset<engine::ObjectTemplate>(name); break;
-            case engine::AssetKind::Audio: (void)bundle->LoadAsset<engine::AudioData>(name); break;
-            case engine::AssetKind::Sprite: (void)bundle->LoadAsset<engine::SpriteAsset>(name); break;
-            case engine::AssetKind::Material: (void)bundle->LoadAsset<engine::MaterialAsset>(name); break;
-            case engine::AssetKind::Raw: (void)bundle->LoadAsset<engine::RawAsset>(name); break;
+            case engine::AssetKind::Text:
+                (void)bundle->LoadAsset<engine::TextAsset>(name);
+                break;
+            case engine::AssetKind::Template:
+                (void)bundle->LoadAsset<engine::ObjectTemplate>(name);
+                break;
+            case engine::AssetKind::Audio:
+                (void)bundle->LoadAsset<engine::AudioData>(name);
+                break;
+            case engine::AssetKind::Sprite:
+                (void)bundle->LoadAsset<engine::SpriteAsset>(name);
+                break;
+            case engine::AssetKind::Material:
+                (void)bundle->LoadAsset<engine::MaterialAsset>(name);
+                break;
+            case engine::AssetKind::Raw:
+                (void)bundle->LoadAsset<engine::RawAsset>(name);
+                break;
         }
     }
     return 0;

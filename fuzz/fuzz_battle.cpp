@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/leak_check.h"
 #include "battle/BattleEffectManager.h"
 #include "battle/BlockManager.h"
 #include "battle/BulletManager.h"
@@ -50,6 +49,7 @@
 #include "foundation/events/AEventMgr.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/ui/UIManager.h"
+#include "fuzz/leak_check.h"
 #include "player/PlayerMessageManager.h"
 #include "session/FwWebSocket.h"
 #include "tables/DBLoader.h"
@@ -109,9 +109,12 @@ struct World {
 
         AEventMgr::Instance()->Initialize();
         UIManager::Instance()->Initialize();
-        for (auto* init : {+[] { ObjectPoolManager::Instance()->Initialize(); }, +[] { LevelManager::Instance()->Initialize(); },
-                           +[] { BlockManager::Instance()->Initialize(); }, +[] { BulletManager::Instance()->Initialize(); },
-                           +[] { BattleEffectManager::Instance()->Initialize(); }, +[] { DropItemManager::Instance()->Initialize(); },
+        for (auto* init : {+[] { ObjectPoolManager::Instance()->Initialize(); },
+                           +[] { LevelManager::Instance()->Initialize(); },
+                           +[] { BlockManager::Instance()->Initialize(); },
+                           +[] { BulletManager::Instance()->Initialize(); },
+                           +[] { BattleEffectManager::Instance()->Initialize(); },
+                           +[] { DropItemManager::Instance()->Initialize(); },
                            +[] { GuideManager::Instance()->Initialize(); }})
             init();
         TimeUtil::Instance();
@@ -192,11 +195,18 @@ void Apply(World& world, int& joins, std::string_view line) {
             }
             break;
         case 'R':
-            world.Receive("{\"CSResetBounsAck\":{\"Code\":" + std::to_string(static_cast<int64_t>(Number(rest))) + "}}");
+            world.Receive("{\"CSResetBounsAck\":{\"Code\":" +
+                          std::to_string(static_cast<int64_t>(Number(rest))) + "}}");
             break;
-        case 'O': world.Receive("{\"CSBattleOverAck\":" + std::string(rest) + "}"); break;
-        case 'F': world.Receive(std::string(rest)); break;
-        case 'A': world.Shoot(static_cast<float>(std::fmod(Number(rest), 360.0))); break;
+        case 'O':
+            world.Receive("{\"CSBattleOverAck\":" + std::string(rest) + "}");
+            break;
+        case 'F':
+            world.Receive(std::string(rest));
+            break;
+        case 'A':
+            world.Shoot(static_cast<float>(std::fmod(Number(rest), 360.0)));
+            break;
         case 'T': {
             auto& finger = engine::ui::Root::Get().input();
             finger.Press({540, 960});
@@ -204,9 +214,14 @@ void Apply(World& world, int& joins, std::string_view line) {
             world.Step();
             break;
         }
-        case 'S': world.StepFor(std::fmin(std::fabs(Number(rest)), 50.0) / 10.0); break;
-        case 'G': LevelManager::Instance()->GiveUp(); break;
-        default: break;
+        case 'S':
+            world.StepFor(std::fmin(std::fabs(Number(rest)), 50.0) / 10.0);
+            break;
+        case 'G':
+            LevelManager::Instance()->GiveUp();
+            break;
+        default:
+            break;
     }
 }
 

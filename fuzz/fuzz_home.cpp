@@ -21,13 +21,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/record_io.h"
-#include "fuzz/leak_check.h"
 #include "engine/assets/abx1.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
 #include "engine/json/parse.h"
+#include "engine/json/record_io.h"
 #include "engine/physics/physics_templates.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/root.h"
@@ -35,20 +34,21 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
-#include "home/MainMenuScene.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "foundation/events/AEventMgr.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UIPackageManager.h"
+#include "fuzz/leak_check.h"
 #include "home/BubbleManager.h"
 #include "home/EntityManager.h"
 #include "home/EntityViewManager.h"
 #include "home/FollowingUIManager.h"
 #include "home/GridInfamation.h"
 #include "home/GridRoot.h"
-#include "home/MapReceivers.h"
 #include "home/HomeEditorManager.h"
+#include "home/MainMenuScene.h"
+#include "home/MapReceivers.h"
 #include "player/PlayerMessageManager.h"
 #include "player/RedPointManager.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
@@ -156,8 +156,12 @@ void Apply(World& world, Budget& budget, std::string_view line) {
     const std::string_view rest = line.substr(1);
     auto* editor = HomeEditorManager::Instance();
     switch (op) {
-        case 'N': EventDispatcher::Dispatch(EventDefine::Eve_CSHomeInfoNtfChange, std::string(rest)); break;
-        case 'F': world.connection->OnBinaryReceived(std::string(rest)); break;
+        case 'N':
+            EventDispatcher::Dispatch(EventDefine::Eve_CSHomeInfoNtfChange, std::string(rest));
+            break;
+        case 'F':
+            world.connection->OnBinaryReceived(std::string(rest));
+            break;
         case 'B': {
             if (budget.builds-- <= 0) break;
             const auto& rows = DB::BuildingShopData::GetAll();
@@ -168,7 +172,8 @@ void Apply(World& world, Budget& budget, std::string_view line) {
             if (!building || !grid) break;
             Kestrov::Entity::TempEntityViewData data;
             SharedCells around;
-            grid->GetRectangleRangeList(building->LandType_X, building->LandType_Y, data.originShapes, around);
+            grid->GetRectangleRangeList(building->LandType_X, building->LandType_Y, data.originShapes,
+                                        around);
             data.prefab = building->Prefab;
             data.shopId = shop->id;
             data.buildID = shop->BuildingID;
@@ -198,7 +203,9 @@ void Apply(World& world, Budget& budget, std::string_view line) {
         case 'P':
             if (budget.puts-- > 0) editor->PutCurEntityView();
             break;
-        case 'C': editor->ReleaseCurEntityView(); break;
+        case 'C':
+            editor->ReleaseCurEntityView();
+            break;
         case 'O': {
             engine::json::ParseOptions parse;
             parse.log = false;
@@ -212,8 +219,11 @@ void Apply(World& world, Budget& budget, std::string_view line) {
         case 'E':
             if (budget.enters-- > 0) world.Enter();
             break;
-        case 'S': world.engine->StepFrame(); break;
-        default: break;
+        case 'S':
+            world.engine->StepFrame();
+            break;
+        default:
+            break;
     }
 }
 
@@ -233,7 +243,8 @@ void CheckRegistries() {
 // the temporary view (id 0) never register.
 void CheckOccupancy() {
     using Kestrov::Entity::FreeBuildEntityView;
-    const auto* held = dynamic_cast<const FreeBuildEntityView*>(HomeEditorManager::Instance()->CurEntityView());
+    const auto* held =
+        dynamic_cast<const FreeBuildEntityView*>(HomeEditorManager::Instance()->CurEntityView());
     std::map<engine::Vector3Int, std::vector<int32_t>> expected;
     engine::World::Current().ForEachObject([&](engine::GameObject& obj) {
         if (obj.IsDestroyed()) return;

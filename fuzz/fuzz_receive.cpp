@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TryReadAll<CSHeartBeatAck, CSLoginAccountAck, CSJoinChapterAck, CSBattleOverAck, CSWearEquipageAck,
                    CSEquipageIntensifyAck, CSOneKeyEquipageIntensifyAck, CSEquipageDecomposeAck,
                    CSEquipageAddQualityAck, CSEquipageDownQualityAck, CSUpTalentAck, CSReceiveChapterBoxAck,
-                   CSGetBuildOutputAck, CSReceiveBuildOutputAck, CSPetAddQualityAck, CSPetDownQualityAck>(body);
+                   CSGetBuildOutputAck, CSReceiveBuildOutputAck, CSPetAddQualityAck, CSPetDownQualityAck>(
+            body);
         TryReadAll<CSRoleInfoNtf, CSUserAssetsNtf, CSUserBrawnNtf, CSUserLevelNtf, CSUserTalentNtf,
                    CSUserHeadDataNtf, CSBagInfoNtf, CSEquipageListNtf, CSChapterInfoNtf, CSMissionRateNtf,
                    CSUserUpLevelNtf, CSHomeInfoNtf, CSMailInfoNtf>(body);

@@ -73,8 +73,8 @@ size_t Expansion(const engine::ui::Packages& packages, const engine::ui::Package
             ++total;
             continue;
         }
-        const engine::ui::Package* owner = child.pkg.empty() || child.pkg == pkg.name ? &pkg
-                                                                                      : packages.Find(child.pkg);
+        const engine::ui::Package* owner =
+            child.pkg.empty() || child.pkg == pkg.name ? &pkg : packages.Find(child.pkg);
         const engine::ui::PackageItem* target = owner ? owner->ItemById(child.src) : nullptr;
         total += target ? Expansion(packages, *owner, *target, memo, cap, depth + 1) : 1;
     }

@@ -147,8 +147,8 @@ void AnimSystem::Tick() {
 }
 
 size_t AnimSystem::TweenCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                             [](const auto& t) { return t->Alive(); }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->Alive(); }));
 }
 
 size_t AnimSystem::PlayerCount() const { return players_.size() - playerHoles_; }

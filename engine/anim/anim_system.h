@@ -14,7 +14,7 @@ struct TweenCore;
 }
 
 class AnimSystem {
-public:
+  public:
     // The current engine's system, made when missing; none without an engine.
     static AnimSystem* Get();
     // The current engine's system when one was made already.
@@ -30,7 +30,7 @@ public:
 
     ~AnimSystem();
 
-private:
+  private:
     friend class Tween;
     friend class Tweens;
     friend class SkeletonAnimation;

@@ -16,7 +16,9 @@ constexpr int64_t kMaxLoopEndsPerUpdate = 8;
 
 float Seconds(int64_t ticks) { return static_cast<float>(Clock::TicksToSeconds(ticks)); }
 
-int64_t Ticks(float seconds) { return seconds > 0 && std::isfinite(seconds) ? Clock::SecondsToTicks(seconds) : 0; }
+int64_t Ticks(float seconds) {
+    return seconds > 0 && std::isfinite(seconds) ? Clock::SecondsToTicks(seconds) : 0;
+}
 
 int64_t CurrentFrame() { return Engine::Exists() ? Engine::Current().clock().FrameCount() : 0; }
 
@@ -98,7 +100,8 @@ std::string AnimationState::HostName() const {
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, const std::string& animationName,
                                                          bool loop) {
     if (trackIndex < 0 || trackIndex >= kMaxTracks) {
-        Log::Error(HostName() + ": no track " + std::to_string(trackIndex) + " for clip \"" + animationName + "\"");
+        Log::Error(HostName() + ": no track " + std::to_string(trackIndex) + " for clip \"" + animationName +
+                   "\"");
         return nullptr;
     }
     auto e = std::make_shared<TrackEntry>();
@@ -177,7 +180,8 @@ void AnimationState::Update(int64_t ticks, int64_t frame) {
         e->trackTicks_ += ticks;
         int64_t ends = 0;
         if (e->loop_ && e->durationTicks_ > 0)
-            ends = std::min(e->trackTicks_ / e->durationTicks_ - before / e->durationTicks_, kMaxLoopEndsPerUpdate);
+            ends = std::min(e->trackTicks_ / e->durationTicks_ - before / e->durationTicks_,
+                            kMaxLoopEndsPerUpdate);
         else if (e->completions_ == 0 && e->trackTicks_ >= e->durationTicks_)
             ends = 1;
         if (ends <= 0) continue;

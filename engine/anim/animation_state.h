@@ -29,21 +29,21 @@ struct AnimationClip {
 
 // The clips a skeleton knows, by name.
 class SkeletonData {
-public:
+  public:
     // Adds the clip or changes its duration (a negative or non-finite duration counts as 0).
     void SetClip(const std::string& name, float seconds);
     const AnimationClip* FindAnimation(std::string_view name) const;
     const std::vector<AnimationClip>& clips() const { return clips_; }
     void Clear() { clips_.clear(); }
 
-private:
+  private:
     std::vector<AnimationClip> clips_;
 };
 
 // One clip playing on one track. Shared: the state drops it from the track when it is replaced or
 // cleared, and a holder may still read it (its time then stays where it stopped).
 class TrackEntry {
-public:
+  public:
     static constexpr std::string_view kEmptyName = "<empty>";
 
     int TrackIndex() const { return track_; }
@@ -65,7 +65,7 @@ public:
     float MixDuration() const;
     float MixTime() const;
 
-private:
+  private:
     friend class AnimationState;
     int track_ = 0;
     std::string name_;
@@ -85,7 +85,7 @@ private:
 // twice keeps two. Raising calls a snapshot of the list, so a listener may add or remove listeners
 // (itself too) while it runs: the change applies from the next event.
 class TrackEntryEvent {
-public:
+  public:
     // Identity of a listener (owner + operation name), so it can be removed without its id.
     struct Key {
         const void* owner = nullptr;
@@ -106,7 +106,7 @@ public:
 
     void Invoke(TrackEntry& entry) const;
 
-private:
+  private:
     struct Listener {
         Id id;
         Key key;
@@ -117,7 +117,7 @@ private:
 };
 
 class AnimationState {
-public:
+  public:
     static constexpr int kMaxTracks = 16;
 
     // `data` and `host` (for log lines; may be null) outlive the state.
@@ -147,7 +147,7 @@ public:
     // Advances every track by `ticks` of game time; entries set during `frame` wait.
     void Update(int64_t ticks, int64_t frame);
 
-private:
+  private:
     std::string HostName() const;
 
     const SkeletonData* data_;

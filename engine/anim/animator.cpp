@@ -21,10 +21,14 @@ const char* KindName(AnimatorParameterType t) {
 }
 
 bool ParseKind(const std::string& s, AnimatorParameterType& out) {
-    if (s == "bool") out = AnimatorParameterType::Bool;
-    else if (s == "trigger") out = AnimatorParameterType::Trigger;
-    else if (s == "int") out = AnimatorParameterType::Int;
-    else return false;
+    if (s == "bool")
+        out = AnimatorParameterType::Bool;
+    else if (s == "trigger")
+        out = AnimatorParameterType::Trigger;
+    else if (s == "int")
+        out = AnimatorParameterType::Int;
+    else
+        return false;
     return true;
 }
 
@@ -83,7 +87,8 @@ const AnimatorParameter* Animator::Find(int id) const {
     return nullptr;
 }
 
-AnimatorParameter* Animator::Expect(int id, AnimatorParameterType type, const char* call, std::string_view name) {
+AnimatorParameter* Animator::Expect(int id, AnimatorParameterType type, const char* call,
+                                    std::string_view name) {
     AnimatorParameter* p = Find(id);
     if (!p) {
         std::string which = name.empty() ? "id " + std::to_string(id) : "\"" + std::string(name) + "\"";
@@ -165,8 +170,8 @@ bool Animator::ApplyTemplateFields(const json::Json& fields) {
     for (const auto& [name, kind] : f.parameters) {
         AnimatorParameterType type;
         if (!ParseKind(kind, type)) {
-            Log::Error("Animator on " + gameObject().name() + ": parameter \"" + name +
-                       "\" has the kind \"" + kind + "\" (bool, trigger or int)");
+            Log::Error("Animator on " + gameObject().name() + ": parameter \"" + name + "\" has the kind \"" +
+                       kind + "\" (bool, trigger or int)");
             return false;
         }
         AddParameter(name, type);

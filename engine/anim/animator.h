@@ -35,7 +35,7 @@ struct AnimatorChange {
 };
 
 class Animator : public Component {
-public:
+  public:
     // A stable id for a parameter name (the same in every run; 32-bit FNV-1a).
     static int StringToHash(std::string_view name);
 
@@ -73,7 +73,7 @@ public:
 
     bool ApplyTemplateFields(const json::Json& fields);
 
-private:
+  private:
     AnimatorParameter* Find(int id);
     const AnimatorParameter* Find(int id) const;
     // The parameter of that kind, or none with a warning (naming it when the caller did).

@@ -14,9 +14,10 @@ struct SkeletonFields {
     std::map<std::string, float> clips;
     std::string animationName;
     bool loop = false;
-    static constexpr auto Members = json::Members(json::Member("clips", &SkeletonFields::clips),
-                                                  json::Member("animationName", &SkeletonFields::animationName),
-                                                  json::Member("loop", &SkeletonFields::loop));
+    static constexpr auto Members =
+        json::Members(json::Member("clips", &SkeletonFields::clips),
+                      json::Member("animationName", &SkeletonFields::animationName),
+                      json::Member("loop", &SkeletonFields::loop));
 };
 
 }  // namespace

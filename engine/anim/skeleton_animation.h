@@ -17,7 +17,7 @@ namespace engine {
 // Stands for the model's bones and slots; it only counts the set-up pose resets, which is what
 // a test (or the window) can see of them.
 class Skeleton {
-public:
+  public:
     void SetToSetupPose() {
         SetBonesToSetupPose();
         SetSlotsToSetupPose();
@@ -30,14 +30,14 @@ public:
     SkeletonData& data() { return data_; }
     const SkeletonData& data() const { return data_; }
 
-private:
+  private:
     SkeletonData data_;
     int bonesResets_ = 0;
     int slotsResets_ = 0;
 };
 
 class SkeletonAnimation : public Component {
-public:
+  public:
     SkeletonAnimation() : state_(skeleton_.data(), this) {}
     ~SkeletonAnimation() override;
 
@@ -54,7 +54,7 @@ public:
     void OnDestroy() override;
     bool ApplyTemplateFields(const json::Json& fields);
 
-private:
+  private:
     friend class AnimSystem;
     static constexpr size_t kNoSlot = ~size_t{0};
     Skeleton skeleton_;

@@ -22,12 +22,12 @@ class GameObject;
 namespace anim_detail {
 struct TweenCore;
 enum class TweenKind : uint8_t;
-}
+}  // namespace anim_detail
 
 // Handle to one tween; copies refer to the same tween. Tests false once the tween has completed,
 // was killed or lost its object. Every call on a dead handle does nothing.
 class Tween {
-public:
+  public:
     Tween() = default;
 
     bool IsActive() const;
@@ -50,7 +50,7 @@ public:
 
     bool operator==(const Tween& o) const;
 
-private:
+  private:
     friend class Tweens;
     explicit Tween(std::weak_ptr<anim_detail::TweenCore> core) : core_(std::move(core)) {}
     std::weak_ptr<anim_detail::TweenCore> core_;
@@ -59,7 +59,7 @@ private:
 // The tween factories, all on game time with the default ease (OutQuad). A duration of 0 or less
 // jumps to the end in the next tween phase.
 class Tweens {
-public:
+  public:
     // World position (follows the parents' placement at each step) and local position.
     static Tween Move(GameObject& object, Vector3 worldTarget, float duration);
     static Tween LocalMove(GameObject& object, Vector3 localTarget, float duration);
@@ -84,9 +84,10 @@ public:
     static int KillAll(bool complete = false);
     static int ActiveCount();
 
-private:
+  private:
     static Tween Start(std::shared_ptr<anim_detail::TweenCore> t);
-    static Tween StartOn(GameObject& object, anim_detail::TweenKind kind, Vector3 end, uint8_t axes, float duration);
+    static Tween StartOn(GameObject& object, anim_detail::TweenKind kind, Vector3 end, uint8_t axes,
+                         float duration);
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void SetError(std::string* error, std::string text) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view b) : b_(b) {}
     size_t left() const { return b_.size() - pos_; }
     size_t pos() const { return pos_; }
@@ -42,7 +42,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view b_;
     size_t pos_ = 0;
 };
@@ -67,12 +67,18 @@ std::string Key(AssetKind kind, std::string_view name) {
 
 const char* ToString(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Text: return "text";
-        case AssetKind::Template: return "template";
-        case AssetKind::Audio: return "audio";
-        case AssetKind::Sprite: return "sprite";
-        case AssetKind::Material: return "material";
-        case AssetKind::Raw: return "raw";
+        case AssetKind::Text:
+            return "text";
+        case AssetKind::Template:
+            return "template";
+        case AssetKind::Audio:
+            return "audio";
+        case AssetKind::Sprite:
+            return "sprite";
+        case AssetKind::Material:
+            return "material";
+        case AssetKind::Raw:
+            return "raw";
     }
     return "unknown";
 }

@@ -41,7 +41,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     if (!entries) return nullptr;
     b->entries_ = std::move(*entries);
     b->index_.reserve(b->entries_.size());
-    for (size_t i = 0; i < b->entries_.size(); ++i) b->index_.emplace(IndexKey(b->entries_[i].kind, b->entries_[i].name), i);
+    for (size_t i = 0; i < b->entries_.size(); ++i)
+        b->index_.emplace(IndexKey(b->entries_[i].kind, b->entries_[i].name), i);
     LoadedBundles& loaded = Loaded();
     loaded.bundles.push_back(b);
     ++loaded.generation;

@@ -34,7 +34,7 @@ concept LoadableAsset = requires(const AssetSource& src, std::string* error) {
 };
 
 class AssetBundle {
-public:
+  public:
     // Takes the container bytes; nothing (and `error`) when they are not a valid container.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string bundleName,
                                                        std::string* error = nullptr);
@@ -63,7 +63,7 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     bool IsUnloaded() const { return unloaded_; }
 
-private:
+  private:
     AssetBundle() = default;
     void LogDecodeFailure(const Abx1EntryView& e, const std::string& error) const;
 

@@ -18,17 +18,17 @@ uint32_t Le32(std::string_view b, size_t at) {
 }
 uint16_t Le16(std::string_view b, size_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
 uint32_t Be32(std::string_view b, size_t at) {
-    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
-           uint32_t(uint8_t(b[at + 3]));
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+           uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
 }
 
 struct SpriteSide {
     std::vector<float> pivot;
     std::vector<float> size;
     float pixelsPerUnit = 100;
-    static constexpr auto Members = json::Members(json::Member("pivot", &SpriteSide::pivot),
-                                                  json::Member("size", &SpriteSide::size),
-                                                  json::Member("pixelsPerUnit", &SpriteSide::pixelsPerUnit));
+    static constexpr auto Members =
+        json::Members(json::Member("pivot", &SpriteSide::pivot), json::Member("size", &SpriteSide::size),
+                      json::Member("pixelsPerUnit", &SpriteSide::pixelsPerUnit));
 };
 
 }  // namespace
@@ -54,7 +54,8 @@ std::shared_ptr<AudioData> AudioData::FromBytes(std::string name, std::string by
             std::string_view id = b.substr(pos, 4);
             uint32_t size = Le32(b, pos + 4);
             size_t body = pos + 8;
-            if (size > b.size() - body) size = uint32_t(b.size() - body);  // a short last chunk: take what is there
+            if (size > b.size() - body)
+                size = uint32_t(b.size() - body);  // a short last chunk: take what is there
             if (id == "fmt " && size >= 16) {
                 clip->channels_ = Le16(b, body + 2);
                 clip->frequency_ = int(Le32(b, body + 4));
@@ -120,9 +121,10 @@ std::shared_ptr<SpriteAsset> SpriteAsset::FromAsset(const AssetSource& src, std:
             po.what = "sprite side entry";
             auto meta = json::ReadText<SpriteSide>(side->data, {}, po, error);
             if (!meta) return nullptr;
-            if ((!meta->pivot.empty() && meta->pivot.size() != 2) || (!meta->size.empty() && meta->size.size() != 2) ||
-                !(meta->pixelsPerUnit > 0)) {
-                SetError(error, "sprite side entry: pivot and size take two numbers, pixelsPerUnit a positive one");
+            if ((!meta->pivot.empty() && meta->pivot.size() != 2) ||
+                (!meta->size.empty() && meta->size.size() != 2) || !(meta->pixelsPerUnit > 0)) {
+                SetError(error,
+                         "sprite side entry: pivot and size take two numbers, pixelsPerUnit a positive one");
                 return nullptr;
             }
             if (!meta->pivot.empty()) s->pivot_ = {meta->pivot[0], meta->pivot[1]};

@@ -13,7 +13,7 @@ namespace engine {
 
 // UTF-8 text (the configuration tables) or any bytes read as text.
 class TextAsset {
-public:
+  public:
     static constexpr AssetKind kAssetKind = AssetKind::Text;
     static std::shared_ptr<TextAsset> FromAsset(const AssetSource& src, std::string* error);
     TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
@@ -22,14 +22,14 @@ public:
     const std::string& text() const { return text_; }
     const std::string& bytes() const { return text_; }
 
-private:
+  private:
     std::string name_;
     std::string text_;
 };
 
 // The bytes of a sound (WAV or Ogg Vorbis), with what its header tells.
 class AudioData {
-public:
+  public:
     enum class Format { Wav, Ogg };
     static constexpr AssetKind kAssetKind = AssetKind::Audio;
     static std::shared_ptr<AudioData> FromAsset(const AssetSource& src, std::string* error);
@@ -39,11 +39,11 @@ public:
     const std::string& name() const { return name_; }
     const std::string& bytes() const { return bytes_; }
     Format format() const { return format_; }
-    int channels() const { return channels_; }       // 0 when unknown (Ogg)
-    int frequency() const { return frequency_; }     // 0 when unknown (Ogg)
-    double length() const { return length_; }        // seconds; 0 when unknown (Ogg)
+    int channels() const { return channels_; }    // 0 when unknown (Ogg)
+    int frequency() const { return frequency_; }  // 0 when unknown (Ogg)
+    double length() const { return length_; }     // seconds; 0 when unknown (Ogg)
 
-private:
+  private:
     std::string name_;
     std::string bytes_;
     Format format_ = Format::Wav;
@@ -56,7 +56,7 @@ private:
 // size from the optional side entry (raw kind, "<name>.sprite.json":
 // {"pivot":[0.5,0.5],"size":[w,h],"pixelsPerUnit":100}).
 class SpriteAsset {
-public:
+  public:
     static constexpr AssetKind kAssetKind = AssetKind::Sprite;
     static constexpr std::string_view kSideSuffix = ".sprite.json";
     static std::shared_ptr<SpriteAsset> FromAsset(const AssetSource& src, std::string* error);
@@ -69,7 +69,7 @@ public:
     Vector2 size() const { return size_; }  // in pixels; the picture's size unless the side entry says
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-private:
+  private:
     std::string name_;
     std::string png_;
     int pixelWidth_ = 0;
@@ -81,7 +81,7 @@ private:
 
 // A material: a JSON object of its properties ({"shader":"...","color":[1,1,1,1],...}).
 class MaterialAsset {
-public:
+  public:
     static constexpr AssetKind kAssetKind = AssetKind::Material;
     static std::shared_ptr<MaterialAsset> FromAsset(const AssetSource& src, std::string* error);
 
@@ -89,21 +89,21 @@ public:
     const json::OrderedJson& properties() const { return properties_; }
     std::string shader() const;
 
-private:
+  private:
     std::string name_;
     json::OrderedJson properties_;
 };
 
 // Bytes kept as they are.
 class RawAsset {
-public:
+  public:
     static constexpr AssetKind kAssetKind = AssetKind::Raw;
     static std::shared_ptr<RawAsset> FromAsset(const AssetSource& src, std::string* error);
 
     const std::string& name() const { return name_; }
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string name_;
     std::string bytes_;
 };

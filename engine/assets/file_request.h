@@ -10,7 +10,7 @@
 namespace engine {
 
 class LocalFileRequest {
-public:
+  public:
     static std::shared_ptr<LocalFileRequest> Read(const std::filesystem::path& path);
 
     AsyncOperation& operation() { return op_; }
@@ -22,7 +22,7 @@ public:
     const std::string& error() const { return error_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     AsyncOperation op_;
     std::filesystem::path path_;
     std::string data_;

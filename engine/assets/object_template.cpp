@@ -73,8 +73,8 @@ void Build(const TemplateNode& node, GameObject* parent, const std::string& temp
     for (const auto& c : node.components) {
         const ComponentFactory* f = TemplateRegistry::Find(c.type);
         if (!f) {
-            Log::Error("template " + templateName + ": no component type \"" + c.type + "\" is registered (object " +
-                       node.name + ")");
+            Log::Error("template " + templateName + ": no component type \"" + c.type +
+                       "\" is registered (object " + node.name + ")");
             continue;
         }
         try {
@@ -82,7 +82,8 @@ void Build(const TemplateNode& node, GameObject* parent, const std::string& temp
                 Log::Error("template " + templateName + ": component " + c.type + " of " + node.name +
                            " refused its fields");
         } catch (const std::exception& e) {
-            Log::Error("template " + templateName + ": component " + c.type + " of " + node.name + " failed: " + e.what());
+            Log::Error("template " + templateName + ": component " + c.type + " of " + node.name +
+                       " failed: " + e.what());
         }
     }
     for (const auto& child : node.children) Build(child, obj.get(), templateName, rootOut);
@@ -151,7 +152,8 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromAsset(const AssetSource& src
     return FromJson(std::string(src.name), src.data, error);
 }
 
-std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(std::string name, std::string_view text, std::string* error) {
+std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(std::string name, std::string_view text,
+                                                         std::string* error) {
     json::ParseOptions po;
     po.what = "template";
     po.log = false;  // the bundle logs the failure with the asset's name

@@ -20,14 +20,15 @@
 namespace engine {
 
 struct TemplateTransform {
-    std::vector<float> position;  // 2 or 3 numbers
-    float rotation = 0;           // degrees about z
+    std::vector<float> position;     // 2 or 3 numbers
+    float rotation = 0;              // degrees about z
     std::vector<float> eulerAngles;  // or 3 numbers, degrees about x, y and z (z first)
-    std::vector<float> scale;     // 2 or 3 numbers
-    static constexpr auto Members = json::Members(json::Member("position", &TemplateTransform::position),
-                                                  json::Member("rotation", &TemplateTransform::rotation),
-                                                  json::Member("eulerAngles", &TemplateTransform::eulerAngles),
-                                                  json::Member("scale", &TemplateTransform::scale));
+    std::vector<float> scale;        // 2 or 3 numbers
+    static constexpr auto Members =
+        json::Members(json::Member("position", &TemplateTransform::position),
+                      json::Member("rotation", &TemplateTransform::rotation),
+                      json::Member("eulerAngles", &TemplateTransform::eulerAngles),
+                      json::Member("scale", &TemplateTransform::scale));
 };
 
 struct TemplateComponent {
@@ -48,7 +49,8 @@ struct TemplateNode {
     static constexpr auto Members = json::Members(
         json::Member("name", &TemplateNode::name), json::Member("tag", &TemplateNode::tag),
         json::Member("layer", &TemplateNode::layer), json::Member("active", &TemplateNode::active),
-        json::Member("transform", &TemplateNode::transform), json::Member("components", &TemplateNode::components),
+        json::Member("transform", &TemplateNode::transform),
+        json::Member("components", &TemplateNode::components),
         json::Member("children", &TemplateNode::children));
 };
 
@@ -58,7 +60,7 @@ using ComponentFactory = std::function<Component*(GameObject& object, const json
 
 // Component constructors by type name. Emptied when the engine is torn down.
 class TemplateRegistry {
-public:
+  public:
     static void Register(const std::string& typeName, ComponentFactory factory);
     // Shorthand for a component that takes no fields, or reads them through
     // `bool ApplyTemplateFields(const engine::json::Json&)` when it has that member.
@@ -70,11 +72,12 @@ public:
 };
 
 class ObjectTemplate {
-public:
+  public:
     static constexpr AssetKind kAssetKind = AssetKind::Template;
     static std::shared_ptr<ObjectTemplate> FromAsset(const AssetSource& src, std::string* error);
     // Checks the JSON's shape (names present, vectors of 2 or 3 numbers, component types named).
-    static std::shared_ptr<ObjectTemplate> FromJson(std::string name, std::string_view text, std::string* error = nullptr);
+    static std::shared_ptr<ObjectTemplate> FromJson(std::string name, std::string_view text,
+                                                    std::string* error = nullptr);
 
     const std::string& name() const { return name_; }
     const TemplateNode& root() const { return root_; }
@@ -88,7 +91,7 @@ public:
     // registered, or whose factory fails or throws, is logged and left out; the rest is built.
     std::shared_ptr<GameObject> Instantiate(GameObject* parent = nullptr) const;
 
-private:
+  private:
     std::string name_;
     TemplateNode root_;
 };
@@ -97,7 +100,7 @@ template <class T>
 void TemplateRegistry::Register(const std::string& typeName) {
     Register(typeName, [](GameObject& object, const json::Json& fields) -> Component* {
         T* c = object.AddComponent<T>();
-        if constexpr (requires(T& t, const json::Json& f) {
+        if constexpr (requires(T & t, const json::Json& f) {
                           { t.ApplyTemplateFields(f) } -> std::convertible_to<bool>;
                       }) {
             if (!c->ApplyTemplateFields(fields)) return nullptr;

@@ -22,7 +22,7 @@ struct AudioPlay {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void Play(const AudioPlay& play) = 0;
     virtual void Stop(uint64_t source) = 0;
@@ -30,7 +30,7 @@ public:
 };
 
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     void Play(const AudioPlay& play) override { plays_.push_back(play); }
     void Stop(uint64_t) override { ++stops_; }
     void SetVolume(uint64_t, float, bool) override {}
@@ -44,13 +44,13 @@ public:
         stops_ = 0;
     }
 
-private:
+  private:
     std::vector<AudioPlay> plays_;
     size_t stops_ = 0;
 };
 
 class Audio {
-public:
+  public:
     // The current backend: a NullAudioBackend until one is set; reset with the engine.
     static AudioBackend& Backend();
     static void SetBackend(std::unique_ptr<AudioBackend> backend);

@@ -10,11 +10,12 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     static constexpr AssetKind kAssetKind = AssetKind::Audio;
     static std::shared_ptr<AudioClip> FromAsset(const AssetSource& src, std::string* error);
     // Nothing (and `error`) when the bytes are neither WAV nor Ogg.
-    static std::shared_ptr<AudioClip> FromBytes(std::string name, std::string bytes, std::string* error = nullptr);
+    static std::shared_ptr<AudioClip> FromBytes(std::string name, std::string bytes,
+                                                std::string* error = nullptr);
     // A clip with no sound data, for tests and placeholders.
     static std::shared_ptr<AudioClip> Silent(std::string name, double length);
 
@@ -25,7 +26,7 @@ public:
     double length() const { return length_; }  // seconds; 0 when unknown
     const std::shared_ptr<const AudioData>& data() const { return data_; }
 
-private:
+  private:
     std::string name_;
     double length_ = 0;
     std::shared_ptr<const AudioData> data_;

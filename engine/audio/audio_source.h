@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
 
     std::shared_ptr<AudioClip> clip;
@@ -36,7 +36,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     AudioPlay Describe(const AudioClip& c, bool oneShot, float scale) const;
 
     uint64_t id_;

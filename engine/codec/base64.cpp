@@ -21,7 +21,8 @@ std::string Base64Encode(std::string_view data) {
     out.reserve((data.size() + 2) / 3 * 4);
     size_t i = 0;
     for (; i + 3 <= data.size(); i += 3) {
-        uint32_t v = uint32_t(uint8_t(data[i])) << 16 | uint32_t(uint8_t(data[i + 1])) << 8 | uint8_t(data[i + 2]);
+        uint32_t v =
+            uint32_t(uint8_t(data[i])) << 16 | uint32_t(uint8_t(data[i + 1])) << 8 | uint8_t(data[i + 2]);
         out.push_back(kAlphabet[v >> 18]);
         out.push_back(kAlphabet[(v >> 12) & 63]);
         out.push_back(kAlphabet[(v >> 6) & 63]);
@@ -60,10 +61,14 @@ std::optional<std::string> Base64Decode(std::string_view text) {
             v = v << 6 | uint32_t(d);
         }
         out.push_back(static_cast<char>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<char>(v >> 8));
-        else if ((v >> 8) & 0xFF) return std::nullopt;  // spare bits must be zero
-        if (pad < 1) out.push_back(static_cast<char>(v));
-        else if (v & 0xFF) return std::nullopt;
+        if (pad < 2)
+            out.push_back(static_cast<char>(v >> 8));
+        else if ((v >> 8) & 0xFF)
+            return std::nullopt;  // spare bits must be zero
+        if (pad < 1)
+            out.push_back(static_cast<char>(v));
+        else if (v & 0xFF)
+            return std::nullopt;
     }
     return out;
 }

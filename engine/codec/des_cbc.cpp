@@ -29,7 +29,8 @@ std::string DesCbc::Encrypt(std::string_view plain) const {
     uint8_t iv[kDesBlockSize];
     std::memcpy(iv, iv_, kDesBlockSize);
     auto* p = reinterpret_cast<uint8_t*>(out.data());
-    cbc_encrypt(Ctx(schedule_), reinterpret_cast<nettle_cipher_func*>(des_encrypt), kDesBlockSize, iv, out.size(), p, p);
+    cbc_encrypt(Ctx(schedule_), reinterpret_cast<nettle_cipher_func*>(des_encrypt), kDesBlockSize, iv,
+                out.size(), p, p);
     return out;
 }
 
@@ -39,7 +40,8 @@ bool DesCbc::DecryptInto(std::string_view cipher, std::string& out) const {
     uint8_t iv[kDesBlockSize];
     std::memcpy(iv, iv_, kDesBlockSize);
     cbc_decrypt(Ctx(schedule_), reinterpret_cast<nettle_cipher_func*>(des_decrypt), kDesBlockSize, iv,
-                cipher.size(), reinterpret_cast<uint8_t*>(out.data()), reinterpret_cast<const uint8_t*>(cipher.data()));
+                cipher.size(), reinterpret_cast<uint8_t*>(out.data()),
+                reinterpret_cast<const uint8_t*>(cipher.data()));
     auto pad = static_cast<unsigned char>(out.back());
     if (pad == 0 || pad > kDesBlockSize) return false;
     for (size_t i = out.size() - pad; i < out.size(); ++i)

@@ -12,7 +12,7 @@ constexpr size_t kDesBlockSize = 8;
 
 // A prepared key schedule, reusable across calls.
 class DesCbc {
-public:
+  public:
     // Fails on a key or IV that is not 8 bytes, or on one of DES's weak keys.
     static std::optional<DesCbc> Create(std::string_view key, std::string_view iv);
 
@@ -21,7 +21,7 @@ public:
     // Deciphers into `out` (resized); false on failure. Lets hot paths reuse a buffer.
     bool DecryptInto(std::string_view cipher, std::string& out) const;
 
-private:
+  private:
     DesCbc() = default;
     alignas(8) unsigned char schedule_[128] = {};
     unsigned char iv_[kDesBlockSize] = {};

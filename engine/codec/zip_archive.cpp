@@ -333,8 +333,9 @@ bool ZipWriter::AddFile(const std::string& name, std::string data, std::string* 
         return false;
     }
     auto u = zip_uint64_t(idx);
-    int rc = impl_->level == 0 ? zip_set_file_compression(impl_->za, u, ZIP_CM_STORE, 0)
-                               : zip_set_file_compression(impl_->za, u, ZIP_CM_DEFLATE, zip_uint32_t(impl_->level));
+    int rc = impl_->level == 0
+                 ? zip_set_file_compression(impl_->za, u, ZIP_CM_STORE, 0)
+                 : zip_set_file_compression(impl_->za, u, ZIP_CM_DEFLATE, zip_uint32_t(impl_->level));
     if (rc == 0 && !impl_->password.empty())
         rc = zip_file_set_encryption(impl_->za, u, ZIP_EM_AES_256, impl_->password.c_str());
     if (rc != 0) {

@@ -29,8 +29,8 @@ struct ZipExtractOptions {
 
 // Every entry's name is checked before anything is written; each file is written under a
 // temporary name and renamed. On failure `error` says why.
-bool ZipExtract(std::string_view archive, const std::filesystem::path& outDir, const ZipExtractOptions& options,
-                std::string* error = nullptr);
+bool ZipExtract(std::string_view archive, const std::filesystem::path& outDir,
+                const ZipExtractOptions& options, std::string* error = nullptr);
 bool ZipExtractFile(const std::filesystem::path& archive, const std::filesystem::path& outDir,
                     const ZipExtractOptions& options, std::string* error = nullptr);
 
@@ -41,7 +41,7 @@ bool ZipList(std::string_view archive, std::vector<ZipEntryInfo>& entries, std::
 bool IsSafeZipEntryName(std::string_view name);
 
 class ZipWriter {
-public:
+  public:
     // level 0 stores, 1..9 deflate; a password enciphers every file entry (AES-256).
     static std::unique_ptr<ZipWriter> Create(const std::filesystem::path& archive, int level,
                                              const std::string& password, std::string* error = nullptr);
@@ -56,7 +56,7 @@ public:
     bool Commit(std::string* error = nullptr);
     void Discard();
 
-private:
+  private:
     ZipWriter() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;

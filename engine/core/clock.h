@@ -7,7 +7,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     static constexpr int64_t kTicksPerSecond = 60000;
     static constexpr int64_t kFrameTicks = 1000;
     static constexpr int64_t kFixedStepTicks = 1200;  // 0.02 s of game time
@@ -16,7 +16,9 @@ public:
         if (!std::isfinite(seconds)) return seconds > 0 ? INT64_MAX / 4 : 0;
         return static_cast<int64_t>(std::llround(seconds * kTicksPerSecond));
     }
-    static constexpr double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+    static constexpr double TicksToSeconds(int64_t ticks) {
+        return static_cast<double>(ticks) / kTicksPerSecond;
+    }
 
     // Advances real time by `realTicks` and game time by realTicks × timeScale.
     void Advance(int64_t realTicks);
@@ -35,7 +37,7 @@ public:
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = (scale > 0 && std::isfinite(scale)) ? scale : 0.0f; }
 
-private:
+  private:
     int64_t realTicks_ = 0;
     int64_t gameTicks_ = 0;
     int64_t deltaReal_ = 0;

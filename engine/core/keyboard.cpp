@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct KeyState {
-    int64_t updateMark = 0;  // the last frame whose hooks have begun
+    int64_t updateMark = 0;                            // the last frame whose hooks have begun
     std::vector<std::pair<int32_t, int64_t>> presses;  // key, the frame that sees it
 };
 

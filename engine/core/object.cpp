@@ -122,7 +122,8 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
 }
 
 void GameObject::RemoveComponent(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == c; });
     if (it == components_.end()) return;
     auto keep = *it;
     components_.erase(it);

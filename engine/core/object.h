@@ -33,7 +33,7 @@ struct Transform {
 // Handle to a scene object: tests false once the object is destroyed. The weak reference says
 // whether the object still exists; the plain pointer saves taking a lock on every look.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(const std::shared_ptr<GameObject>& obj) : obj_(obj), raw_(obj.get()) {}  // NOLINT
     explicit ObjectRef(GameObject* obj);
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<GameObject> lock() const;
     bool operator==(const ObjectRef& o) const { return get() == o.get(); }
 
-private:
+  private:
     std::weak_ptr<GameObject> obj_;
     GameObject* raw_ = nullptr;
 };
@@ -52,20 +52,20 @@ private:
 // Handle to a component: tests false once it or its object is destroyed.
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* c);  // NOLINT
     T* get() const;
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     std::weak_ptr<Component> c_;
     T* raw_ = nullptr;
 };
 
 class Component : public RoutineHost {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -93,7 +93,7 @@ public:
     enum HookPass : int { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
     bool DefinesHook(HookPass h) const { return hooks_ & (1u << h); }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     static constexpr uint32_t kNoSlot = ~0u;
@@ -109,13 +109,13 @@ private:
 namespace detail {
 // Whether T defines (overrides somewhere below Component) a hook. A hook that cannot be named
 // from here (not public, or overloaded) counts as defined.
-#define ENGINE_DEFINES_HOOK(name)                                                   \
-    template <class T>                                                              \
-    constexpr bool Defines##name() {                                                \
-        if constexpr (requires { &T::name; })                                       \
-            return !std::is_same_v<decltype(&T::name), void (Component::*)()>;       \
-        else                                                                        \
-            return true;                                                            \
+#define ENGINE_DEFINES_HOOK(name)                                              \
+    template <class T>                                                         \
+    constexpr bool Defines##name() {                                           \
+        if constexpr (requires { &T::name; })                                  \
+            return !std::is_same_v<decltype(&T::name), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
     }
 ENGINE_DEFINES_HOOK(FixedUpdate)
 ENGINE_DEFINES_HOOK(Update)
@@ -131,7 +131,7 @@ constexpr uint8_t HookMaskOf() {
 }  // namespace detail
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     // Creates an object at the root of the current world (or under `parent`).
     static std::shared_ptr<GameObject> Create(std::string name, GameObject* parent = nullptr);
     ~GameObject();
@@ -167,7 +167,7 @@ public:
     // Moves the object under `parent` (nullptr: to the root). Keeps its local transform.
     void SetParent(GameObject* parent);
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
-    GameObject* FindChild(std::string_view name) const;  // direct child by name
+    GameObject* FindChild(std::string_view name) const;       // direct child by name
     GameObject* FindInChildren(std::string_view path) const;  // "a/b/c" path below this object
 
     // Kept across scene loads (only meaningful on a root object).
@@ -214,7 +214,7 @@ public:
     template <class T>
     static T* FindObjectOfType();
 
-private:
+  private:
     friend class World;
     explicit GameObject(std::string name);
     void Attach(std::shared_ptr<Component> c);

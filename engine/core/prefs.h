@@ -9,7 +9,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     explicit Prefs(std::filesystem::path file = {});
     std::string GetString(const std::string& key, const std::string& def = "") const;
     int GetInt(const std::string& key, int def = 0) const;
@@ -24,7 +24,7 @@ public:
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void Load();
     using Value = std::variant<std::string, int, float>;
     std::filesystem::path file_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t Next();
@@ -17,7 +17,7 @@ public:
     // Uniform in [0, 1).
     double NextDouble();
 
-private:
+  private:
     uint64_t s_[4];
 };
 

@@ -441,16 +441,25 @@ void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
         if (s->stopped || s->done || s->running) continue;
         bool due = false;
         switch (s->wait) {
-            case detail::WaitKind::None: due = false; break;
-            case detail::WaitKind::Frame: due = frame > s->waitFrame; break;
-            case detail::WaitKind::GameTime: due = frame > s->waitFrame && gameTicks >= s->target; break;
-            case detail::WaitKind::RealTime: due = frame > s->waitFrame && realTicks >= s->target; break;
+            case detail::WaitKind::None:
+                due = false;
+                break;
+            case detail::WaitKind::Frame:
+                due = frame > s->waitFrame;
+                break;
+            case detail::WaitKind::GameTime:
+                due = frame > s->waitFrame && gameTicks >= s->target;
+                break;
+            case detail::WaitKind::RealTime:
+                due = frame > s->waitFrame && realTicks >= s->target;
+                break;
             case detail::WaitKind::Condition:
                 if (frame > s->waitFrame) {
                     try {
                         due = s->condition == nullptr || s->condition->Test();
                     } catch (const std::exception& e) {
-                        Stop(s->shared_from_this(), (std::string("its condition failed: ") + e.what()).c_str());
+                        Stop(s->shared_from_this(),
+                             (std::string("its condition failed: ") + e.what()).c_str());
                         continue;
                     } catch (...) {
                         Stop(s->shared_from_this(), "its condition failed with an unknown exception");
@@ -458,9 +467,15 @@ void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
                     }
                 }
                 break;
-            case detail::WaitKind::Routine: due = false; break;
-            case detail::WaitKind::Async: due = !s->async || s->async->done; break;
-            case detail::WaitKind::FixedStep: due = false; break;
+            case detail::WaitKind::Routine:
+                due = false;
+                break;
+            case detail::WaitKind::Async:
+                due = !s->async || s->async->done;
+                break;
+            case detail::WaitKind::FixedStep:
+                due = false;
+                break;
         }
         if (due) Resume(s);
     }

@@ -46,18 +46,18 @@ struct WaitForSecondsRealtime {
 struct WaitForFixedUpdate {};
 // Tested once per frame, from the next frame on.
 class Until {
-public:
+  public:
     explicit Until(std::function<bool()> condition) : condition_(std::move(condition)) {}
     bool Test() const { return condition_ && condition_(); }
 
-private:
+  private:
     std::function<bool()> condition_;
 };
 
 // An asynchronous operation (a scene load, a file read) that completes in a later frame, ok or
 // failed. A routine awaiting it resumes either way and reads failed().
 class AsyncOperation {
-public:
+  public:
     struct State {
         bool done = false;
         bool failed = false;
@@ -75,7 +75,7 @@ public:
     void OnComplete(std::function<void()> f);
     const std::shared_ptr<State>& state() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 
@@ -144,17 +144,19 @@ struct RoutinePromise {
 // A routine object. Copies share one routine; two objects compare equal when they are the same
 // routine. It runs once started on a host.
 class Routine {
-public:
+  public:
     using promise_type = detail::RoutinePromise;
     Routine() = default;
     bool valid() const { return state_ != nullptr; }
     bool IsStarted() const { return state_ && state_->started; }
     bool IsDone() const { return state_ && (state_->done || state_->stopped); }
-    RoutineHandle handle() const { return state_ && state_->started ? RoutineHandle{state_->id} : RoutineHandle{}; }
+    RoutineHandle handle() const {
+        return state_ && state_->started ? RoutineHandle{state_->id} : RoutineHandle{};
+    }
     bool operator==(const Routine& o) const { return state_ == o.state_; }
     const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
 
-private:
+  private:
     friend struct detail::RoutinePromise;
     explicit Routine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     std::shared_ptr<detail::RoutineState> state_;
@@ -162,7 +164,7 @@ private:
 
 // Anything that can host routines: components, and TimeUtil through its component.
 class RoutineHost {
-public:
+  public:
     RoutineHost() = default;
     RoutineHost(const RoutineHost&) = delete;
     RoutineHost& operator=(const RoutineHost&) = delete;
@@ -175,7 +177,7 @@ public:
     void StopAllRoutines();
     size_t RunningRoutineCount() const;
 
-private:
+  private:
     friend class Scheduler;
     // The routines started on this host, in start order, until the scheduler lets them go; an
     // entry let go leaves a hole until the list is compacted.
@@ -185,7 +187,7 @@ private:
 
 // The per-frame driver of every routine, owned by the engine.
 class Scheduler {
-public:
+  public:
     Scheduler();
     ~Scheduler();
     static Scheduler* Current();
@@ -223,7 +225,7 @@ public:
     bool WasStopped(RoutineHandle handle) const;
     bool HasFailed(RoutineHandle handle) const;
 
-private:
+  private:
     void Finish(detail::RoutineState* state);
     void MarkEnded() { ++ended_; }
     // Drops the routines that ended from the active list and from their hosts' lists.
@@ -231,7 +233,7 @@ private:
     static void Unlink(detail::RoutineState& state);
 
     std::vector<std::shared_ptr<detail::RoutineState>> active_;  // start order, so by rising id
-    size_t ended_ = 0;  // stopped or done since the last compaction
+    size_t ended_ = 0;                                           // stopped or done since the last compaction
     std::vector<std::shared_ptr<detail::RoutineState>> released_;  // reused by the compaction
     // Routines that awaited a fixed step, by rising id; an entry that no longer waits for one is
     // dropped at the next fixed step.

@@ -32,7 +32,8 @@ std::string Shortest(double v, bool single) {
     char buf[64];
     for (int p = 1; p <= 17; ++p) {
         std::snprintf(buf, sizeof buf, "%.*g", p, v);
-        if (single ? std::strtof(buf, nullptr) == static_cast<float>(v) : std::strtod(buf, nullptr) == v) break;
+        if (single ? std::strtof(buf, nullptr) == static_cast<float>(v) : std::strtod(buf, nullptr) == v)
+            break;
     }
     return buf;
 }
@@ -93,7 +94,8 @@ std::string FormatArg::Format(std::string_view spec) const {
             int n = Digits(spec, 0);
             if (n < 0 || !integral) return plain();
             bool neg = !isUnsigned && i < 0;
-            uint64_t mag = isUnsigned ? u : (neg ? 0ull - static_cast<uint64_t>(i) : static_cast<uint64_t>(i));
+            uint64_t mag =
+                isUnsigned ? u : (neg ? 0ull - static_cast<uint64_t>(i) : static_cast<uint64_t>(i));
             std::string s = std::to_string(mag);
             if (static_cast<int>(s.size()) < n) s = std::string(static_cast<size_t>(n) - s.size(), '0') + s;
             return neg ? "-" + s : s;

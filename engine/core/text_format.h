@@ -11,23 +11,23 @@
 namespace engine {
 
 class FormatArg {
-public:
-    FormatArg(int v) : v_(static_cast<int64_t>(v)) {}  // NOLINT
-    FormatArg(long v) : v_(static_cast<int64_t>(v)) {}  // NOLINT
-    FormatArg(long long v) : v_(static_cast<int64_t>(v)) {}  // NOLINT
-    FormatArg(unsigned v) : v_(static_cast<int64_t>(v)) {}  // NOLINT
-    FormatArg(unsigned long v) : v_(static_cast<uint64_t>(v)) {}  // NOLINT
-    FormatArg(unsigned long long v) : v_(static_cast<uint64_t>(v)) {}  // NOLINT
+  public:
+    FormatArg(int v) : v_(static_cast<int64_t>(v)) {}                   // NOLINT
+    FormatArg(long v) : v_(static_cast<int64_t>(v)) {}                  // NOLINT
+    FormatArg(long long v) : v_(static_cast<int64_t>(v)) {}             // NOLINT
+    FormatArg(unsigned v) : v_(static_cast<int64_t>(v)) {}              // NOLINT
+    FormatArg(unsigned long v) : v_(static_cast<uint64_t>(v)) {}        // NOLINT
+    FormatArg(unsigned long long v) : v_(static_cast<uint64_t>(v)) {}   // NOLINT
     FormatArg(float v) : v_(static_cast<double>(v)), isFloat_(true) {}  // NOLINT
-    FormatArg(double v) : v_(v) {}  // NOLINT
-    FormatArg(bool v) : v_(std::string(v ? "True" : "False")) {}  // NOLINT
-    FormatArg(const char* v) : v_(std::string(v ? v : "")) {}  // NOLINT
-    FormatArg(std::string v) : v_(std::move(v)) {}  // NOLINT
-    FormatArg(std::string_view v) : v_(std::string(v)) {}  // NOLINT
+    FormatArg(double v) : v_(v) {}                                      // NOLINT
+    FormatArg(bool v) : v_(std::string(v ? "True" : "False")) {}        // NOLINT
+    FormatArg(const char* v) : v_(std::string(v ? v : "")) {}           // NOLINT
+    FormatArg(std::string v) : v_(std::move(v)) {}                      // NOLINT
+    FormatArg(std::string_view v) : v_(std::string(v)) {}               // NOLINT
 
     std::string Format(std::string_view spec) const;
 
-private:
+  private:
     std::variant<int64_t, uint64_t, double, std::string> v_;
     bool isFloat_ = false;
 };

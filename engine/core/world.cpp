@@ -14,7 +14,8 @@ void Guarded(const char* what, Component& c, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of a component on " + c.gameObject().name() + " failed: " + e.what());
+        Log::Error(std::string(what) + " of a component on " + c.gameObject().name() +
+                   " failed: " + e.what());
     } catch (...) {
         Log::Error(std::string(what) + " of a component on " + c.gameObject().name() + " failed");
     }
@@ -55,7 +56,9 @@ World& World::Current() {
 }
 bool World::Exists() { return gWorld != nullptr; }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
 bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
 
 bool World::LoadScene(const std::string& name) {

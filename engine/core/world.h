@@ -16,7 +16,7 @@ class Component;
 using SceneBuilder = std::function<void()>;
 
 class World {
-public:
+  public:
     World();
     ~World();
     static World& Current();
@@ -63,7 +63,7 @@ public:
     // Destroys every non-persistent root now (the load phase of a scene change).
     void DestroySceneObjects();
 
-private:
+  private:
     friend class GameObject;
     bool LoadNow(const std::string& name);  // false when the builder failed
     // The components whose class defines one hook, in creation order. A destroyed one leaves a

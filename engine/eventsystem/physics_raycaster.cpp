@@ -19,7 +19,7 @@ struct State {
     int64_t processedFrame = -1;
     float dragThreshold = 10;
     std::vector<std::weak_ptr<Component>> raycasters;  // creation order
-    std::unique_ptr<PointerEventData> pointer;          // the press being tracked
+    std::unique_ptr<PointerEventData> pointer;         // the press being tracked
 };
 
 std::unique_ptr<State> gState;
@@ -38,7 +38,8 @@ std::vector<PhysicsRaycaster2D*> LiveRaycasters() {
     std::erase_if(list, [](const std::weak_ptr<Component>& w) { return w.expired(); });
     for (auto& w : list) {
         auto c = w.lock();
-        if (c && !c->IsDestroyed() && c->IsActiveAndEnabled()) out.push_back(static_cast<PhysicsRaycaster2D*>(c.get()));
+        if (c && !c->IsDestroyed() && c->IsActiveAndEnabled())
+            out.push_back(static_cast<PhysicsRaycaster2D*>(c.get()));
     }
     return out;
 }
@@ -70,12 +71,13 @@ void Press(State& s, Vector2 pos) {
     data->pointerCurrentRaycast = data->pointerPressRaycast = EventSystem::RaycastAll(pos);
     GameObject* hit = data->pointerCurrentRaycast.gameObject.get();
     data->pointerEnter = ObjectRef(hit);
-    if (auto* r = data->pointerCurrentRaycast.module) data->pressEventCamera = data->enterEventCamera = r->eventCamera();
+    if (auto* r = data->pointerCurrentRaycast.module)
+        data->pressEventCamera = data->enterEventCamera = r->eventCamera();
     data->rawPointerPress = ObjectRef(hit);
     s.pointer = std::move(data);
     PointerEventData& e = *s.pointer;
-    GameObject* pressed =
-        events::ExecuteHierarchy<IPointerDownHandler>(hit, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressed = events::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
     // Nobody takes the pointer down: a click handler still gets its click.
     if (!pressed) pressed = events::GetEventHandler<IPointerClickHandler>(hit);
     if (!s.pointer) return;
@@ -95,7 +97,8 @@ void Move(State& s, Vector2 pos) {
         if (!s.pointer) return;
         // The drag belongs to another object than the press: the press ends here.
         if (GameObject* pressed = e.pointerPress.get(); pressed != drag) {
-            if (pressed) events::Execute<IPointerUpHandler>(pressed, [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            if (pressed)
+                events::Execute<IPointerUpHandler>(pressed, [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
             e.eligibleForClick = false;
             e.pointerPress = ObjectRef();
         }
@@ -119,7 +122,8 @@ void Release(State& s, Vector2 pos) {
         if (e.eligibleForClick && e.pointerPress && clickTarget == e.pointerPress.get()) {
             ++e.clickCount;
             e.clickTime = Engine::Current().clock().RealTime();
-            events::Execute<IPointerClickHandler>(clickTarget, [&e](IPointerClickHandler& h) { h.OnPointerClick(e); });
+            events::Execute<IPointerClickHandler>(clickTarget,
+                                                  [&e](IPointerClickHandler& h) { h.OnPointerClick(e); });
         }
     }
     if (e.dragging && e.pointerDrag)

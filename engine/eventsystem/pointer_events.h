@@ -30,9 +30,9 @@ class PhysicsRaycaster2D;
 struct RaycastResult {
     ObjectRef gameObject;  // the object whose collider was hit
     PhysicsRaycaster2D* module = nullptr;
-    float distance = 0;      // along the camera's view direction
-    Vector3 worldPosition;   // the pointer's point in the world, in the camera's plane
-    int sortingLayer = 0;    // of the hit object's renderer (0 without one)
+    float distance = 0;     // along the camera's view direction
+    Vector3 worldPosition;  // the pointer's point in the world, in the camera's plane
+    int sortingLayer = 0;   // of the hit object's renderer (0 without one)
     int sortingOrder = 0;
     bool isValid() const { return static_cast<bool>(gameObject); }
 };

@@ -1,11 +1,10 @@
 #include "engine/geometry/geometry.h"
 
-#include <cmath>
-
 #include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/ring.hpp>
+#include <cmath>
 
 namespace engine::geometry {
 namespace {
@@ -34,8 +33,7 @@ double SignedArea(std::span<const Vector2> ring) {
 }  // namespace
 
 std::vector<Vector2> Simplify(std::span<const Vector2> path, double tolerance) {
-    if (path.size() < 3 || !std::isfinite(tolerance) || tolerance < 0)
-        return {path.begin(), path.end()};
+    if (path.size() < 3 || !std::isfinite(tolerance) || tolerance < 0) return {path.begin(), path.end()};
     const Line line = Convert<Line>(path);
     Line kept;
     bg::simplify(line, kept, tolerance);

@@ -1,11 +1,11 @@
 #include "engine/json/record.h"
 
-#include "engine/json/record_io.h"
-
 #include <fmt/format.h>
 
 #include <charconv>
 #include <cstdlib>
+
+#include "engine/json/record_io.h"
 
 namespace engine::json {
 
@@ -79,8 +79,8 @@ OrderedJson FloatToJson(float f) {
 
 }  // namespace detail
 
-#define ENGINE_JSON_BUILD_LEAF(T)                                                             \
-    template bool detail::ReadValue<T, Json>(const Json&, T&, Error&, const ReadOptions&);    \
+#define ENGINE_JSON_BUILD_LEAF(T)                                                                        \
+    template bool detail::ReadValue<T, Json>(const Json&, T&, Error&, const ReadOptions&);               \
     template bool detail::ReadValue<T, OrderedJson>(const OrderedJson&, T&, Error&, const ReadOptions&); \
     template OrderedJson detail::WriteValue<T>(const T&);
 ENGINE_JSON_LEAVES(ENGINE_JSON_BUILD_LEAF)

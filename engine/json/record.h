@@ -138,7 +138,7 @@ class Nullable {
 // ---- reading -------------------------------------------------------------------------------
 
 struct ReadOptions {
-    bool rejectUnknown = false;   // strict: a member the record does not declare is an error
+    bool rejectUnknown = false;  // strict: a member the record does not declare is an error
     // A null list member (a std::vector, at any depth) reads as an empty list. A null anywhere
     // else stays an error: a null count or record must never pass for a zero one.
     bool nullListIsEmpty = false;

@@ -176,8 +176,7 @@ struct RecordTable {
     }
 
     static const std::vector<Entry>& Entries() {
-        static const std::vector<Entry> entries = Build(
-            std::make_index_sequence<MemberCount<R>()>{});
+        static const std::vector<Entry> entries = Build(std::make_index_sequence<MemberCount<R>()>{});
         return entries;
     }
 };
@@ -332,9 +331,10 @@ std::optional<T> ReadText(std::string_view text, const ReadOptions& readOptions,
 // The leaf readers and writers every record shares are built once, in record.cpp.
 #define ENGINE_JSON_LEAVES(X) \
     X(bool) X(int32_t) X(uint32_t) X(int64_t) X(uint64_t) X(float) X(double) X(std::string)
-#define ENGINE_JSON_EXTERN_READ(T)                                                                   \
-    extern template bool detail::ReadValue<T, Json>(const Json&, T&, Error&, const ReadOptions&);     \
-    extern template bool detail::ReadValue<T, OrderedJson>(const OrderedJson&, T&, Error&, const ReadOptions&); \
+#define ENGINE_JSON_EXTERN_READ(T)                                                                \
+    extern template bool detail::ReadValue<T, Json>(const Json&, T&, Error&, const ReadOptions&); \
+    extern template bool detail::ReadValue<T, OrderedJson>(const OrderedJson&, T&, Error&,        \
+                                                           const ReadOptions&);                   \
     extern template OrderedJson detail::WriteValue<T>(const T&);
 ENGINE_JSON_LEAVES(ENGINE_JSON_EXTERN_READ)
 #undef ENGINE_JSON_EXTERN_READ

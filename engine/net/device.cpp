@@ -70,7 +70,8 @@ std::vector<NetworkInterface> DesktopDevice::NetworkInterfaces() const {
     std::error_code ec;
     for (const auto& dir : std::filesystem::directory_iterator(root_, ec)) {
         const auto path = dir.path();
-        if (ReadNumber(path / "type", 0) == kArpLoopback || (ReadNumber(path / "flags", 0) & kFlagLoopback)) continue;
+        if (ReadNumber(path / "type", 0) == kArpLoopback || (ReadNumber(path / "flags", 0) & kFlagLoopback))
+            continue;
         std::string mac = NormalizeMacAddress(ReadTrimmed(path / "address"));
         if (mac.empty()) continue;
         NetworkInterface info;

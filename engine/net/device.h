@@ -17,7 +17,7 @@ struct NetworkInterface {
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
 class IDevice {
-public:
+  public:
     virtual ~IDevice() = default;
     // In the platform's order; loopback interfaces and all-zero addresses are left out.
     virtual std::vector<NetworkInterface> NetworkInterfaces() const = 0;
@@ -29,7 +29,7 @@ public:
 // A Linux desktop: interfaces from sysfs, ordered by interface index; the unique id is made once
 // and kept in the engine's preferences; the network counts as reachable.
 class DesktopDevice : public IDevice {
-public:
+  public:
     explicit DesktopDevice(std::filesystem::path sysClassNet = "/sys/class/net");
     std::vector<NetworkInterface> NetworkInterfaces() const override;
     std::string UniqueDeviceId() override;
@@ -37,13 +37,13 @@ public:
 
     static constexpr const char* kUniqueIdKey = "engine.device.uniqueId";
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
 // The device of the current engine: a DesktopDevice unless a test set another. Reset with the engine.
 class Device {
-public:
+  public:
     static IDevice& Current();
     static void Set(std::shared_ptr<IDevice> device);
 };

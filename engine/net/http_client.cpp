@@ -6,7 +6,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-
 #include <limits>
 #include <optional>
 
@@ -33,9 +32,12 @@ std::string SecondsText(double s) {
 }  // namespace
 
 class HttpClient::Call : public net_detail::Ticker, public std::enable_shared_from_this<Call> {
-public:
+  public:
     Call(RequestId id, HttpRequestOptions options, Callback callback)
-        : id_(id), options_(std::move(options)), callback_(std::move(callback)), resolver_(net_detail::Io()) {}
+        : id_(id),
+          options_(std::move(options)),
+          callback_(std::move(callback)),
+          resolver_(net_detail::Io()) {}
 
     void Start(const std::string& text) {
         start_ = lastActivity_ = net_detail::NowTicks();
@@ -71,21 +73,24 @@ public:
         error_code ec;
         auto address = asio::ip::make_address(url_.host, ec);
         if (!ec) {
-            Lowest().async_connect(tcp::endpoint(address, url_.port), [self](error_code e) { self->OnConnect(e); });
+            Lowest().async_connect(tcp::endpoint(address, url_.port),
+                                   [self](error_code e) { self->OnConnect(e); });
         } else {
-            resolver_.async_resolve(url_.host, std::to_string(url_.port),
-                                    [self](error_code e, tcp::resolver::results_type results) {
-                                        if (self->ended_) return;
-                                        if (e) return self->Fail("cannot resolve " + self->url_.host + ": " + e.message());
-                                        self->Lowest().async_connect(
-                                            results, [self](error_code e2, const tcp::endpoint&) { self->OnConnect(e2); });
-                                    });
+            resolver_.async_resolve(
+                url_.host, std::to_string(url_.port),
+                [self](error_code e, tcp::resolver::results_type results) {
+                    if (self->ended_) return;
+                    if (e) return self->Fail("cannot resolve " + self->url_.host + ": " + e.message());
+                    self->Lowest().async_connect(
+                        results, [self](error_code e2, const tcp::endpoint&) { self->OnConnect(e2); });
+                });
         }
     }
 
     void Tick(int64_t now) override {
         if (ended_) return;
-        if (options_.timeLimitSeconds > 0 && now - start_ > Clock::SecondsToTicks(options_.timeLimitSeconds)) {
+        if (options_.timeLimitSeconds > 0 &&
+            now - start_ > Clock::SecondsToTicks(options_.timeLimitSeconds)) {
             Fail("timed out after " + SecondsText(options_.timeLimitSeconds) + " s");
         } else if (options_.idleLimitSeconds > 0 &&
                    now - lastActivity_ > Clock::SecondsToTicks(options_.idleLimitSeconds)) {
@@ -106,7 +111,7 @@ public:
     RequestId id() const { return id_; }
     bool waiting() const { return static_cast<bool>(callback_); }
 
-private:
+  private:
     beast::tcp_stream& Lowest() { return tls_ ? beast::get_lowest_layer(*tls_) : *plain_; }
 
     template <class F>
@@ -256,7 +261,8 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Callback callback)
     return Request(url, std::move(options), std::move(callback));
 }
 
-HttpClient::RequestId HttpClient::Request(const std::string& url, HttpRequestOptions options, Callback callback) {
+HttpClient::RequestId HttpClient::Request(const std::string& url, HttpRequestOptions options,
+                                          Callback callback) {
     std::erase_if(calls_, [](const std::weak_ptr<Call>& w) {
         auto c = w.lock();
         return !c || !c->waiting();

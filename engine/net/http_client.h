@@ -19,14 +19,14 @@ struct HttpResult {
 struct HttpRequestOptions {
     std::string method = "GET";
     std::string body;
-    std::string contentType;          // empty: no Content-Type header
-    double timeLimitSeconds = 10;     // the whole request; 0: none
-    double idleLimitSeconds = 0;      // nothing received for this long; 0: none
+    std::string contentType;              // empty: no Content-Type header
+    double timeLimitSeconds = 10;         // the whole request; 0: none
+    double idleLimitSeconds = 0;          // nothing received for this long; 0: none
     uint64_t maxAnswerBytes = 64 * 1024;  // the body; 0: no limit
 };
 
 class HttpClient {
-public:
+  public:
     using Callback = std::function<void(const HttpResult&)>;
     using RequestId = uint64_t;
 
@@ -52,7 +52,7 @@ public:
 
     class Call;
 
-private:
+  private:
     std::vector<std::weak_ptr<Call>> calls_;
 };
 

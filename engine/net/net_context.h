@@ -12,7 +12,7 @@ class io_context;
 namespace engine {
 
 class NetContext {
-public:
+  public:
     // The context of the current engine, made on first use; it goes with the engine, and every
     // connection still open then is cut without callbacks.
     static NetContext& Current();
@@ -35,7 +35,7 @@ public:
     struct State;
     State& state() { return *state_; }
 
-private:
+  private:
     NetContext();
     std::unique_ptr<State> state_;
 };

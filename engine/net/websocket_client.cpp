@@ -1,5 +1,6 @@
 #include "engine/net/websocket_client.h"
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -7,8 +8,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-
-#include <atomic>
 #include <deque>
 #include <optional>
 
@@ -47,7 +46,7 @@ void Guarded(const char* what, F&& f) {
 }  // namespace
 
 class WebSocketClient::Impl : public net_detail::Ticker, public std::enable_shared_from_this<Impl> {
-public:
+  public:
     using PlainWs = websocket::stream<beast::tcp_stream>;
     using TlsWs = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
@@ -88,7 +87,8 @@ public:
         error_code ec;
         auto address = asio::ip::make_address(url_.host, ec);
         if (!ec) {
-            Lowest().async_connect(tcp::endpoint(address, url_.port), [self](error_code e) { self->OnConnect(e); });
+            Lowest().async_connect(tcp::endpoint(address, url_.port),
+                                   [self](error_code e) { self->OnConnect(e); });
         } else {
             resolver_.async_resolve(url_.host, std::to_string(url_.port),
                                     [self](error_code e, tcp::resolver::results_type results) {
@@ -101,7 +101,8 @@ public:
     bool Send(std::string_view data, bool binary) {
         if (detached_ || ended_ || state_ == State::Closing || state_ == State::Closed) return false;
         if (data.size() > kMessageLimit) {
-            Log::Error("WebSocket: a frame of " + std::to_string(data.size()) + " bytes is over the limit; not sent");
+            Log::Error("WebSocket: a frame of " + std::to_string(data.size()) +
+                       " bytes is over the limit; not sent");
             return false;
         }
         queue_.push_back({std::string(data), binary});
@@ -140,9 +141,11 @@ public:
 
     void Tick(int64_t now) override {
         if (ended_) return;
-        if (state_ == State::Connecting && now - connectStart_ > Clock::SecondsToTicks(kConnectLimitSeconds)) {
+        if (state_ == State::Connecting &&
+            now - connectStart_ > Clock::SecondsToTicks(kConnectLimitSeconds)) {
             Fail("connect timed out");
-        } else if (state_ == State::Closing && now - closeStart_ > Clock::SecondsToTicks(kCloseLimitSeconds)) {
+        } else if (state_ == State::Closing &&
+                   now - closeStart_ > Clock::SecondsToTicks(kCloseLimitSeconds)) {
             FinishClose(closeCode_, closeReason_);
         }
     }
@@ -159,7 +162,7 @@ public:
 
     State state() const { return state_; }
 
-private:
+  private:
     template <class F>
     void WithStream(F&& f) {
         if (tls_)
@@ -201,7 +204,8 @@ private:
     void Handshake() {
         auto self = shared_from_this();
         WithStream([&](auto& ws) {
-            ws.async_handshake(url_.HostHeader(), url_.target, [self](error_code e) { self->OnHandshake(e); });
+            ws.async_handshake(url_.HostHeader(), url_.target,
+                               [self](error_code e) { self->OnHandshake(e); });
         });
     }
 
@@ -221,9 +225,8 @@ private:
 
     void StartRead() {
         auto self = shared_from_this();
-        WithStream([&](auto& ws) {
-            ws.async_read(readBuffer_, [self](error_code e, size_t) { self->OnRead(e); });
-        });
+        WithStream(
+            [&](auto& ws) { ws.async_read(readBuffer_, [self](error_code e, size_t) { self->OnRead(e); }); });
     }
 
     void OnRead(error_code ec) {
@@ -234,8 +237,9 @@ private:
                 websocket::close_reason r;
                 WithStream([&](auto& ws) { r = ws.reason(); });
                 // No status in the frame reads as 1005, as the protocol names it.
-                return FinishClose(r.code == websocket::close_code::none ? 1005 : static_cast<uint16_t>(r.code),
-                                   std::string(r.reason.data(), r.reason.size()));
+                return FinishClose(
+                    r.code == websocket::close_code::none ? 1005 : static_cast<uint16_t>(r.code),
+                    std::string(r.reason.data(), r.reason.size()));
             }
             if (ec == websocket::error::message_too_big || ec == websocket::error::buffer_overflow)
                 return Fail("message over the limit of " + std::to_string(kMessageLimit) + " bytes");
@@ -284,10 +288,12 @@ private:
         closeStarted_ = true;
         auto self = shared_from_this();
         WithStream([&](auto& ws) {
-            ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_), [self](error_code e) {
-                // Done when the peer's close arrives on the pending read, or now if this failed.
-                if (e && !self->ended_) self->FinishClose(self->closeCode_, self->closeReason_);
-            });
+            ws.async_close(
+                websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_),
+                [self](error_code e) {
+                    // Done when the peer's close arrives on the pending read, or now if this failed.
+                    if (e && !self->ended_) self->FinishClose(self->closeCode_, self->closeReason_);
+                });
         });
     }
 

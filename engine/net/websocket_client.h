@@ -19,7 +19,7 @@
 namespace engine {
 
 class WebSocketClient {
-public:
+  public:
     enum class State { Idle, Connecting, Open, Closing, Closed };
 
     static constexpr double kConnectLimitSeconds = 10.0;
@@ -56,7 +56,7 @@ public:
 
     class Impl;
 
-private:
+  private:
     std::shared_ptr<Impl> impl_;
     uint64_t id_;
     std::string url_;

@@ -52,7 +52,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::IsTouchable() const {
-    if (!enabled || IsDestroyed() || detail::Gone(gameObject()) || !gameObject().activeInHierarchy()) return false;
+    if (!enabled || IsDestroyed() || detail::Gone(gameObject()) || !gameObject().activeInHierarchy())
+        return false;
     const Rigidbody2D* rb = attachedRigidbody();
     return !rb || rb->simulated();
 }

@@ -3,9 +3,8 @@
 // static without one. Its shape follows the object's world placement: position, z turn and scale.
 // An inactive object or a disabled collider takes no part in the world.
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -48,7 +47,7 @@ struct Bounds2D {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     // A trigger lets others pass through and raises trigger callbacks instead of collisions.
@@ -77,7 +76,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // Reads isTrigger, offset, bounciness and friction; false when one has the wrong kind.
     bool ApplyColliderFields(const json::Json& fields);
     // The shape changed: rebuild it before the next step or query.
@@ -85,7 +84,7 @@ protected:
     // The convex pieces of the shape in local space, offset included.
     virtual void BuildShapes(std::vector<detail::LocalShape>& out) const = 0;
 
-private:
+  private:
     friend class detail::PhysicsWorld;
     void Release();
     bool InWorld() const;  // has fixtures in the world now
@@ -97,36 +96,36 @@ private:
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size);
     bool ApplyTemplateFields(const json::Json& fields);
 
-protected:
+  protected:
     void BuildShapes(std::vector<detail::LocalShape>& out) const override;
 
-private:
+  private:
     Vector2 size_{1, 1};
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     // Scaled by the larger of the object's x and y scale.
     float radius() const { return radius_; }
     void SetRadius(float radius);
     bool ApplyTemplateFields(const json::Json& fields);
 
-protected:
+  protected:
     void BuildShapes(std::vector<detail::LocalShape>& out) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
 // One or more closed paths, each a simple polygon of any winding, concave or not. Paths combine by
 // the even-odd rule: a path inside another cuts a hole. The area is split into convex pieces.
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     int pathCount() const { return int(paths_.size()); }
     // Adds empty paths or drops the last ones.
     void SetPathCount(int count);
@@ -141,10 +140,10 @@ public:
     int shapeCount() const;
     bool ApplyTemplateFields(const json::Json& fields);
 
-protected:
+  protected:
     void BuildShapes(std::vector<detail::LocalShape>& out) const override;
 
-private:
+  private:
     std::vector<std::vector<Vector2>> paths_;
     mutable std::vector<detail::LocalShape> pieces_;
     mutable bool piecesValid_ = false;

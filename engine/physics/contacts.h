@@ -15,20 +15,20 @@ class GameObject;
 struct Transform;
 
 struct ContactPoint2D {
-    Vector2 point;          // world position of the contact
-    Vector2 normal;         // unit normal, pointing from the other collider towards this one
-    float separation = 0;   // negative while the two overlap
+    Vector2 point;                        // world position of the contact
+    Vector2 normal;                       // unit normal, pointing from the other collider towards this one
+    float separation = 0;                 // negative while the two overlap
     Collider2D* collider = nullptr;       // the other object's collider
     Collider2D* otherCollider = nullptr;  // this object's collider
 };
 
 // A solid contact as seen from one of its two objects: the fields name the other object.
 struct Collision2D {
-    Collider2D* collider = nullptr;        // the other object's collider
-    Collider2D* otherCollider = nullptr;   // this object's collider
-    Rigidbody2D* rigidbody = nullptr;      // the other collider's body, if it has one
-    Rigidbody2D* otherRigidbody = nullptr; // this collider's body, if it has one
-    GameObject* gameObject = nullptr;      // the other collider's object
+    Collider2D* collider = nullptr;         // the other object's collider
+    Collider2D* otherCollider = nullptr;    // this object's collider
+    Rigidbody2D* rigidbody = nullptr;       // the other collider's body, if it has one
+    Rigidbody2D* otherRigidbody = nullptr;  // this collider's body, if it has one
+    GameObject* gameObject = nullptr;       // the other collider's object
     // The other body's velocity minus this one's at the first contact point, before the bounce.
     Vector2 relativeVelocity;
     int contactCount = 0;  // 0 for an exit, else 1 or 2
@@ -44,7 +44,7 @@ struct Collision2D {
 // receiver on the collider's object hears of its contacts, and so does every receiver on the
 // object of its Rigidbody2D when that is an ancestor. Disabled components hear of them too.
 class ContactReceiver {
-public:
+  public:
     virtual ~ContactReceiver() = default;
     virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
     virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }

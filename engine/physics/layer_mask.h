@@ -12,7 +12,7 @@ struct LayerMask {
     int32_t value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int32_t v) : value(v) {}  // NOLINT: masks pass as plain ints
+    constexpr LayerMask(int32_t v) : value(v) {}          // NOLINT: masks pass as plain ints
     constexpr operator int32_t() const { return value; }  // NOLINT
 
     static constexpr int kLayerCount = 32;

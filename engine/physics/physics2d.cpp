@@ -65,14 +65,15 @@ void Physics2D::SetLayerCollisionMask(int layer, int32_t mask) {
     PhysicsWorld::Get().SetLayerMask(layer, uint32_t(mask));
 }
 
-std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
+std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                               int32_t layerMask) {
     auto& w = PhysicsWorld::Get();
     w.SyncIfAuto();
     return w.Raycast(origin, direction, distance, uint32_t(layerMask));
 }
 
-std::optional<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                                  int32_t layerMask) {
+std::optional<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                                  float distance, int32_t layerMask) {
     auto& w = PhysicsWorld::Get();
     w.SyncIfAuto();
     return w.CircleCast(origin, radius, direction, distance, uint32_t(layerMask));

@@ -18,9 +18,9 @@ class Rigidbody2D;
 struct Transform;
 
 struct RaycastHit2D {
-    Vector2 point;     // where the shape was hit
-    Vector2 normal;    // the hit surface's normal, facing the cast
-    Vector2 centroid;  // a ray: the hit point; a circle cast: the circle's centre at the hit
+    Vector2 point;       // where the shape was hit
+    Vector2 normal;      // the hit surface's normal, facing the cast
+    Vector2 centroid;    // a ray: the hit point; a circle cast: the circle's centre at the hit
     float distance = 0;  // from the origin to the centroid
     float fraction = 0;  // distance / the cast's length
     Collider2D* collider = nullptr;
@@ -29,7 +29,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr int32_t kAllLayers = -1;
     // Every layer but 2 ("Ignore Raycast"): what queries look at unless told otherwise.

@@ -36,9 +36,10 @@ struct ColliderFields {
     std::optional<std::vector<float>> offset;
     std::optional<float> bounciness;
     std::optional<float> friction;
-    static constexpr auto Members = json::Members(
-        json::Member("isTrigger", &ColliderFields::isTrigger), json::Member("offset", &ColliderFields::offset),
-        json::Member("bounciness", &ColliderFields::bounciness), json::Member("friction", &ColliderFields::friction));
+    static constexpr auto Members = json::Members(json::Member("isTrigger", &ColliderFields::isTrigger),
+                                                  json::Member("offset", &ColliderFields::offset),
+                                                  json::Member("bounciness", &ColliderFields::bounciness),
+                                                  json::Member("friction", &ColliderFields::friction));
 };
 
 struct BoxFields {
@@ -54,8 +55,8 @@ struct CircleFields {
 struct PolygonFields {
     std::optional<std::vector<std::vector<std::vector<float>>>> paths;
     std::optional<std::vector<std::vector<float>>> points;
-    static constexpr auto Members =
-        json::Members(json::Member("paths", &PolygonFields::paths), json::Member("points", &PolygonFields::points));
+    static constexpr auto Members = json::Members(json::Member("paths", &PolygonFields::paths),
+                                                  json::Member("points", &PolygonFields::points));
 };
 
 bool Fail(const char* type, const std::string& why) {

@@ -50,7 +50,9 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
     binding_->body->SetLinearVelocity({v.x, v.y});
 }
 
-float Rigidbody2D::angularVelocity() const { return binding_ ? binding_->body->GetAngularVelocity() * kRad2Deg : 0.f; }
+float Rigidbody2D::angularVelocity() const {
+    return binding_ ? binding_->body->GetAngularVelocity() * kRad2Deg : 0.f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!binding_ || !std::isfinite(degreesPerSecond) || bodyType_ == RigidbodyType2D::Static) return;

@@ -4,7 +4,6 @@
 // turn: code that moves the object moves the body before the next step (a teleport), and after a
 // step a moving body writes its place back to the transform.
 #include <cstdint>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
@@ -28,7 +27,7 @@ enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D();
     ~Rigidbody2D() override;
 
@@ -68,7 +67,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class detail::PhysicsWorld;
     void Release();
 

@@ -74,7 +74,9 @@ class Grid : public Component {
 
     // In the world, through this object's transform.
     Vector3 CellToWorld(Vector3Int cell) const { return gameObject().TransformPoint(CellToLocal(cell)); }
-    Vector3Int WorldToCell(Vector3 world) const { return LocalToCell(gameObject().InverseTransformPoint(world)); }
+    Vector3Int WorldToCell(Vector3 world) const {
+        return LocalToCell(gameObject().InverseTransformPoint(world));
+    }
     Vector3 GetCellCenterWorld(Vector3Int cell) const {
         return gameObject().TransformPoint(GetCellCenterLocal(cell));
     }

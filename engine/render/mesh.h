@@ -76,7 +76,8 @@ struct SpriteShape {
     // are merged into one band, each run of a band into one quadrilateral strip. Empty when
     // nothing is opaque, the mask is shorter than width × height, or the shape would need more
     // than 65535 vertices.
-    static SpriteShape FromAlpha(int width, int height, std::span<const uint8_t> alpha, uint8_t threshold = 0);
+    static SpriteShape FromAlpha(int width, int height, std::span<const uint8_t> alpha,
+                                 uint8_t threshold = 0);
 };
 
 // What the outline tracer and the window read of a sprite: 2D vertices in the sprite's local

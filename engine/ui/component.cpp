@@ -111,7 +111,9 @@ void Component::SortAround(int index) {
 }
 
 void Component::SortChildren() {
-    auto byOrder = [](const ObjectPtr& a, const ObjectPtr& b) { return a->sortingOrder() < b->sortingOrder(); };
+    auto byOrder = [](const ObjectPtr& a, const ObjectPtr& b) {
+        return a->sortingOrder() < b->sortingOrder();
+    };
     // Mostly already in order (every child at order 0): then the stable sort would change nothing.
     if (std::is_sorted(children_.begin(), children_.end(), byOrder)) return;
     std::stable_sort(children_.begin(), children_.end(), byOrder);

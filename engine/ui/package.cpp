@@ -157,7 +157,8 @@ class Reader {
         Float(obj, "lineGap", where, p.lineGap);
         if (ok_ && p.layout && !ListLayoutFromName(*p.layout))
             Fail(where + ".layout", "must be column, row, flow_h or flow_v");
-        if (ok_ && p.align && !AlignFromName(*p.align)) Fail(where + ".align", "must be left, center or right");
+        if (ok_ && p.align && !AlignFromName(*p.align))
+            Fail(where + ".align", "must be left, center or right");
         if (ok_ && p.valign && !VerticalAlignFromName(*p.valign))
             Fail(where + ".valign", "must be top, middle or bottom");
         return ok_;
@@ -523,8 +524,8 @@ const Package* Packages::AddChecked(std::string_view text, const std::string& re
         const std::string& a = p->id;
         const std::string& b = pkg->id;
         if (a.compare(0, b.size(), b) == 0 || b.compare(0, a.size(), a) == 0) {
-            Log::Error("UI package '" + resourcePath + "' rejected: its id '" + b + "' overlaps the id '" + a +
-                       "' of package " + p->name);
+            Log::Error("UI package '" + resourcePath + "' rejected: its id '" + b + "' overlaps the id '" +
+                       a + "' of package " + p->name);
             return nullptr;
         }
     }

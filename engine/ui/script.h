@@ -22,10 +22,10 @@
 // A step runs in the frame after the step before it, unless it says "@FRAME" (not before that
 // frame) or "+SECONDS" (not before that much real time after the step before). Points are screen
 // pixels from the top left. Steps run at the start of a frame, so a press, move or release also
-// reaches the world pointer (engine/core/pointer.h) in time for that frame's Update. A path is "Layer/Panel/Child" or starts with any object's name.
-// A tap aimed at an object that something else covers lands on what covers it, as a finger
-// would, and the log says the object was not reached. A script with a bad line is refused
-// whole, with an error for each bad line.
+// reaches the world pointer (engine/core/pointer.h) in time for that frame's Update. A path is
+// "Layer/Panel/Child" or starts with any object's name. A tap aimed at an object that something else covers
+// lands on what covers it, as a finger would, and the log says the object was not reached. A script with a
+// bad line is refused whole, with an error for each bad line.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -89,8 +89,8 @@ class ScriptRunner {
     double lastTime_ = 0;
     bool stepStarted_ = false;
     double stepStart_ = 0;
-    std::vector<size_t> loops_;        // the running repeats, outermost first (their indices)
-    std::vector<int64_t> passes_;      // per step: the passes a repeat has made
+    std::vector<size_t> loops_;    // the running repeats, outermost first (their indices)
+    std::vector<int64_t> passes_;  // per step: the passes a repeat has made
 };
 
 // What the game's --script FILE calls: reads the file and starts it. False (with an error in the

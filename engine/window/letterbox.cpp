@@ -11,7 +11,8 @@ Letterbox Letterbox::Fit(Vector2 screen, Vector2 output) {
     b.output = {std::max(1.0f, output.x), std::max(1.0f, output.y)};
     b.scale = std::min(b.output.x / b.screen.x, b.output.y / b.screen.y);
     // Whole pixels for the bars, so that the picture's edges stay sharp.
-    b.offset = {std::floor((b.output.x - b.screen.x * b.scale) / 2), std::floor((b.output.y - b.screen.y * b.scale) / 2)};
+    b.offset = {std::floor((b.output.x - b.screen.x * b.scale) / 2),
+                std::floor((b.output.y - b.screen.y * b.scale) / 2)};
     return b;
 }
 

@@ -30,7 +30,8 @@ bool SoundDeviceLikely() {
     std::error_code ec;
     if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
         const std::filesystem::path dir(run);
-        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
             return true;
     }
     for (const auto& e : std::filesystem::directory_iterator("/dev/snd", ec))

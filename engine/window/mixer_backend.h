@@ -11,7 +11,7 @@
 namespace engine::window {
 
 class MixerBackend : public AudioBackend {
-public:
+  public:
     // Nothing, with the reason, when there is no sound device.
     static std::unique_ptr<MixerBackend> Open(std::string* error);
     ~MixerBackend() override;
@@ -25,7 +25,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit MixerBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

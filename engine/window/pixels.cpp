@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -47,8 +47,8 @@ Rgba Pixels::Average(int x, int y, int w, int h) const {
             sum[3] += p.a;
         }
     const uint64_t n = static_cast<uint64_t>(x1 - x0) * (y1 - y0);
-    return {static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n), static_cast<uint8_t>(sum[2] / n),
-            static_cast<uint8_t>(sum[3] / n)};
+    return {static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+            static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)};
 }
 
 size_t Pixels::DistinctColours(size_t cap) const {
@@ -193,12 +193,14 @@ bool IsOpaque(const Pixels& p) {
 }
 
 bool SavePng(const Pixels& pixels, const std::filesystem::path& file, std::string* error) {
-    if (pixels.width <= 0 || pixels.height <= 0 || pixels.data.size() != size_t(pixels.width) * pixels.height) {
+    if (pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.data.size() != size_t(pixels.width) * pixels.height) {
         if (error) *error = "no picture to save";
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data.data()), pixels.width,
-                                                        pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data.data()), pixels.width, pixels.height,
+                                           32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         if (error) *error = SDL_GetError();
         return false;

@@ -8,7 +8,7 @@
 namespace engine::window {
 
 class SdlUse {
-public:
+  public:
     enum Subsystem : uint32_t { kNone = 0, kVideo = 1, kAudio = 2 };
     // Nothing, with SDL's reason in `error`, when a subsystem does not start.
     static std::unique_ptr<SdlUse> Start(uint32_t subsystems, std::string* error);
@@ -18,7 +18,7 @@ public:
 
     struct Core;
 
-private:
+  private:
     SdlUse(std::shared_ptr<Core> core, uint32_t sdlFlags) : core_(std::move(core)), flags_(sdlFlags) {}
     std::shared_ptr<Core> core_;
     uint32_t flags_;

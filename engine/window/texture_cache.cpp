@@ -48,7 +48,9 @@ struct VariantKey {
     int flip = 0;
     uint32_t tint = 0xFFFFFF;  // RGB multiplied into the pixels
     bool sized() const { return width != 0; }
-    auto Tie() const { return std::make_tuple(crop.x, crop.y, crop.w, crop.h, width, height, gray, flip, tint); }
+    auto Tie() const {
+        return std::make_tuple(crop.x, crop.y, crop.w, crop.h, width, height, gray, flip, tint);
+    }
     bool operator<(const VariantKey& o) const { return Tie() < o.Tie(); }
 };
 
@@ -59,7 +61,7 @@ struct PictureEntry {
     WorldPictureInfo info;
     std::map<VariantKey, Variant> textures;
     std::map<VariantKey, int64_t> asked;  // sizes not made yet, by the draw that last asked
-    std::vector<Pixels> mips;  // `pixels` halved again and again, made when first needed
+    std::vector<Pixels> mips;             // `pixels` halved again and again, made when first needed
 
     // The smallest of the picture and its halvings that is still at least w x h: a copy shrunk
     // from it reads a quarter of the pixels per halving, and looks the same.
@@ -86,7 +88,8 @@ Pixels Crop(const Pixels& src, PixelRect r) {
 
 void Mirror(Pixels& p, int flip) {
     if (flip & 1)
-        for (int y = 0; y < p.height; ++y) std::reverse(&p.data[size_t(y) * p.width], &p.data[size_t(y + 1) * p.width]);
+        for (int y = 0; y < p.height; ++y)
+            std::reverse(&p.data[size_t(y) * p.width], &p.data[size_t(y + 1) * p.width]);
     if (flip & 2)
         for (int y = 0; y < p.height / 2; ++y)
             std::swap_ranges(&p.data[size_t(y) * p.width], &p.data[size_t(y + 1) * p.width],
@@ -122,8 +125,8 @@ TextureRef MakeTexture(SDL_Renderer* renderer, SDL_Surface* s) {
 }
 
 TextureRef FromPixels(SDL_Renderer* renderer, const Pixels& p, bool opaque) {
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(p.data.data()), p.width, p.height, 32,
-                                                           p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(p.data.data()), p.width,
+                                                           p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!rgba) return {};
     // The window's own channel order: SDL's software blitter has fast paths only for it.
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -152,7 +155,8 @@ struct TextureCache::Impl {
     PictureEntry* Find(const std::string& url);
     PictureEntry* FindWorld(const std::string& key);
     // `mayStandIn`: a new size over the frame's budget may be drawn from another size's copy.
-    const TextureRef* Make(PictureEntry& p, const VariantKey& key, const std::string& what, bool mayStandIn = false);
+    const TextureRef* Make(PictureEntry& p, const VariantKey& key, const std::string& what,
+                           bool mayStandIn = false);
     double resampleBudget = 0;  // source and made pixels a frame may still resample
     size_t standIns = 0;
 
@@ -163,7 +167,8 @@ struct TextureCache::Impl {
     void Restamp() {
         auto* root = ui::Root::TryGet();
         const uint64_t mixed = AssetBundle::LoadedBundlesGeneration() * 0x9E3779B97F4A7C15ull ^
-                               GeneratedTexturesGeneration() * 0xC2B2AE3D27D4EB4Full ^ (root ? root->packages().Count() : 0);
+                               GeneratedTexturesGeneration() * 0xC2B2AE3D27D4EB4Full ^
+                               (root ? root->packages().Count() : 0);
         sourcesStamp = mixed | 1;  // never the 0 of a new slot
     }
     std::map<std::string, PictureEntry> worldPictures;  // by source, for bundle and generated pictures
@@ -204,13 +209,15 @@ std::optional<std::filesystem::path> TextureCache::PictureFile(const std::string
     if (!root || url.empty()) return std::nullopt;
     const ui::Package* pkg = nullptr;
     const ui::PackageItem* item = root->packages().ItemByURL(url, &pkg);
-    if (!item || !pkg || item->kind != ui::ObjectKind::Image || !IsSafePathPart(item->name)) return std::nullopt;
+    if (!item || !pkg || item->kind != ui::ObjectKind::Image || !IsSafePathPart(item->name))
+        return std::nullopt;
     // The package's own resource path, part by part, stays inside the resources.
     std::filesystem::path file = Engine::Current().paths().resources;
     size_t start = 0;
     while (true) {
         const size_t slash = pkg->path.find('/', start);
-        const std::string part = pkg->path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            pkg->path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!IsSafePathPart(part)) return std::nullopt;
         file /= part;
         if (slash == std::string::npos) break;
@@ -277,8 +284,9 @@ PictureEntry* TextureCache::Impl::FindWorld(const std::string& key) {
             PictureEntry entry;
             entry.opaque = IsOpaque(*pixels);
             const Vector2 size = asset->size();
-            entry.info = {pixels->width, pixels->height,
-                          size.x > 0 && size.y > 0 ? size : Vector2{float(pixels->width), float(pixels->height)}};
+            entry.info = {
+                pixels->width, pixels->height,
+                size.x > 0 && size.y > 0 ? size : Vector2{float(pixels->width), float(pixels->height)}};
             entry.pixels = std::move(*pixels);
             it = worldPictures.emplace(source, std::move(entry)).first;
         }
@@ -315,7 +323,7 @@ PictureEntry* TextureCache::Impl::FindWorld(const std::string& key) {
 }
 
 const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& key, const std::string& what,
-                                          bool mayStandIn) {
+                                           bool mayStandIn) {
     auto it = p.textures.find(key);
     if (it == p.textures.end() && mayStandIn && key.sized()) {
         // A camera zooming asks for a new size every frame. Over this frame's budget, a size not
@@ -330,7 +338,8 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
         const bool steady = asked != p.asked.end() && asked->second >= frame - 1;
         p.asked[key] = frame;
         if (p.asked.size() > 32)
-            for (auto a = p.asked.begin(); a != p.asked.end();) a = a->second < frame - 1 ? p.asked.erase(a) : std::next(a);
+            for (auto a = p.asked.begin(); a != p.asked.end();)
+                a = a->second < frame - 1 ? p.asked.erase(a) : std::next(a);
         if (resampleBudget < cost && !steady) {
             auto best = p.textures.end();
             int bestGap = 0;
@@ -370,8 +379,8 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
         }
         if (key.gray && p.gray.data.empty()) p.gray = Grayscale(p.pixels);
         const Pixels& base = key.gray ? p.gray : p.pixels;
-        const bool whole = key.crop.w == 0 ||
-                           (key.crop.x == 0 && key.crop.y == 0 && key.crop.w == base.width && key.crop.h == base.height);
+        const bool whole = key.crop.w == 0 || (key.crop.x == 0 && key.crop.y == 0 &&
+                                               key.crop.w == base.width && key.crop.h == base.height);
         Variant v;
         if (whole && !key.sized() && key.flip == 0) {
             v.ref = FromPixels(renderer, base, p.opaque);
@@ -379,7 +388,9 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
             Pixels part;
             if (whole && key.sized() && !key.gray) {
                 const Pixels& level = p.Level(key.width, key.height);
-                part = level.width == key.width && level.height == key.height ? level : Resample(level, key.width, key.height);
+                part = level.width == key.width && level.height == key.height
+                           ? level
+                           : Resample(level, key.width, key.height);
             } else {
                 part = whole ? base : Crop(base, key.crop);
                 if (key.sized() && !(part.width == key.width && part.height == key.height))
@@ -396,7 +407,8 @@ const TextureRef* TextureCache::Impl::Make(PictureEntry& p, const VariantKey& ke
             }
             v.ref = FromPixels(renderer, part, p.opaque || IsOpaque(part));
         }
-        if (!v.ref.texture) Log::Warning("window: a picture of " + what + " does not fit a texture: " + SDL_GetError());
+        if (!v.ref.texture)
+            Log::Warning("window: a picture of " + what + " does not fit a texture: " + SDL_GetError());
         it = p.textures.emplace(key, v).first;
         p.asked.erase(key);
     }
@@ -409,21 +421,23 @@ const WorldPictureInfo* TextureCache::WorldPicture(const std::string& key) {
     return p ? &p->info : nullptr;
 }
 
-std::optional<PictureCut> TextureCache::WorldCut(const std::string& key, PixelRect crop, int width, int height,
-                                                 int flip, bool gray, const Rgba* bakedTint) {
+std::optional<PictureCut> TextureCache::WorldCut(const std::string& key, PixelRect crop, int width,
+                                                 int height, int flip, bool gray, const Rgba* bakedTint) {
     Impl& m = *impl_;
     PictureEntry* p = m.FindWorld(key);
     if (!p || width <= 0 || height <= 0) return std::nullopt;
     // The part stays inside the picture.
     const int x0 = std::clamp(crop.x, 0, p->pixels.width), y0 = std::clamp(crop.y, 0, p->pixels.height);
-    const int x1 = std::clamp(crop.x + crop.w, x0, p->pixels.width), y1 = std::clamp(crop.y + crop.h, y0, p->pixels.height);
+    const int x1 = std::clamp(crop.x + crop.w, x0, p->pixels.width),
+              y1 = std::clamp(crop.y + crop.h, y0, p->pixels.height);
     crop = {x0, y0, x1 - x0, y1 - y0};
     if (crop.w <= 0 || crop.h <= 0) return std::nullopt;
     PictureCut cut;
     VariantKey vk;
     vk.gray = gray;
     const bool whole = crop.x == 0 && crop.y == 0 && crop.w == p->pixels.width && crop.h == p->pixels.height;
-    if (m.software && width <= 4096 && height <= 4096 && !(whole && width == crop.w && height == crop.h && !(flip & 3))) {
+    if (m.software && width <= 4096 && height <= 4096 &&
+        !(whole && width == crop.w && height == crop.h && !(flip & 3))) {
         // Exactly what is drawn: cut, sized and mirrored once, copied as it is every frame.
         vk.crop = crop;
         vk.width = width;
@@ -511,7 +525,8 @@ const TextureRef* TextureCache::Text(const TextRequest& r) {
                                    : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                   : TTF_WRAPPED_ALIGN_LEFT);
         const SDL_Color c{r.colour.r, r.colour.g, r.colour.b, 255};
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), c, static_cast<Uint32>(std::max(0, r.wrapWidth)));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), c,
+                                                        static_cast<Uint32>(std::max(0, r.wrapWidth)));
         if (s) {
             entry.ref = MakeTexture(m.renderer, s);
             SDL_FreeSurface(s);

@@ -65,7 +65,7 @@ struct TextRequest {
 };
 
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -86,8 +86,8 @@ public:
     // `flip`, grey when asked. A tint that stays the same from frame to frame (a tile's colour) may
     // be baked into the software renderer's copy (`bakedTint`): a plain blend is much faster there
     // than a tinted one.
-    std::optional<PictureCut> WorldCut(const std::string& key, PixelRect crop, int width, int height, int flip,
-                                       bool gray, const Rgba* bakedTint = nullptr);
+    std::optional<PictureCut> WorldCut(const std::string& key, PixelRect crop, int width, int height,
+                                       int flip, bool gray, const Rgba* bakedTint = nullptr);
     // The whole picture at its own size, for triangles that sample it.
     const TextureRef* WorldTexture(const std::string& key);
 
@@ -108,7 +108,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

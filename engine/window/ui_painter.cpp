@@ -26,7 +26,7 @@ namespace {
 struct Look {
     float alpha = 1;
     bool gray = false;
-    float shade = 1;  // below 1 under a pressed button
+    float shade = 1;      // below 1 under a pressed button
     Vector2 scale{1, 1};  // every ancestor's scale and the object's own
 };
 
@@ -88,7 +88,7 @@ std::string PathOf(const ui::Object& o) {
 }
 
 class Painter {
-public:
+  public:
     explicit Painter(Canvas& c) : c_(c) {
         auto& root = ui::Root::Get();
         k_ = root.contentScale() * c.box.scale;
@@ -113,18 +113,19 @@ public:
         SDL_RenderSetClipRect(c_.renderer, nullptr);
     }
 
-private:
+  private:
     // Edges on whole pixels: neighbours meet without seams and pictures keep one size.
     SDL_Rect Out(Vector2 pos, Vector2 size) const {
         const float x0 = c_.box.offset.x + pos.x * k_, y0 = c_.box.offset.y + pos.y * k_;
         const int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
-        const int r = static_cast<int>(std::lround(x0 + size.x * k_)), b = static_cast<int>(std::lround(y0 + size.y * k_));
+        const int r = static_cast<int>(std::lround(x0 + size.x * k_)),
+                  b = static_cast<int>(std::lround(y0 + size.y * k_));
         return {l, t, r - l, b - t};
     }
 
     bool Visible(const SDL_Rect& r) const {
-        return r.w > 0 && r.h > 0 && r.x < clip_.x + clip_.w && r.y < clip_.y + clip_.h && r.x + r.w > clip_.x &&
-               r.y + r.h > clip_.y;
+        return r.w > 0 && r.h > 0 && r.x < clip_.x + clip_.w && r.y < clip_.y + clip_.h &&
+               r.x + r.w > clip_.x && r.y + r.h > clip_.y;
     }
 
     // Narrows the clip to `r` until the returned old clip is restored.
@@ -171,7 +172,8 @@ private:
             // A loader keeps the picture's proportions, centred in its box.
             const auto size = c_.textures->PictureSize(url);
             if (!size) return;
-            const float s = std::min(static_cast<float>(r.w) / size->first, static_cast<float>(r.h) / size->second);
+            const float s =
+                std::min(static_cast<float>(r.w) / size->first, static_cast<float>(r.h) / size->second);
             dst.w = std::max(1, static_cast<int>(std::lround(size->first * s)));
             dst.h = std::max(1, static_cast<int>(std::lround(size->second * s)));
             dst.x = r.x + (r.w - dst.w) / 2;
@@ -214,18 +216,29 @@ private:
         if (!tex) return;
         int x = r.x, y = r.y;
         switch (t.align()) {
-            case ui::TextAlign::Left: break;
-            case ui::TextAlign::Center: x = r.x + (r.w - tex->width) / 2; break;
-            case ui::TextAlign::Right: x = r.x + r.w - tex->width; break;
+            case ui::TextAlign::Left:
+                break;
+            case ui::TextAlign::Center:
+                x = r.x + (r.w - tex->width) / 2;
+                break;
+            case ui::TextAlign::Right:
+                x = r.x + r.w - tex->width;
+                break;
         }
         switch (t.verticalAlign()) {
-            case ui::TextVerticalAlign::Top: break;
-            case ui::TextVerticalAlign::Middle: y = r.y + (r.h - tex->height) / 2; break;
-            case ui::TextVerticalAlign::Bottom: y = r.y + r.h - tex->height; break;
+            case ui::TextVerticalAlign::Top:
+                break;
+            case ui::TextVerticalAlign::Middle:
+                y = r.y + (r.h - tex->height) / 2;
+                break;
+            case ui::TextVerticalAlign::Bottom:
+                y = r.y + r.h - tex->height;
+                break;
         }
         const SDL_Rect dst{x, y, tex->width, tex->height};
         if (!Visible(dst)) return;
-        if (c_.texts) c_.texts->push_back({PathOf(t), req.text, r.x, r.y, r.w, r.h, dst.x, dst.y, dst.w, dst.h});
+        if (c_.texts)
+            c_.texts->push_back({PathOf(t), req.text, r.x, r.y, r.w, r.h, dst.x, dst.y, dst.w, dst.h});
         Rgba tint{255, 255, 255, colour.a};
         Look plain = look;
         plain.gray = false;  // the colour is already grey
@@ -242,7 +255,8 @@ private:
 
     void DrawChildren(const ui::Component& com, Vector2 pos, const Look& look) {
         const Vector2 origin = pos + Scaled(com.ContentOrigin(), look.scale);
-        const auto* bar = com.kind() == ui::ObjectKind::ProgressBar ? static_cast<const ui::ProgressBar*>(&com) : nullptr;
+        const auto* bar =
+            com.kind() == ui::ObjectKind::ProgressBar ? static_cast<const ui::ProgressBar*>(&com) : nullptr;
         for (const auto& child : com.children()) {
             if (bar && (child->name() == "bar" || child->name() == "bar_v")) {
                 // The bar child shows as much of itself as the value fills.
@@ -374,7 +388,8 @@ void CollectHeld(const ui::Object& o, std::vector<const GameObject*>& out) {
         case ui::ObjectKind::Button:
         case ui::ObjectKind::ProgressBar:
         case ui::ObjectKind::List:
-            for (const auto& child : static_cast<const ui::Component&>(o).children()) CollectHeld(*child, out);
+            for (const auto& child : static_cast<const ui::Component&>(o).children())
+                CollectHeld(*child, out);
             return;
         default:
             return;

@@ -107,7 +107,8 @@ struct Window::Impl {
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
         // High-density displays: points to drawable pixels.
-        const Vector2 px{ww > 0 ? windowPoint.x * ow / ww : windowPoint.x, wh > 0 ? windowPoint.y * oh / wh : windowPoint.y};
+        const Vector2 px{ww > 0 ? windowPoint.x * ow / ww : windowPoint.x,
+                         wh > 0 ? windowPoint.y * oh / wh : windowPoint.y};
         return FitTo(renderer).ToScreen(px);
     }
 
@@ -135,7 +136,8 @@ struct Window::Impl {
 
     // A scroll pane under the pointer scrolls by the wheel.
     bool ScrollPaneTakes(ui::Root& root, float dx, float dy) {
-        for (ui::ObjectPtr o = root.HitTest(mouse); o; o = o->parent() ? o->parent()->shared_from_this() : nullptr) {
+        for (ui::ObjectPtr o = root.HitTest(mouse); o;
+             o = o->parent() ? o->parent()->shared_from_this() : nullptr) {
             auto* com = dynamic_cast<ui::Component*>(o.get());
             if (com && com->scrollPane()) {
                 ui::ScrollPane* pane = com->scrollPane();
@@ -196,16 +198,23 @@ struct Window::Impl {
                 if (root) root->input().Release(mouse, 0);
                 return;
             case SDL_MOUSEWHEEL:
-                Wheel(e.wheel.preciseX, e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+                Wheel(e.wheel.preciseX,
+                      e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
                 return;
             case SDL_FINGERDOWN:
-                if (root) root->input().Press(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
+                if (root)
+                    root->input().Press(FingerToScreen(e.tfinger.x, e.tfinger.y),
+                                        FingerId(e.tfinger.fingerId));
                 return;
             case SDL_FINGERMOTION:
-                if (root) root->input().Move(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
+                if (root)
+                    root->input().Move(FingerToScreen(e.tfinger.x, e.tfinger.y),
+                                       FingerId(e.tfinger.fingerId));
                 return;
             case SDL_FINGERUP:
-                if (root) root->input().Release(FingerToScreen(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId));
+                if (root)
+                    root->input().Release(FingerToScreen(e.tfinger.x, e.tfinger.y),
+                                          FingerId(e.tfinger.fingerId));
                 fingers.erase(e.tfinger.fingerId);
                 return;
             case SDL_TEXTINPUT:
@@ -261,8 +270,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (!m->sdl) return nullptr;
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) DefaultSize(w, h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    m->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!m->window) {
         if (error) *error = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
@@ -333,7 +344,8 @@ void Window::PostText(const std::string& utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         e.text.windowID = SDL_GetWindowID(impl_->window);
-        std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.begin() + static_cast<std::ptrdiff_t>(end), e.text.text);
+        std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(at),
+                  utf8.begin() + static_cast<std::ptrdiff_t>(end), e.text.text);
         SDL_PushEvent(&e);
         at = end;
     }
@@ -344,13 +356,16 @@ void Window::PostEditKey(EditKey key) {
     e.type = SDL_KEYDOWN;
     e.key.windowID = SDL_GetWindowID(impl_->window);
     e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key == EditKey::Backspace ? SDLK_BACKSPACE : key == EditKey::Return ? SDLK_RETURN : SDLK_ESCAPE;
+    e.key.keysym.sym = key == EditKey::Backspace ? SDLK_BACKSPACE
+                       : key == EditKey::Return  ? SDLK_RETURN
+                                                 : SDLK_ESCAPE;
     SDL_PushEvent(&e);
 }
 
 void Window::PostMouse(MouseAction action, Vector2 windowPoint) {
     SDL_Event e{};
-    const int x = static_cast<int>(std::lround(windowPoint.x)), y = static_cast<int>(std::lround(windowPoint.y));
+    const int x = static_cast<int>(std::lround(windowPoint.x)),
+              y = static_cast<int>(std::lround(windowPoint.y));
     if (action == MouseAction::Move) {
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(impl_->window);

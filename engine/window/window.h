@@ -56,7 +56,7 @@ struct DrawStats {
 bool HasDisplay();
 
 class Window {
-public:
+  public:
     // Nothing, with the reason in `error`, when SDL cannot open a window or a renderer.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error = nullptr);
     ~Window();
@@ -64,7 +64,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Reads the pending events: mouse and touch into the UI input, the wheel into a scroll pane
-    // or the world's scroll, the close button into a quit request. The frame hook calls it; so can a loop of its own.
+    // or the world's scroll, the close button into a quit request. The frame hook calls it; so can a loop of
+    // its own.
     void PumpEvents();
     // Draws one frame and shows it: the world, then the UI.
     void Draw();
@@ -100,7 +101,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
@@ -117,7 +118,7 @@ struct DrawnText {
 // Draws the current engine's frame (world, then UI) into pixels of the given size with SDL's
 // software renderer, with no display and no window: for tests and tools. `texts`, when given,
 // receives every text drawn.
-std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr, bool showClipNames = false,
-                                      std::vector<DrawnText>* texts = nullptr);
+std::optional<Pixels> RenderOffscreen(int width, int height, std::string* error = nullptr,
+                                      bool showClipNames = false, std::vector<DrawnText>* texts = nullptr);
 
 }  // namespace engine::window

@@ -33,7 +33,9 @@ WorldDrawer::WorldDrawer(Canvas& canvas, float alpha) : canvas_(canvas), alpha_(
     clipY1_ = float(clip.y + clip.h);
 }
 
-bool WorldDrawer::HasPicture(const std::string& key) { return canvas_.textures->WorldPicture(key) != nullptr; }
+bool WorldDrawer::HasPicture(const std::string& key) {
+    return canvas_.textures->WorldPicture(key) != nullptr;
+}
 
 bool WorldDrawer::Visible(const Vector2* p, int count) const {
     if (count <= 0) return false;
@@ -53,7 +55,8 @@ bool WorldDrawer::WholePicture(const std::string& key, const Vector2 q[4], Color
     return Picture(key, TextureRect{0, 0, info->size.x, info->size.y}, q, tint);
 }
 
-bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint, bool steadyTint) {
+bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint,
+                          bool steadyTint) {
     TextureCache& textures = *canvas_.textures;
     const WorldPictureInfo* info = textures.WorldPicture(key);
     if (!info) return false;
@@ -70,8 +73,8 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
     crop.h = std::max(1, static_cast<int>(std::lround(rect.height * ky)));
 
     const Vector2 across = q[1] - q[0], up = q[3] - q[0];
-    const bool level = std::fabs(across.y) < kAxisSlack && std::fabs(up.x) < kAxisSlack && std::fabs(across.x) > 0 &&
-                       std::fabs(up.y) > 0;
+    const bool level = std::fabs(across.y) < kAxisSlack && std::fabs(up.x) < kAxisSlack &&
+                       std::fabs(across.x) > 0 && std::fabs(up.y) > 0;
     if (level) {
         // Edges on whole pixels, so that neighbours meet without seams and a size repeats.
         const float minX = std::min(q[0].x, q[1].x), maxX = std::max(q[0].x, q[1].x);
@@ -86,7 +89,8 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
         auto cut = textures.WorldCut(key, crop, r - l, b - t, flip, false, bake ? &baked : nullptr);
         if (!cut) return true;
         SDL_Texture* tex = cut->texture->texture;
-        SDL_SetTextureBlendMode(tex, cut->texture->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(
+            tex, cut->texture->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (cut->tinted)
             SDL_SetTextureColorMod(tex, 255, 255, 255);
         else
@@ -95,19 +99,21 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
         const SDL_Rect src{cut->src.x, cut->src.y, cut->src.w, cut->src.h};
         const SDL_Rect dst{l, t, r - l, b - t};
         if (cut->flip)
-            SDL_RenderCopyEx(canvas_.renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(cut->flip));
+            SDL_RenderCopyEx(canvas_.renderer, tex, &src, &dst, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(cut->flip));
         else
             SDL_RenderCopy(canvas_.renderer, tex, &src, &dst);
         ++canvas_.worldDrawn;
         return true;
     }
-    const bool upright = std::fabs(across.x) < kAxisSlack && std::fabs(up.y) < kAxisSlack && std::fabs(across.y) > 0 &&
-                         std::fabs(up.x) > 0;
+    const bool upright = std::fabs(across.x) < kAxisSlack && std::fabs(up.y) < kAxisSlack &&
+                         std::fabs(across.y) > 0 && std::fabs(up.x) > 0;
     if (upright) {
         // A quarter turn: SDL's own rotation by a right angle moves whole pixels, where its
         // triangles would take the turned box for a plain rectangle.
         const float angle = across.y > 0 ? 90.0f : -90.0f;
-        const int w = static_cast<int>(std::lround(std::fabs(across.y))), h = static_cast<int>(std::lround(std::fabs(up.x)));
+        const int w = static_cast<int>(std::lround(std::fabs(across.y))),
+                  h = static_cast<int>(std::lround(std::fabs(up.x)));
         if (w <= 0 || h <= 0) return true;
         // Turned clockwise (+90) the picture's top points right, anticlockwise left; one that
         // points the other way is mirrored too.
@@ -120,8 +126,10 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
         SDL_SetTextureAlphaMod(tex, c.a);
         const Vector2 mid = (q[0] + q[2]) * 0.5f;
         const SDL_Rect src{cut->src.x, cut->src.y, cut->src.w, cut->src.h};
-        const SDL_Rect dst{static_cast<int>(std::lround(mid.x - w / 2.0f)), static_cast<int>(std::lround(mid.y - h / 2.0f)), w, h};
-        SDL_RenderCopyEx(canvas_.renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(cut->flip));
+        const SDL_Rect dst{static_cast<int>(std::lround(mid.x - w / 2.0f)),
+                           static_cast<int>(std::lround(mid.y - h / 2.0f)), w, h};
+        SDL_RenderCopyEx(canvas_.renderer, tex, &src, &dst, angle, nullptr,
+                         static_cast<SDL_RendererFlip>(cut->flip));
         ++canvas_.worldDrawn;
         return true;
     }
@@ -130,7 +138,8 @@ bool WorldDrawer::Picture(const std::string& key, const TextureRect& rect, const
     if (!whole) return true;
     const float w = float(info->width), h = float(info->height);
     const float u0 = crop.x / w, u1 = (crop.x + crop.w) / w, v0 = crop.y / h, v1 = (crop.y + crop.h) / h;
-    const SDL_Vertex v[4] = {{Pt(q[0]), c, {u0, v1}}, {Pt(q[1]), c, {u1, v1}}, {Pt(q[2]), c, {u1, v0}}, {Pt(q[3]), c, {u0, v0}}};
+    const SDL_Vertex v[4] = {
+        {Pt(q[0]), c, {u0, v1}}, {Pt(q[1]), c, {u1, v1}}, {Pt(q[2]), c, {u1, v0}}, {Pt(q[3]), c, {u0, v0}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureBlendMode(whole->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(whole->texture, 255, 255, 255);
@@ -165,17 +174,20 @@ void WorldDrawer::Outline(const Vector2* p, int count, Color colour) {
     SDL_RenderDrawLinesF(canvas_.renderer, pts.data(), count + 1);
 }
 
-void WorldDrawer::Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color colour) {
+void WorldDrawer::Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices,
+                            Color colour) {
     if (points.empty() || indices.size() < 3 || !Visible(points.data(), int(points.size()))) return;
     const SDL_Color c = ToSdl(colour, alpha_);
     if (c.a == 0) return;
     std::vector<SDL_Vertex> v(points.size());
     for (size_t i = 0; i < points.size(); ++i) v[i] = {Pt(points[i]), c, {0, 0}};
-    SDL_RenderGeometry(canvas_.renderer, nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    SDL_RenderGeometry(canvas_.renderer, nullptr, v.data(), int(v.size()), indices.data(),
+                       int(indices.size()));
     ++canvas_.worldDrawn;
 }
 
-void WorldDrawer::Strip(const std::vector<StripVertex>& vertices, const std::vector<int>& indices, const std::string& key) {
+void WorldDrawer::Strip(const std::vector<StripVertex>& vertices, const std::vector<int>& indices,
+                        const std::string& key) {
     if (vertices.empty() || indices.size() < 3) return;
     std::vector<Vector2> at(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) at[i] = vertices[i].at;
@@ -189,8 +201,8 @@ void WorldDrawer::Strip(const std::vector<StripVertex>& vertices, const std::vec
         SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->texture, 255);
     }
-    SDL_RenderGeometry(canvas_.renderer, tex ? tex->texture : nullptr, v.data(), int(v.size()), indices.data(),
-                       int(indices.size()));
+    SDL_RenderGeometry(canvas_.renderer, tex ? tex->texture : nullptr, v.data(), int(v.size()),
+                       indices.data(), int(indices.size()));
     ++canvas_.worldDrawn;
 }
 

@@ -32,7 +32,7 @@ struct StripVertex {
 };
 
 class WorldDrawer {
-public:
+  public:
     // `alpha` fades everything drawn (a UI-held object under a fading panel).
     explicit WorldDrawer(Canvas& canvas, float alpha = 1);
 
@@ -42,7 +42,8 @@ public:
     // as a sprite's rectangle counts) on the corners q: the rectangle's bottom left, bottom right,
     // top right and top left. False when the key names no picture.
     // A tint that stays put (`steadyTint`: a tile's colour) may be baked into the picture's copy.
-    bool Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint, bool steadyTint = false);
+    bool Picture(const std::string& key, const TextureRect& rect, const Vector2 q[4], Color tint,
+                 bool steadyTint = false);
     // The whole picture on q.
     bool WholePicture(const std::string& key, const Vector2 q[4], Color tint);
 
@@ -51,7 +52,8 @@ public:
     // Indexed triangles in one colour.
     void Triangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color colour);
     // Triangles of a strip, textured by the key's picture (none: its colours alone).
-    void Strip(const std::vector<StripVertex>& vertices, const std::vector<int>& indices, const std::string& key);
+    void Strip(const std::vector<StripVertex>& vertices, const std::vector<int>& indices,
+               const std::string& key);
     // A short text centred on a point, white on a dark band.
     void Label(const std::string& text, Vector2 centre, float pixelSize);
 
@@ -62,7 +64,7 @@ public:
 
     Canvas& canvas() { return canvas_; }
 
-private:
+  private:
     Canvas& canvas_;
     float alpha_;
     float clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;

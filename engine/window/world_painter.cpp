@@ -43,8 +43,9 @@ WorldView CameraView(const Camera& camera, const Letterbox& box) {
 }
 
 class ScenePainter {
-public:
-    ScenePainter(Canvas& canvas, WorldView view, float alpha) : canvas_(canvas), view_(view), draw_(canvas, alpha) {}
+  public:
+    ScenePainter(Canvas& canvas, WorldView view, float alpha)
+        : canvas_(canvas), view_(view), draw_(canvas, alpha) {}
 
     void Draw(const Renderer& r) {
         if (auto* s = dynamic_cast<const SpriteRenderer*>(&r)) return DrawSprite(*s);
@@ -53,7 +54,7 @@ public:
         if (auto* m = dynamic_cast<const MeshRenderer*>(&r)) return DrawMesh(*m);
     }
 
-private:
+  private:
     static const SkeletonAnimation* SkeletonOf(const Renderer& r) {
         return r.gameObject().GetComponent<SkeletonAnimation>();
     }
@@ -83,7 +84,8 @@ private:
         if (!draw_.Visible(q, 4)) return;
         const SkeletonAnimation* skeleton = SkeletonOf(sr);
         const std::string framed = ClipPicture(s.texture, skeleton);
-        const bool drawn = !framed.empty() ? draw_.WholePicture(framed, q, sr.color) : draw_.Picture(s.texture, s.rect, q, sr.color);
+        const bool drawn = !framed.empty() ? draw_.WholePicture(framed, q, sr.color)
+                                           : draw_.Picture(s.texture, s.rect, q, sr.color);
         if (!drawn) Missing(s, q, sr.color);
         ClipName(skeleton, q);
     }
@@ -134,7 +136,8 @@ private:
         const std::vector<Vector3> points = lr.WorldPositions();
         if (points.size() < 2) return;
         std::vector<float> along(points.size(), 0);  // world length from the first point
-        for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + (points[i] - points[i - 1]).Length();
+        for (size_t i = 1; i < points.size(); ++i)
+            along[i] = along[i - 1] + (points[i] - points[i - 1]).Length();
         const float total = along.back();
         if (!(total > 0)) return;
         const std::string& key = lr.material.mainTexture();
@@ -145,13 +148,18 @@ private:
         auto uAt = [&](size_t seg, float dist) {
             float u = 0;
             switch (lr.textureMode) {
-                case LineTextureMode::Stretch: u = dist / total; break;
-                case LineTextureMode::Tile: u = dist; break;
+                case LineTextureMode::Stretch:
+                    u = dist / total;
+                    break;
+                case LineTextureMode::Tile:
+                    u = dist;
+                    break;
                 case LineTextureMode::DistributePerSegment:
                 case LineTextureMode::RepeatPerSegment: {
                     const float len = along[seg + 1] - along[seg];
                     const float f = len > 0 ? (dist - along[seg]) / len : 0;
-                    u = lr.textureMode == LineTextureMode::RepeatPerSegment ? float(seg) + f : (float(seg) + f) / segments;
+                    u = lr.textureMode == LineTextureMode::RepeatPerSegment ? float(seg) + f
+                                                                            : (float(seg) + f) / segments;
                     break;
                 }
             }
@@ -230,7 +238,8 @@ private:
         if (skeleton) {
             const GameObject* o = &obj;
             for (int depth = 0; o && depth < kNameDepth; ++depth, o = o->parent()) {
-                if (const std::string& source = ObjectTemplate::SourceOf(*o); !source.empty()) names.push_back(source);
+                if (const std::string& source = ObjectTemplate::SourceOf(*o); !source.empty())
+                    names.push_back(source);
                 names.push_back(o->name());
             }
         }
@@ -283,7 +292,8 @@ void DrawWorld(Canvas& canvas) {
     SDL_RenderSetClipRect(canvas.renderer, nullptr);
 }
 
-void DrawSceneObject(Canvas& canvas, const GameObject& root, Vector2 centre, float pixelsPerUnit, float alpha) {
+void DrawSceneObject(Canvas& canvas, const GameObject& root, Vector2 centre, float pixelsPerUnit,
+                     float alpha) {
     std::vector<Renderer*> list;
     for (Renderer* r : Renderer::All())
         if (r->IsDrawn() && Below(r->gameObject(), root)) list.push_back(r);

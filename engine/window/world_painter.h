@@ -33,6 +33,7 @@ void DrawWorld(Canvas& canvas);
 // Draws a scene object that a UI graph holds and its children's renderers (sorted by layer,
 // order and creation): its origin on `centre` (output pixels), `pixelsPerUnit` output pixels a
 // world unit, y up, faded by `alpha`. Inside the current clip.
-void DrawSceneObject(Canvas& canvas, const GameObject& root, Vector2 centre, float pixelsPerUnit, float alpha);
+void DrawSceneObject(Canvas& canvas, const GameObject& root, Vector2 centre, float pixelsPerUnit,
+                     float alpha);
 
 }  // namespace engine::window

@@ -12,15 +12,16 @@
 #include "boot/GameBoot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "foundation/Settings.h"
 #include "engine/window/window.h"
+#include "foundation/Settings.h"
 
 namespace game {
 namespace {
 
 std::filesystem::path DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "ballbattle";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/ballbattle";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local/share/ballbattle";
     return std::filesystem::temp_directory_path() / "ballbattle";
 }
 
@@ -33,7 +34,7 @@ void OnStopSignal(int sig) { gStopSignal.store(sig, std::memory_order_relaxed); 
 
 // SIGINT and SIGTERM end the run in order while this lives; the earlier handlers come back after.
 class StopSignals {
-public:
+  public:
     StopSignals() {
         gStopSignal.store(0, std::memory_order_relaxed);
         struct sigaction action {};
@@ -51,7 +52,7 @@ public:
 
     static int Received() { return gStopSignal.load(std::memory_order_relaxed); }
 
-private:
+  private:
     struct sigaction oldInt_ {};
     struct sigaction oldTerm_ {};
 };
@@ -140,10 +141,12 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string* e
         } else if (int taken = ParseWindowOption(argc, argv, i, o.window, error); taken != 0) {
             if (taken < 0) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
-            *error = "usage: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N] [--log-file FILE] "
-                     "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] [--quiet] "
-                     "[--seed N] [--dev-keys] " +
-                     std::string(kWindowUsage);
+            *error =
+                "usage: game [--headless] [--data-dir DIR] [--settings FILE] [--frames N] [--log-file FILE] "
+                "[--script FILE] [--exit-after SECONDS] [--streaming-dir DIR] [--resources-dir DIR] "
+                "[--quiet] "
+                "[--seed N] [--dev-keys] " +
+                std::string(kWindowUsage);
             return std::nullopt;
         } else {
             *error = "unknown option " + a;
@@ -177,8 +180,9 @@ int RunApplication(int argc, char** argv) {
     eo.paths.persistent = opts->dataDir;
     eo.paths.resources = opts->resourcesDir;
     eo.appVersion = GAME_VERSION;
-    eo.seed = opts->seed >= 0 ? static_cast<uint64_t>(opts->seed)
-                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    eo.seed = opts->seed >= 0
+                  ? static_cast<uint64_t>(opts->seed)
+                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     int code = 0;
     bool headless = false;
     StopSignals signals;
@@ -210,8 +214,8 @@ int RunApplication(int argc, char** argv) {
                     }
                 } else {
                     auto now = clock::now();
-                    auto ticks =
-                        std::chrono::duration_cast<std::chrono::microseconds>(now - last).count() * 60000 / 1000000;
+                    auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count() *
+                                 60000 / 1000000;
                     if (ticks > 0) {
                         last += std::chrono::microseconds(ticks * 1000000 / 60000);
                         eng.StepTicks(ticks);
@@ -224,7 +228,8 @@ int RunApplication(int argc, char** argv) {
             }
         }
         if (int sig = StopSignals::Received())
-            engine::Log::Info(std::string("game: ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") + " received, stopping");
+            engine::Log::Info(std::string("game: ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") +
+                              " received, stopping");
         boot.Finish();
         code = eng.exitCode();
     }

@@ -9,18 +9,18 @@
 namespace game {
 
 struct AppOptions {
-    bool headless = false;    // --headless; without a display the run is headless anyway
+    bool headless = false;  // --headless; without a display the run is headless anyway
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;
     std::filesystem::path streamingDir;
     std::filesystem::path resourcesDir;
     std::filesystem::path logFile;
     std::filesystem::path scriptFile;
-    int frames = -1;          // -1: run in real time until asked to quit
-    double exitAfter = -1;    // seconds of real time; -1: never
+    int frames = -1;        // -1: run in real time until asked to quit
+    double exitAfter = -1;  // seconds of real time; -1: never
     bool quiet = false;
-    long long seed = -1;      // the random source's seed; -1: a new one every run
-    bool devKeys = false;     // --dev-keys: the developers' keyboard shortcuts of the screens
+    long long seed = -1;   // the random source's seed; -1: a new one every run
+    bool devKeys = false;  // --dev-keys: the developers' keyboard shortcuts of the screens
     WindowRunOptions window;
 };
 

@@ -10,7 +10,8 @@
 
 namespace game {
 
-const char* const kWindowUsage = "[--screenshot FILE] [--screenshot-at SECONDS] [--window-size WxH] [--software-renderer]";
+const char* const kWindowUsage =
+    "[--screenshot FILE] [--screenshot-at SECONDS] [--window-size WxH] [--software-renderer]";
 
 int ParseWindowOption(int argc, char** argv, int& i, WindowRunOptions& o, std::string* error) {
     const std::string a = argv[i];
@@ -62,7 +63,8 @@ int ParseWindowOption(int argc, char** argv, int& i, WindowRunOptions& o, std::s
 std::unique_ptr<engine::window::Window> OpenGameWindow(const AppOptions& options) {
     const WindowRunOptions& w = options.window;
     if (options.headless) {
-        if (!w.screenshot.empty()) engine::Log::Warning("--screenshot needs a window; a headless run takes none");
+        if (!w.screenshot.empty())
+            engine::Log::Warning("--screenshot needs a window; a headless run takes none");
         return nullptr;
     }
     if (!engine::window::HasDisplay()) {

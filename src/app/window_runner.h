@@ -18,7 +18,7 @@ struct WindowRunOptions {
     double screenshotAt = 3;           // --screenshot-at SECONDS (game time)
     int width = 0;                     // --window-size WxH; 0: fit the desktop
     int height = 0;
-    bool softwareRenderer = false;     // --software-renderer
+    bool softwareRenderer = false;  // --software-renderer
 };
 
 // The window option at argv[i], if it is one: 1 when taken (i moved past its value), -1 with

@@ -2,7 +2,7 @@
 
 #include "battle/EnemyBase.h"
 
-const std::array<std::string, 9> AnimBase::AnimStateAnim = {"Idle", "Move",  "Attack", "Hurt",         "Die",
+const std::array<std::string, 9> AnimBase::AnimStateAnim = {"Idle",   "Move", "Attack", "Hurt",         "Die",
                                                             "Charge", "Down", "Up",     "knockedflying"};
 
 engine::SkeletonAnimation* AnimBase::Skeleton() const {
@@ -13,11 +13,16 @@ engine::SkeletonAnimation* AnimBase::Skeleton() const {
 
 std::string AnimBase::KindSuffix(int32_t type) {
     switch (type) {
-        case 100: return ShortEnemyAdd;
-        case 101: return RemoteEnemyAdd;
-        case 102: return std::string(ShortEnemyAdd) + BossAnimAdd;
-        case 103: return std::string(RemoteEnemyAdd) + BossAnimAdd;
-        default: return "";
+        case 100:
+            return ShortEnemyAdd;
+        case 101:
+            return RemoteEnemyAdd;
+        case 102:
+            return std::string(ShortEnemyAdd) + BossAnimAdd;
+        case 103:
+            return std::string(RemoteEnemyAdd) + BossAnimAdd;
+        default:
+            return "";
     }
 }
 
@@ -36,7 +41,8 @@ void AnimBase::PlayAnimByState(EnemyAnimState state, std::function<void()> finis
     PlayAnimByName(GetAnimNameByState(state), loop, 0, std::move(finishCall));
 }
 
-void AnimBase::PlayAnimByName(const std::string& animName, bool loop, int trackIndex, std::function<void()> finishCall) {
+void AnimBase::PlayAnimByName(const std::string& animName, bool loop, int trackIndex,
+                              std::function<void()> finishCall) {
     if (Skeleton() && !animName.empty()) {
         animFinishCall = std::move(finishCall);
         PlayAnim(trackIndex, animName, loop);

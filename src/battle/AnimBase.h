@@ -12,17 +12,28 @@
 
 class EnemyBase;
 
-enum class EnemyAnimState : int32_t { Idle = 0, Move = 1, Atk = 2, Hurt = 3, Die = 4, Charge = 5, Down = 6, Up = 7, Fly = 8 };
+enum class EnemyAnimState : int32_t {
+    Idle = 0,
+    Move = 1,
+    Atk = 2,
+    Hurt = 3,
+    Die = 4,
+    Charge = 5,
+    Down = 6,
+    Up = 7,
+    Fly = 8
+};
 
 class AnimBase : public engine::Component {
-public:
+  public:
     static constexpr const char* BossAnimAdd = "_Boss";
     static constexpr const char* RemoteEnemyAdd = "_2";
     static constexpr const char* ShortEnemyAdd = "_1";
     static const std::array<std::string, 9> AnimStateAnim;
 
     virtual void PlayAnimByState(EnemyAnimState state, std::function<void()> finishCall);
-    virtual void PlayAnimByName(const std::string& animName, bool loop, int trackIndex, std::function<void()> finishCall);
+    virtual void PlayAnimByName(const std::string& animName, bool loop, int trackIndex,
+                                std::function<void()> finishCall);
 
     std::string GetAnimNameByState(EnemyAnimState state) const;
     // The kind suffix of an enemy type: 100 "_1", 101 "_2", 102 "_1_Boss", 103 "_2_Boss".
@@ -35,7 +46,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void PlayAnim(int trackIndex, const std::string& animName, bool loop);
     void Unsubscribe();
 

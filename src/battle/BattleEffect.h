@@ -10,7 +10,7 @@ class EnemyBase;
 class Bullet;
 
 class BattleEffect : public BaseObject {
-public:
+  public:
     virtual void InitEffect(const std::string& effectName, engine::Vector3 pos, engine::GameObject* rootObj,
                             float destroyTime, bool needSetPos, engine::Vector3 originPos);
     // Turns the visual about z to atan2(dir.x, dir.y) in degrees minus 90.
@@ -24,10 +24,10 @@ public:
     // (no direction: the visual keeps its turn).
     static bool AngleTowards(engine::Vector3 pos, engine::Vector3 originPos, float& degrees);
 
-protected:
+  protected:
     void OnRecycle() override;
 
-private:
+  private:
     engine::ObjectRef _obj;
     EnemyBase* _targetEnemy = nullptr;
     Bullet* _bullet = nullptr;

@@ -11,7 +11,8 @@ void BattleEffectManager::OnInitialize() {
     rootObj = {};
 }
 
-std::shared_ptr<BattleEffect> BattleEffectManager::CreateEffect(const std::string& effectName, engine::Vector3 pos,
+std::shared_ptr<BattleEffect> BattleEffectManager::CreateEffect(const std::string& effectName,
+                                                                engine::Vector3 pos,
                                                                 engine::GameObject* father, float delayTime,
                                                                 engine::Vector3 originPos) {
     if (effectName.empty()) return nullptr;

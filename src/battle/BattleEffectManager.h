@@ -9,7 +9,7 @@
 #include "foundation/BaseMonoManager.h"
 
 class BattleEffectManager : public BaseMonoManager<BattleEffectManager> {
-public:
+  public:
     static constexpr float DestroyDelayTime = 5.0f;
 
     std::vector<std::shared_ptr<BattleEffect>> AllEffects;
@@ -24,9 +24,9 @@ public:
     void RemoveEffectsUnder(const engine::GameObject* obj);
     void CleanerAll();
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     engine::ObjectRef rootObj;
 };

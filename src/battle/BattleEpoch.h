@@ -20,11 +20,12 @@ inline void Advance() { ++Counter(); }
 
 template <class T>
 class PooledHandle {
-public:
+  public:
     PooledHandle() = default;
     explicit PooledHandle(const std::shared_ptr<T>& o)
         : obj_(o), id_(o ? o->Id : 0), epoch_(battle_epoch::Current()) {}
-    explicit PooledHandle(T* o) : PooledHandle(o ? std::static_pointer_cast<T>(o->shared_from_this()) : nullptr) {}
+    explicit PooledHandle(T* o)
+        : PooledHandle(o ? std::static_pointer_cast<T>(o->shared_from_this()) : nullptr) {}
 
     // The object while it is the one this handle was made for, in the same battle.
     std::shared_ptr<T> lock() const {
@@ -41,7 +42,7 @@ public:
         return o;
     }
 
-private:
+  private:
     std::weak_ptr<T> obj_;
     int32_t id_ = 0;
     uint64_t epoch_ = 0;

@@ -6,8 +6,10 @@
 namespace {
 
 class BattleOfSession final : public SessionBattle {
-public:
-    void SetBattleData(const BattleData& battleData) override { LevelManager::Instance()->SetBattleData(battleData); }
+  public:
+    void SetBattleData(const BattleData& battleData) override {
+        LevelManager::Instance()->SetBattleData(battleData);
+    }
     bool IsWin() const override { return LevelManager::Instance()->IsWin; }
     int32_t CurSectionId() const override { return LevelManager::Instance()->CurSectionId; }
     int32_t CurLevelIdx() const override { return LevelManager::Instance()->CurLevelIdx; }

@@ -19,7 +19,8 @@ std::function<void()> BlockBase::Guarded(std::function<void()> action) {
     };
 }
 
-void BlockBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) {
+void BlockBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                          engine::GameObject* rootObj) {
     _blockId = blockExcelId;
     _gridPos = pos;
     _curLevelIdx = levelIdx;
@@ -38,8 +39,8 @@ void BlockBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos
     _meshRenderer = {};
     AnimCtr = {};
     if (auto* o = _obj.get()) {
-        _collider = engine::ComponentRef<engine::BoxCollider2D>(
-            o->GetComponentInChildren<engine::BoxCollider2D>());
+        _collider =
+            engine::ComponentRef<engine::BoxCollider2D>(o->GetComponentInChildren<engine::BoxCollider2D>());
         _meshRenderer =
             engine::ComponentRef<engine::MeshRenderer>(o->GetComponentInChildren<engine::MeshRenderer>());
         AnimCtr = engine::ComponentRef<AnimBase>(o->GetOrAddComponent<AnimBase>());
@@ -53,7 +54,8 @@ void BlockBase::SetObjPosition() {
     auto* o = _obj.get();
     if (Recycled || !o) return;
     o->SetWorldPosition(BlockManager::GetBlockDisPosByGridPos(_gridPos, SizeType()));
-    o->SetName(std::to_string(_blockId) + "_" + std::to_string(_gridPos.x) + "_" + std::to_string(_gridPos.y));
+    o->SetName(std::to_string(_blockId) + "_" + std::to_string(_gridPos.x) + "_" +
+               std::to_string(_gridPos.y));
     if (auto* r = _meshRenderer.get()) r->sortingOrder = _gridPos.y + 1;
     o->SetActive(true);
 }
@@ -84,7 +86,8 @@ void BlockBase::MoveBlock() {
     if (isMoved || !_obj) return;
     const int dir = CheckCanMove();
     if (dir == 0) return;
-    const Vector2Int target = dir == 1 ? Vector2Int{_gridPos.x, _gridPos.y + 1} : Vector2Int{_gridPos.x + 1, _gridPos.y};
+    const Vector2Int target =
+        dir == 1 ? Vector2Int{_gridPos.x, _gridPos.y + 1} : Vector2Int{_gridPos.x + 1, _gridPos.y};
     isMoved = true;
     MoveToTargetPos(AllGridPos, target, false);
 }
@@ -96,7 +99,8 @@ void BlockBase::MoveToTargetPos(std::vector<Vector2Int> originPos, Vector2Int ta
         BlockManager::Instance()->UpdateBlockPosDic(originPos, this);
         if (auto* r = _meshRenderer.get()) r->sortingOrder = _gridPos.y + 1;
     }
-    if (auto* anim = AnimCtr.get()) anim->PlayAnimByState(isFly ? EnemyAnimState::Fly : EnemyAnimState::Move, nullptr);
+    if (auto* anim = AnimCtr.get())
+        anim->PlayAnimByState(isFly ? EnemyAnimState::Fly : EnemyAnimState::Move, nullptr);
     auto* o = _obj.get();
     if (!o) {
         isMoved = false;
@@ -104,7 +108,7 @@ void BlockBase::MoveToTargetPos(std::vector<Vector2Int> originPos, Vector2Int ta
     }
     _tweener.Kill();
     _tweener = engine::Tweens::Move(*o, BlockManager::GetBlockDisPosByGridPos(_gridPos, SizeType()),
-                                             isFly ? 0.3f : 1.1f);
+                                    isFly ? 0.3f : 1.1f);
     PooledHandle<BlockBase> self(this);
     _tweener.OnComplete([self] {
         auto block = self.lock();

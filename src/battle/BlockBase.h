@@ -23,7 +23,7 @@ class MeshRenderer;
 }
 
 class BlockBase : public BaseObject {
-public:
+  public:
     std::vector<Vector2Int> AllGridPos;
     int32_t BlockType = 0;
     bool IsCanMove = true;
@@ -39,7 +39,8 @@ public:
     bool IsEnemy() const { return BlockType >= 100; }
     bool IsMoving() const { return isMoved; }
 
-    virtual void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj);
+    virtual void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                           engine::GameObject* rootObj);
     virtual void DestroyBlock();
     virtual void OnAttack() {}
     virtual void OnHit(BulletBase* bulletBase);
@@ -63,7 +64,7 @@ public:
     // Runs `action` later only while this block is still this showing, in this battle.
     std::function<void()> Guarded(std::function<void()> action);
 
-protected:
+  protected:
     void OnRecycle() override;
     void SetObjPosition();
 

@@ -22,15 +22,16 @@ void AddAll(BlockGenerator::DropSet& into, const std::vector<ItemInfo>& items) {
         const int32_t* have = into.Find(item.Id);
         const int64_t sum = static_cast<int64_t>(have ? *have : 0) + item.Num;
         into.Set(item.Id, static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                                    std::numeric_limits<int32_t>::max())));
+                                                                   std::numeric_limits<int32_t>::max())));
     }
 }
 
 int32_t SizeRank(int32_t size) { return size; }  // -1, 1, then 2
 
 void SortBySize(std::vector<std::shared_ptr<BlockBase>>& blocks) {
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const auto& a, const auto& b) { return SizeRank(a->SizeType()) < SizeRank(b->SizeType()); });
+    std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) {
+        return SizeRank(a->SizeType()) < SizeRank(b->SizeType());
+    });
 }
 
 FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
@@ -73,8 +74,9 @@ void BlockGenerator::GetBlockDropItems(EnemyBase& enemy, const DropSet& dic) {
             curDrop.Set(item, (have ? *have : 0) + share);
         }
         if (boss && item >= 10001)
-            LogUtility::InfoFormat(" 计算怪物掉落物品 ==>>>  {0}   {1}   当前掉掉落: {2}   掉落总数:{3}   轮次: {4}", n, item,
-                                   share, total, k);
+            LogUtility::InfoFormat(
+                " 计算怪物掉落物品 ==>>>  {0}   {1}   当前掉掉落: {2}   掉落总数:{3}   轮次: {4}", n, item,
+                share, total, k);
     }
     // The enemy that completes the count carries whatever the others did not.
     if (k + 1 == curSectionTotalMonsterNum && !dic.empty()) {
@@ -86,17 +88,18 @@ void BlockGenerator::GetBlockDropItems(EnemyBase& enemy, const DropSet& dic) {
     }
 }
 
-std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(const DB::GameLevelData& levelData,
-                                                                         const DB::DungeonsConfigData& configData,
-                                                                         int32_t idx, int32_t levelIdx, int32_t yPos) {
+std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(
+    const DB::GameLevelData& levelData, const DB::DungeonsConfigData& configData, int32_t idx,
+    int32_t levelIdx, int32_t yPos) {
     std::vector<std::shared_ptr<EnemyBase>> created;
     auto& random = engine::Engine::Current().random();
     const auto& data = DB::Items(levelData.Data);
     constexpr size_t kColumns = LevelManager::GridMaxX;
     if (data.size() > kColumns)
-        LogUtility::ErrorFormat("Layout row {0} holds {1} cells for the board's {2} columns: the cells past "
-                                "column {3} are skipped",
-                                levelData.id, data.size(), kColumns, kColumns - 1);
+        LogUtility::ErrorFormat(
+            "Layout row {0} holds {1} cells for the board's {2} columns: the cells past "
+            "column {3} are skipped",
+            levelData.id, data.size(), kColumns, kColumns - 1);
     for (size_t x = 0; x < data.size(); ++x) {
         int32_t id = 0;
         switch (data[x]) {
@@ -112,8 +115,12 @@ std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(const D
                 if (id == 0) id = DB::AtOr(configData.MonsterId, static_cast<size_t>(idx), 0);
                 break;
             }
-            case 2: id = 102; break;
-            case 3: id = 103; break;
+            case 2:
+                id = 102;
+                break;
+            case 3:
+                id = 103;
+                break;
             case 4: {
                 const auto& levels = DB::Items(configData.BossLevel);
                 for (size_t i = 0; i < levels.size(); ++i)
@@ -123,7 +130,8 @@ std::vector<std::shared_ptr<EnemyBase>> BlockGenerator::CreateLineBlocks(const D
                     }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (id == 0 || x >= kColumns) continue;
         auto block = BlockManager::Instance()->CreateBlock(id, levelIdx, {static_cast<int32_t>(x), yPos});
@@ -202,8 +210,9 @@ void BlockGenerator::CreateNextWeave(int32_t sectionId, int32_t mouldId, int32_t
     auto enemies = CreateLineBlocks(*wave, *chapter, idx, curLevelIdx, 0);
     ShowEnemyEarlyWarning(sectionId, mouldId, curLevelIdx, enemies);
     if (enemies.size() > 1)
-        std::stable_sort(enemies.begin(), enemies.end(),
-                         [](const auto& a, const auto& b) { return SizeRank(a->SizeType()) < SizeRank(b->SizeType()); });
+        std::stable_sort(enemies.begin(), enemies.end(), [](const auto& a, const auto& b) {
+            return SizeRank(a->SizeType()) < SizeRank(b->SizeType());
+        });
     for (const auto& e : enemies) e->MoveOtherBlocks();
     if (!enemies.empty()) AudioManager::Instance()->PlaySfx("EnemiesDropDown");
 }

@@ -14,7 +14,7 @@
 class EnemyBase;
 
 class BlockGenerator {
-public:
+  public:
     using DropSet = DropItemManager::DropSet;
 
     static void CreateBlocksBySectionId(int32_t sectionId, int32_t mouldId, const BattleData& data);
@@ -32,11 +32,12 @@ public:
     static inline int32_t curSectionTotalMonsterNum = 0;
     static inline int32_t curSectionTotalBossNum = 0;
 
-private:
+  private:
     static int32_t GetIdx(const DB::DungeonsConfigData& configData, int32_t levelIdx);
     static std::vector<std::shared_ptr<EnemyBase>> CreateLineBlocks(const DB::GameLevelData& levelData,
-                                                                    const DB::DungeonsConfigData& configData, int32_t idx,
-                                                                    int32_t levelIdx, int32_t yPos);
+                                                                    const DB::DungeonsConfigData& configData,
+                                                                    int32_t idx, int32_t levelIdx,
+                                                                    int32_t yPos);
     static void GetBlockDropItems(EnemyBase& enemy, const DropSet& dic);
     static void ShowEnemyEarlyWarning(int32_t sectionId, int32_t mouldId, int32_t curLevelIdx,
                                       const std::vector<std::shared_ptr<EnemyBase>>& allEnemy);

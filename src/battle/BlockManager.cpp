@@ -6,8 +6,8 @@
 #include "battle/BlockGenerator.h"
 #include "battle/BlockProps.h"
 #include "battle/BulletManager.h"
-#include "battle/EnemyBase.h"
 #include "battle/Enemies.h"
+#include "battle/EnemyBase.h"
 #include "battle/LevelManager.h"
 #include "battle/SceneFind.h"
 #include "engine/core/engine.h"
@@ -58,20 +58,29 @@ namespace {
 std::shared_ptr<BlockBase> RequestBlockOfType(int32_t type) {
     auto* pool = ObjectPoolManager::Instance();
     switch (type) {
-        case 1: return pool->Request<BlockObstacle>();
-        case 2: return pool->Request<BlockPropBullet>();
-        case 3: return pool->Request<BlockPropBox>();
-        case 100: return pool->Request<EnemyMelee>();
-        case 101: return pool->Request<EnemyRemote>();
-        case 102: return pool->Request<BossMelee>();
-        case 103: return pool->Request<BossRemote>();
-        default: return nullptr;
+        case 1:
+            return pool->Request<BlockObstacle>();
+        case 2:
+            return pool->Request<BlockPropBullet>();
+        case 3:
+            return pool->Request<BlockPropBox>();
+        case 100:
+            return pool->Request<EnemyMelee>();
+        case 101:
+            return pool->Request<EnemyRemote>();
+        case 102:
+            return pool->Request<BossMelee>();
+        case 103:
+            return pool->Request<BossRemote>();
+        default:
+            return nullptr;
     }
 }
 bool KnownType(int32_t type) { return type == 1 || type == 2 || type == 3 || (type >= 100 && type <= 103); }
 }  // namespace
 
-std::shared_ptr<BlockBase> BlockManager::CreateBlock(int32_t blockExcelId, int32_t curLevelIdx, Vector2Int pos) {
+std::shared_ptr<BlockBase> BlockManager::CreateBlock(int32_t blockExcelId, int32_t curLevelIdx,
+                                                     Vector2Int pos) {
     // A taken cell sends the block down its column, never below row 5.
     if (BlockPosDic.count(pos)) {
         if (pos.y >= 5) return nullptr;
@@ -128,7 +137,8 @@ std::shared_ptr<BlockBase> BlockManager::GetBlockByObjId(int32_t insId) const {
 
 void BlockManager::ReleaseBlock(BlockBase* raw) {
     if (!raw || raw->Recycled) return;
-    auto it = std::find_if(AllBlocks.begin(), AllBlocks.end(), [raw](const auto& b) { return b.get() == raw; });
+    auto it =
+        std::find_if(AllBlocks.begin(), AllBlocks.end(), [raw](const auto& b) { return b.get() == raw; });
     if (it == AllBlocks.end()) return;
     std::shared_ptr<BlockBase> block = *it;
     for (auto o = BlockObjDic.begin(); o != BlockObjDic.end();)
@@ -296,7 +306,8 @@ void BlockManager::CheckEnemyCharge() {
         auto* anim = b->AnimCtr.get();
         if (!anim) continue;
         const bool melee = b->BlockType == 100 || b->BlockType == 102;
-        anim->PlayAnimByState(melee && b->GridPos().y != 6 ? EnemyAnimState::Idle : EnemyAnimState::Charge, nullptr);
+        anim->PlayAnimByState(melee && b->GridPos().y != 6 ? EnemyAnimState::Idle : EnemyAnimState::Charge,
+                              nullptr);
     }
 }
 
@@ -313,10 +324,17 @@ void AddOnce(std::vector<std::shared_ptr<EnemyBase>>& list, const std::shared_pt
 // The value SelectMinTarget and SelectMaxTarget compare; false for an unknown type.
 bool TargetValue(int32_t type, const EnemyBase& e, float& v) {
     switch (type) {
-        case 0: v = static_cast<float>(e.EnemyAttr.HpCur) / static_cast<float>(e.EnemyAttr.HpMax); return true;
-        case 1: v = static_cast<float>(e.EnemyAttr.Atk); return true;
-        case 2: v = static_cast<float>(e.EnemyAttr.Def); return true;
-        default: return false;
+        case 0:
+            v = static_cast<float>(e.EnemyAttr.HpCur) / static_cast<float>(e.EnemyAttr.HpMax);
+            return true;
+        case 1:
+            v = static_cast<float>(e.EnemyAttr.Atk);
+            return true;
+        case 2:
+            v = static_cast<float>(e.EnemyAttr.Def);
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -331,7 +349,8 @@ std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectAroundTarget(int32_t
     return list;
 }
 
-std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectTargetRow(Vector2Int centerPos, bool needContainSelf) const {
+std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectTargetRow(Vector2Int centerPos,
+                                                                      bool needContainSelf) const {
     std::vector<std::shared_ptr<EnemyBase>> list;
     for (int32_t x = 0; x < GridMaxX; ++x) {
         if (!needContainSelf && x == centerPos.x) continue;
@@ -340,7 +359,8 @@ std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectTargetRow(Vector2Int
     return list;
 }
 
-std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectTargetColumn(Vector2Int centerPos, bool needContainSelf) const {
+std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectTargetColumn(Vector2Int centerPos,
+                                                                         bool needContainSelf) const {
     std::vector<std::shared_ptr<EnemyBase>> list;
     for (int32_t y = 0; y < GridMaxY; ++y) {
         if (!needContainSelf && y == centerPos.y) continue;
@@ -356,12 +376,14 @@ void BlockManager::SelectConnectedStep(int32_t maxCount, Vector2Int centerPos, b
         auto e = AsActiveEnemy(GetBlockByGridPos(cell));
         if (!e || std::find(list.begin(), list.end(), e) != list.end()) continue;
         list.push_back(e);
-        if (static_cast<int32_t>(list.size()) < maxCount) SelectConnectedStep(maxCount, e->GridPos(), false, list);
+        if (static_cast<int32_t>(list.size()) < maxCount)
+            SelectConnectedStep(maxCount, e->GridPos(), false, list);
         return;
     }
 }
 
-std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectConnectedTarget(int32_t maxCount, Vector2Int centerPos) const {
+std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectConnectedTarget(int32_t maxCount,
+                                                                            Vector2Int centerPos) const {
     std::vector<std::shared_ptr<EnemyBase>> list;
     if (maxCount > 0) SelectConnectedStep(maxCount, centerPos, true, list);
     return list;
@@ -399,7 +421,8 @@ std::shared_ptr<EnemyBase> BlockManager::SelectMaxTarget(int32_t type) const {
     return best;
 }
 
-std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectRandomTarget(int32_t num, const BlockBase* except) const {
+std::vector<std::shared_ptr<EnemyBase>> BlockManager::SelectRandomTarget(int32_t num,
+                                                                         const BlockBase* except) const {
     std::vector<std::shared_ptr<EnemyBase>> all;
     for (const auto& b : AllBlocks)
         if (auto e = AsActiveEnemy(b); e && e.get() != except) all.push_back(e);
@@ -421,7 +444,8 @@ std::vector<std::shared_ptr<BlockBase>> BlockManager::GetBlocksByRowIdx(int32_t 
         return list;
     }
     for (int32_t x = 0; x < GridMaxX; ++x)
-        if (auto b = GetBlockByGridPos({x, rowIdx}); b && std::find(list.begin(), list.end(), b) == list.end())
+        if (auto b = GetBlockByGridPos({x, rowIdx});
+            b && std::find(list.begin(), list.end(), b) == list.end())
             list.push_back(b);
     return list;
 }

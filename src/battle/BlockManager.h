@@ -18,7 +18,7 @@
 class EnemyBase;
 
 class BlockManager : public BaseMonoManager<BlockManager> {
-public:
+  public:
     static constexpr float GridStartX = -3.34f;
     static constexpr float GridStartY = 2.77f;
     static constexpr float GridGap = 0.0f;
@@ -47,13 +47,18 @@ public:
 
     static engine::Vector3 GetBlockDisPosByGridPos(Vector2Int pos, int32_t sizeType);
     static std::vector<Vector2Int> GetBlockAllGridByGridPos(Vector2Int pos, int32_t sizeType);
-    static bool OnBoard(Vector2Int pos) { return pos.x >= 0 && pos.x < GridMaxX && pos.y >= 0 && pos.y < GridMaxY; }
+    static bool OnBoard(Vector2Int pos) {
+        return pos.x >= 0 && pos.x < GridMaxX && pos.y >= 0 && pos.y < GridMaxY;
+    }
 
     // Target queries of skills and effects.
-    std::vector<std::shared_ptr<EnemyBase>> SelectAroundTarget(int32_t range, Vector2Int centerPos, bool needContainSelf) const;
+    std::vector<std::shared_ptr<EnemyBase>> SelectAroundTarget(int32_t range, Vector2Int centerPos,
+                                                               bool needContainSelf) const;
     std::vector<std::shared_ptr<EnemyBase>> SelectTargetRow(Vector2Int centerPos, bool needContainSelf) const;
-    std::vector<std::shared_ptr<EnemyBase>> SelectTargetColumn(Vector2Int centerPos, bool needContainSelf) const;
-    std::vector<std::shared_ptr<EnemyBase>> SelectConnectedTarget(int32_t maxCount, Vector2Int centerPos) const;
+    std::vector<std::shared_ptr<EnemyBase>> SelectTargetColumn(Vector2Int centerPos,
+                                                               bool needContainSelf) const;
+    std::vector<std::shared_ptr<EnemyBase>> SelectConnectedTarget(int32_t maxCount,
+                                                                  Vector2Int centerPos) const;
     std::shared_ptr<EnemyBase> SelectMinTarget(int32_t type, const EnemyBase* origin) const;
     std::shared_ptr<EnemyBase> SelectMaxTarget(int32_t type) const;
     std::vector<std::shared_ptr<EnemyBase>> SelectRandomTarget(int32_t num, const BlockBase* except) const;
@@ -70,10 +75,10 @@ public:
     // Whether an enemy stands on the board.
     bool AnyEnemy() const;
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     void ResetMatrix();
     void EnterCell(Vector2Int cell, const std::shared_ptr<BlockBase>& block);
     std::shared_ptr<BlockBase> Shared(BlockBase* block) const;

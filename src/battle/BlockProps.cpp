@@ -30,11 +30,13 @@ void DieWithDrop(BlockBase& block, int32_t dropItem) {
 }
 }  // namespace
 
-void BlockObstacle::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) {
+void BlockObstacle::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                              engine::GameObject* rootObj) {
     BlockBase::InitBlock(blockExcelId, levelIdx, pos, rootObj);
 }
 
-void BlockPropBox::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) {
+void BlockPropBox::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                             engine::GameObject* rootObj) {
     BlockBase::InitBlock(blockExcelId, levelIdx, pos, rootObj);
     isUse = false;
     PlayBorn(*this);
@@ -55,10 +57,12 @@ void BlockPropBox::OnHit(BulletBase* bulletBase) {
     PlayerBattleManager::Instance()->CurCanOpenBoxNum += 1;
     AudioManager::Instance()->PlaySfx("BoxDrop");
     DieWithDrop(*this, 102);
-    BattleEffectManager::Instance()->CreateEffect("Effect_XiaoShi_Smoke", GetObjPosition(), GetObjEffectObj(), 0);
+    BattleEffectManager::Instance()->CreateEffect("Effect_XiaoShi_Smoke", GetObjPosition(), GetObjEffectObj(),
+                                                  0);
 }
 
-void BlockPropBullet::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) {
+void BlockPropBullet::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                                engine::GameObject* rootObj) {
     BlockBase::InitBlock(blockExcelId, levelIdx, pos, rootObj);
     isUse = false;
     PlayBorn(*this);

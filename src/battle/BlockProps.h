@@ -6,23 +6,26 @@
 #include "battle/BlockBase.h"
 
 class BlockObstacle : public BlockBase {
-public:
-    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) override;
+  public:
+    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                   engine::GameObject* rootObj) override;
 };
 
 class BlockPropBox : public BlockBase {
-public:
+  public:
     bool isUse = false;
-    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) override;
+    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                   engine::GameObject* rootObj) override;
     void OnAttack() override;
     void OnHit(BulletBase* bulletBase) override;
 };
 
 class BlockPropBullet : public BlockBase {
-public:
+  public:
     int32_t bulletId = 310000;
     bool isUse = false;
-    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) override;
+    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                   engine::GameObject* rootObj) override;
     void OnAttack() override;
     void OnHit(BulletBase* bulletBase) override;
 };

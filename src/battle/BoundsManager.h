@@ -8,7 +8,7 @@
 #include "tables/BounsData.h"
 
 class BoundsManager : public BaseMonoManager<BoundsManager> {
-public:
+  public:
     using BoundRow = DB::BounsData::RowPtr;
 
     // Bonus ids taken in the running battle, in the order taken; a bonus taken twice stands twice.
@@ -23,6 +23,6 @@ public:
     // Takes the bonus: recorded, its effect made, its tip shown, "Evt_ChooseBounds" raised.
     void SelectBound(const BoundRow& bound);
 
-protected:
+  protected:
     void OnInitialize() override;
 };

@@ -15,7 +15,7 @@
 #include "tables/ItemData.h"
 
 class DropItem : public BaseObject {
-public:
+  public:
     virtual void InitItem(int32_t itemId, int32_t itemNum, engine::GameObject* rootObj, engine::Vector3 pos);
 
     const std::string& Name() const;
@@ -30,10 +30,10 @@ public:
     void Fly(engine::Vector3 target, float duration, std::function<void()> arrived);
     const std::optional<engine::Sprite>& Sprite() const { return _sprite; }
 
-protected:
+  protected:
     void OnRecycle() override;
 
-private:
+  private:
     int32_t _itemId = 0;
     int32_t _itemNum = 0;
     engine::ObjectRef _obj;

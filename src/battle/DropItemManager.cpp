@@ -96,7 +96,8 @@ void DropItemManager::MoveAllRes() {
             },
             FlyTime);
     }
-    for (int i = 0; i < heals; ++i) EventDispatcher::Dispatch(EventDefine::Evt_SelectRecoverItem, int64_t{103});
+    for (int i = 0; i < heals; ++i)
+        EventDispatcher::Dispatch(EventDefine::Evt_SelectRecoverItem, int64_t{103});
 }
 
 void DropItemManager::OnMoveFinish(const std::shared_ptr<DropItem>& visual) {
@@ -111,7 +112,8 @@ void DropItemManager::OnMoveFinish(const std::shared_ptr<DropItem>& visual) {
             if (auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>()) {
                 // Pieces of a huge drop would carry the counter past its range.
                 const int64_t room = int64_t{std::numeric_limits<int32_t>::max()} - hud->GetGoldNum;
-                hud->SetGoldNum(static_cast<int32_t>(std::clamp<int64_t>(visual->ItemNum(), 0, std::max<int64_t>(room, 0))));
+                hud->SetGoldNum(static_cast<int32_t>(
+                    std::clamp<int64_t>(visual->ItemNum(), 0, std::max<int64_t>(room, 0))));
             }
             break;
         default:

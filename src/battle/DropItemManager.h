@@ -14,7 +14,7 @@
 #include "player/OrderedDictionary.h"
 
 class DropItemManager : public BaseMonoManager<DropItemManager> {
-public:
+  public:
     using DropSet = OrderedDictionary<int32_t, int32_t>;
 
     static constexpr int32_t GoldId = 1;
@@ -42,13 +42,13 @@ public:
     // The extra heal item's roll: r from 0 to 9999 against a chance per 10000.
     static bool HealChanceHits(int32_t r, int32_t chancePer10000) { return r < chancePer10000; }
 
-protected:
+  protected:
     void OnInitialize() override {
         AllDropItems.clear();
         CurAllDropItems.clear();
     }
 
-private:
+  private:
     void OnMoveFinish(const std::shared_ptr<DropItem>& visual);
     engine::ObjectRef rootObj;
 };

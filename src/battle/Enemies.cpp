@@ -37,7 +37,8 @@ void FireAtHero(EnemyBase& e, int32_t bulletId) {
     const engine::Vector3 to = PlayerBattleManager::Instance()->GetPlayerCurPos();
     const engine::Vector3 d = to - from;
     const engine::Vector3 dir = d.Length() <= 1e-5f ? engine::Vector3{} : d / d.Length();
-    if (auto bullet = BulletManager::Instance()->CreateEnemyBullet(bulletId, from, dir, &e, nullptr)) bullet->Fire();
+    if (auto bullet = BulletManager::Instance()->CreateEnemyBullet(bulletId, from, dir, &e, nullptr))
+        bullet->Fire();
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ void EnemyMelee::OnAttack() {
         [this] {
             EnemySkillMgr->UpdateAllSkill(EnemySkillSJType::EnemyAtk);
             ApplyEndEffects(*this);
-            if (_excelData && !_excelData->DeadSound.empty()) AudioManager::Instance()->PlaySfx(_excelData->DeadSound);
+            if (_excelData && !_excelData->DeadSound.empty())
+                AudioManager::Instance()->PlaySfx(_excelData->DeadSound);
             AfterHalfSecond(*this, [this] { BlockManager::Instance()->ReleaseBlock(this); });
         },
         true);
@@ -62,7 +64,8 @@ void BossMelee::OnAttack() {
         [this] {
             EnemySkillMgr->UpdateAllSkill(EnemySkillSJType::EnemyAtk);
             ApplyEndEffects(*this);
-            if (_excelData && !_excelData->DeadSound.empty()) AudioManager::Instance()->PlaySfx(_excelData->DeadSound);
+            if (_excelData && !_excelData->DeadSound.empty())
+                AudioManager::Instance()->PlaySfx(_excelData->DeadSound);
             AfterHalfSecond(*this, [this] { MoveToTargetPos(AllGridPos, _gridPos, false); });
         },
         false);

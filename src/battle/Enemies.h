@@ -5,23 +5,23 @@
 #include "battle/EnemyBase.h"
 
 class EnemyMelee : public EnemyBase {
-public:
+  public:
     void OnAttack() override;
 };
 
 class BossMelee : public EnemyBase {
-public:
+  public:
     void OnAttack() override;
 };
 
 class EnemyRemote : public EnemyBase {
-public:
+  public:
     void OnAttack() override;
     void FireBullet(int32_t bulletId, int32_t num) override;
 };
 
 class BossRemote : public EnemyBase {
-public:
+  public:
     void OnAttack() override;
     void FireBullet(int32_t bulletId, int32_t num) override;
 };

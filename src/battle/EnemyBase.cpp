@@ -33,7 +33,8 @@ void EnemyBase::OnInit() {
     EnemySkillMgr = ObjectPoolManager::Instance()->Request<EnemySkillManager>();
 }
 
-void EnemyBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) {
+void EnemyBase::InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                          engine::GameObject* rootObj) {
     BlockBase::InitBlock(blockExcelId, levelIdx, pos, rootObj);
     DropDic.clear();
     CurTargetCount = 0;
@@ -68,7 +69,8 @@ void EnemyBase::InitAttr() {
         SetAttrValueByAttrId(grow[i], Saturate(grown));
     }
     EnemyAttr.HpMax = EnemyAttr.HpCur;
-    UIXuetiao = Fight_Panel()->InitMonsterXuetiao(GetObjPosition(), std::to_string(EnemyAttr.HpCur), IsBoss());
+    UIXuetiao =
+        Fight_Panel()->InitMonsterXuetiao(GetObjPosition(), std::to_string(EnemyAttr.HpCur), IsBoss());
 }
 
 void EnemyBase::InitSkill() {
@@ -99,12 +101,14 @@ double EnemyBase::HpPercent(int32_t hpCur, int32_t hpMax) {
 void EnemyBase::UpDateHpText() {
     if (!UIXuetiao) return;
     if (auto text = UIXuetiao->GetChild("Text")) text->SetText(std::to_string(EnemyAttr.HpCur));
-    if (auto bar = UIXuetiao->GetChildAs<engine::ui::ProgressBar>("XueTiao")) bar->SetValue(HpPercent(EnemyAttr.HpCur, EnemyAttr.HpMax));
+    if (auto bar = UIXuetiao->GetChildAs<engine::ui::ProgressBar>("XueTiao"))
+        bar->SetValue(HpPercent(EnemyAttr.HpCur, EnemyAttr.HpMax));
 }
 
 void EnemyBase::OnUpdate() {
     if (!UIXuetiao || !UIXuetiao->visible() || Recycled || !_obj) return;
-    const engine::Vector3 offset = IsBoss() ? engine::Vector3{-0.05f, -1.05f, 0} : engine::Vector3{-0.05f, -0.46f, 0};
+    const engine::Vector3 offset =
+        IsBoss() ? engine::Vector3{-0.05f, -1.05f, 0} : engine::Vector3{-0.05f, -0.46f, 0};
     engine::Vector2 at;
     if (FightUI_Panel::WorldToUIPoint(GetObjPosition() + offset, at)) UIXuetiao->SetXY(at.x, at.y);
 }
@@ -112,7 +116,8 @@ void EnemyBase::OnUpdate() {
 void EnemyBase::CheckIsCharge() {
     auto* anim = AnimCtr.get();
     if (!anim) return;
-    anim->PlayAnimByState(IsMelee() && _gridPos.y != 6 ? EnemyAnimState::Idle : EnemyAnimState::Charge, nullptr);
+    anim->PlayAnimByState(IsMelee() && _gridPos.y != 6 ? EnemyAnimState::Idle : EnemyAnimState::Charge,
+                          nullptr);
 }
 
 void EnemyBase::DoHurt(int32_t hurt, int32_t attrType, bool isBulletHurt, bool isCri) {

@@ -15,7 +15,7 @@
 class FightUI_Panel;
 
 class EnemyBase : public BlockBase {
-public:
+  public:
     EnemyBattleAttr EnemyAttr;
     std::shared_ptr<BuffManager> BuffMgr;
     int32_t CurTargetCount = 0;
@@ -30,7 +30,8 @@ public:
     // On its death path: its HP reached 0 and it is leaving the board.
     bool IsDying() const { return dying_; }
 
-    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos, engine::GameObject* rootObj) override;
+    void InitBlock(int32_t blockExcelId, int32_t levelIdx, Vector2Int pos,
+                   engine::GameObject* rootObj) override;
     void DestroyBlock() override;
     void OnHit(BulletBase* bulletBase) override;
     virtual void FireBullet(int32_t bulletId, int32_t num) {}
@@ -48,7 +49,7 @@ public:
     // The bar's fill in percent; empty when the enemy has no maximum.
     static double HpPercent(int32_t hpCur, int32_t hpMax);
 
-protected:
+  protected:
     void OnInit() override;
     void OnRecycle() override;
     void OnUpdate() override;

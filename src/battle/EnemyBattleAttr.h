@@ -44,21 +44,36 @@ enum class EnemyAttrType : int32_t {
 
 inline int32_t* EnemyBattleAttr::ByCode(int32_t code) {
     switch (static_cast<EnemyAttrType>(code)) {
-        case EnemyAttrType::Atk: return &Atk;
-        case EnemyAttrType::HpCur: return &HpCur;
-        case EnemyAttrType::HpMax: return &HpMax;
-        case EnemyAttrType::Def: return &Def;
-        case EnemyAttrType::Crit: return &Crit;
-        case EnemyAttrType::CritHit: return &CritHit;
-        case EnemyAttrType::Miss: return &Miss;
-        case EnemyAttrType::Invincible: return &Invincible;
-        case EnemyAttrType::GAHit: return &GAHit;
-        case EnemyAttrType::GRHit: return &GRHit;
-        case EnemyAttrType::RdsHitFire: return &RdsHitFire;
-        case EnemyAttrType::RdsHitIce: return &RdsHitIce;
-        case EnemyAttrType::RdsHitThunder: return &RdsHitThunder;
-        case EnemyAttrType::RdsHitLight: return &RdsHitLight;
-        case EnemyAttrType::RdsHitDark: return &RdsHitDark;
+        case EnemyAttrType::Atk:
+            return &Atk;
+        case EnemyAttrType::HpCur:
+            return &HpCur;
+        case EnemyAttrType::HpMax:
+            return &HpMax;
+        case EnemyAttrType::Def:
+            return &Def;
+        case EnemyAttrType::Crit:
+            return &Crit;
+        case EnemyAttrType::CritHit:
+            return &CritHit;
+        case EnemyAttrType::Miss:
+            return &Miss;
+        case EnemyAttrType::Invincible:
+            return &Invincible;
+        case EnemyAttrType::GAHit:
+            return &GAHit;
+        case EnemyAttrType::GRHit:
+            return &GRHit;
+        case EnemyAttrType::RdsHitFire:
+            return &RdsHitFire;
+        case EnemyAttrType::RdsHitIce:
+            return &RdsHitIce;
+        case EnemyAttrType::RdsHitThunder:
+            return &RdsHitThunder;
+        case EnemyAttrType::RdsHitLight:
+            return &RdsHitLight;
+        case EnemyAttrType::RdsHitDark:
+            return &RdsHitDark;
     }
     return nullptr;
 }

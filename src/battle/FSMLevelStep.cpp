@@ -225,7 +225,8 @@ engine::Routine EnemyMoveEndState::EnemyMoveEnd(std::weak_ptr<FSMLevelStep> fsm)
     std::vector<PooledHandle<EnemyBase>> buffed;
     for (const auto& b : BlockManager::Instance()->AllBlocks)
         if (b->IsEnemy())
-            if (auto e = std::dynamic_pointer_cast<EnemyBase>(b); e && e->BuffMgr && !e->BuffMgr->AllBuffs.empty())
+            if (auto e = std::dynamic_pointer_cast<EnemyBase>(b);
+                e && e->BuffMgr && !e->BuffMgr->AllBuffs.empty())
                 buffed.emplace_back(e);
     for (const auto& handle : buffed)
         if (auto e = handle.lock()) e->BuffMgr->CalculateBuffByRound();

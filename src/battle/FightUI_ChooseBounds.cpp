@@ -36,7 +36,8 @@ constexpr int32_t kResetPriceRow = 7;
 void list_Render(int index, const ObjectPtr& item) {
     const auto all = DB::BounsData::GetAll();
     if (index < 0 || static_cast<size_t>(index) >= all.size() || !all[static_cast<size_t>(index)]) return;
-    if (auto icon = Child(item, "icon")) icon->SetIcon(FIconHelper::GetIconUrl(all[static_cast<size_t>(index)]->Icon, "Sprite"));
+    if (auto icon = Child(item, "icon"))
+        icon->SetIcon(FIconHelper::GetIconUrl(all[static_cast<size_t>(index)]->Icon, "Sprite"));
 }
 
 float FrameTime() { return engine::Engine::Current().clock().DeltaTime(); }
@@ -101,8 +102,8 @@ void FightUI_Panel::StopSpins() {
 int FightUI_Panel::SpinsRunning() const {
     auto* scheduler = engine::Scheduler::Current();
     if (!scheduler) return 0;
-    return static_cast<int>(
-        std::count_if(spins_.begin(), spins_.end(), [scheduler](const auto& h) { return scheduler->IsRunning(h); }));
+    return static_cast<int>(std::count_if(spins_.begin(), spins_.end(),
+                                          [scheduler](const auto& h) { return scheduler->IsRunning(h); }));
 }
 
 void FightUI_Panel::SkillListItemRender(int index, const ObjectPtr& item) {
@@ -133,7 +134,8 @@ void FightUI_Panel::RefreshSkillList_Click() {
     auto* player = PlayerMessageManager::Instance();
     if (player->Diamond() < price->IntParam) {
         UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(
-            BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage("DiamondIsNotEnought"), nullptr, nullptr, true);
+            BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage("DiamondIsNotEnought"), nullptr,
+            nullptr, true);
         return;
     }
     CSResetBounsReq req;
@@ -170,11 +172,13 @@ void FightUI_Panel::list_OnScroll(const ListPtr& list, int index) {
         if (std::fabs(centre - child->y() - half) <= half) k = std::max(0, list->ChildIndexToItemIndex(i));
     }
     if (Endflag) {
-        if (static_cast<size_t>(index) < _bounsDatas.size()) SetSkillName(_bounsDatas[static_cast<size_t>(index)]->Name, index);
+        if (static_cast<size_t>(index) < _bounsDatas.size())
+            SetSkillName(_bounsDatas[static_cast<size_t>(index)]->Name, index);
         return;
     }
     const auto all = DB::BounsData::GetAll();
-    if (static_cast<size_t>(k) < all.size() && all[static_cast<size_t>(k)]) SetSkillName(all[static_cast<size_t>(k)]->Name, index);
+    if (static_cast<size_t>(k) < all.size() && all[static_cast<size_t>(k)])
+        SetSkillName(all[static_cast<size_t>(k)]->Name, index);
 }
 
 void FightUI_Panel::PlaceDrawnIcon(const ListPtr& list, int index) {
@@ -189,7 +193,8 @@ void FightUI_Panel::SpinEnded(int index) {
     if (index == static_cast<int>(std::min<size_t>(3, _bounsDatas.size())) - 1) CanChoiseSkill = true;
 }
 
-engine::Routine FightUI_Panel::DelayScrallPanel(std::weak_ptr<engine::ui::List> list, int index, uint64_t fill) {
+engine::Routine FightUI_Panel::DelayScrallPanel(std::weak_ptr<engine::ui::List> list, int index,
+                                                uint64_t fill) {
     auto strip = Still(list, fill);
     if (!strip) co_return;
     const int n = static_cast<int>(DB::BounsData::GetAll().size());

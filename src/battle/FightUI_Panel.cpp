@@ -74,9 +74,14 @@ void FightUI_Panel::Init() { UI_BIND_MEMBERS(FIGHTUI_PANEL_MEMBERS, _gCom); }
 void FightUI_Panel::OnInit() {
     SetText(Level_Num, "1");
     SetText(PlayerBulletNum, "");
-    if (SkillList) SkillList->itemRenderer = [this](int index, const ObjectPtr& item) { SkillListItemRender(index, item); };
+    if (SkillList)
+        SkillList->itemRenderer = [this](int index, const ObjectPtr& item) {
+            SkillListItemRender(index, item);
+        };
     if (GetSkillList) {
-        GetSkillList->itemRenderer = [this](int index, const ObjectPtr& item) { GetSkillListRenderer(index, item); };
+        GetSkillList->itemRenderer = [this](int index, const ObjectPtr& item) {
+            GetSkillListRenderer(index, item);
+        };
         GetSkillList->onClick.Set([this] { SetSkillBubbleState(); });
         if (auto* pane = GetSkillList->scrollPane()) pane->onScroll.Set([this] { SetSkillBubbleState(); });
     }
@@ -113,7 +118,8 @@ void FightUI_Panel::RegisterEvent(bool add) {
 
 void FightUI_Panel::OnShow() {
     SetVisible(PlayerXuetiao->Root, true);
-    for (const auto& c : {SpecialBuffColtrol, StopControl, BossTipControl, BuffSelectColtrol, NewMonsterControl})
+    for (const auto& c :
+         {SpecialBuffColtrol, StopControl, BossTipControl, BuffSelectColtrol, NewMonsterControl})
         SelectPage(c, 0);
     SetVisible(ReCycle_Btn, false);
     // The choice's page is closed: a spin of an earlier battle must not enable its taps.
@@ -171,7 +177,9 @@ void FightUI_Panel::UpDateShowComboNum() {
     if (n % 50 == 0) AudioManager::Instance()->PlaySfx("ComboChange");
 }
 
-void FightUI_Panel::UpDateGameLevel() { SetText(Level_Num, std::to_string(LevelManager::Instance()->CurLevelIdx)); }
+void FightUI_Panel::UpDateGameLevel() {
+    SetText(Level_Num, std::to_string(LevelManager::Instance()->CurLevelIdx));
+}
 
 void FightUI_Panel::ResetMonsterId() {
     AlreadyShowMonterId.clear();
@@ -293,7 +301,8 @@ FightUI_Panel::ComponentPtr FightUI_Panel::InitMonsterXuetiao(engine::Vector3 wo
         bar = idle.front();
         idle.pop_front();
     } else {
-        auto made = engine::ui::Packages::Current().CreateObjectFromURL(isBoss ? BossXuetiaoURL : MonsterXuetiaoURL);
+        auto made =
+            engine::ui::Packages::Current().CreateObjectFromURL(isBoss ? BossXuetiaoURL : MonsterXuetiaoURL);
         bar = made ? made->asCom() : nullptr;
         if (!bar || !_gCom) return nullptr;
         _gCom->AddChildAt(bar, 0);
@@ -329,7 +338,8 @@ FightUI_Panel::ComponentPtr Pooled(const FightUI_Panel::ComponentPtr& handle) {
 void FightUI_Panel::InXuetiaoQueue(const ComponentPtr& bar, bool IsBoss) {
     if (!bar) return;
     auto& used = IsBoss ? XuetiaoList_Boss : XuetiaoList_Monster;
-    auto it = std::find_if(used.begin(), used.end(), [&bar](const ComponentPtr& u) { return SameLease(u, bar); });
+    auto it =
+        std::find_if(used.begin(), used.end(), [&bar](const ComponentPtr& u) { return SameLease(u, bar); });
     if (it == used.end()) return;
     bar->SetVisible(false);
     used.erase(it);
@@ -354,7 +364,8 @@ void FightUI_Panel::ShowAllXuetiao(bool show) {
 void FightUI_Panel::RefreshPlayerXuetiao(int32_t curhp, int32_t maxhp) {
     SetText(PlayerXuetiao->Text, std::to_string(curhp));
     if (PlayerXuetiao->Bar)
-        PlayerXuetiao->Bar->SetValue(maxhp > 0 ? static_cast<double>(curhp) / static_cast<double>(maxhp) * 100.0 : 0.0);
+        PlayerXuetiao->Bar->SetValue(
+            maxhp > 0 ? static_cast<double>(curhp) / static_cast<double>(maxhp) * 100.0 : 0.0);
 }
 
 void FightUI_Panel::RefreshPlayerXuetiaoPos(engine::Vector3 worldPos) {
@@ -381,7 +392,8 @@ void FightUI_Panel::ReCycle_Ball() {
 
 void FightUI_Panel::GiveUpBtnClick() {
     UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(
-        BaseUtility::GetLanguage("Title"), BaseUtility::GetLanguage("MakeSure_GiveUP"), [] {
+        BaseUtility::GetLanguage("Title"), BaseUtility::GetLanguage("MakeSure_GiveUP"),
+        [] {
             if (auto* hud = Live()) hud->GiveUpCallBack();
         },
         nullptr, false);
@@ -395,7 +407,8 @@ void FightUI_Panel::MusicBtn_Click() { Click(); }
 // The package cannot switch a page from a button: the pause page opens and closes here.
 void FightUI_Panel::Stop_Click() {
     SelectPage(StopControl, 1);
-    if (GetSkillList) GetSkillList->SetNumItems(static_cast<int>(BoundsManager::Instance()->AllHaveBounds.size()));
+    if (GetSkillList)
+        GetSkillList->SetNumItems(static_cast<int>(BoundsManager::Instance()->AllHaveBounds.size()));
     Click();
 }
 
@@ -469,5 +482,6 @@ void FightUI_Panel::ClickHaveSkill(int index, const ObjectPtr& item, const std::
         arrowX = 3 * q;
         bubble->SetXY(bubble->x() - q, bubble->y());
     }
-    if (auto arrow = SkillDesc->Arrow) arrow->SetPosition({arrowX - arrow->width() / 2, arrow->y(), arrow->z()});
+    if (auto arrow = SkillDesc->Arrow)
+        arrow->SetPosition({arrowX - arrow->width() / 2, arrow->y(), arrow->z()});
 }

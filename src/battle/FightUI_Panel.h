@@ -20,7 +20,7 @@
 #include "foundation/ui/UIBase.h"
 
 class FightUI_Panel : public UIBase {
-public:
+  public:
     using ObjectPtr = UI_Project::ObjectPtr;
     using ComponentPtr = UI_Project::ComponentPtr;
     using TextPtr = UI_Project::TextPtr;
@@ -179,7 +179,7 @@ public:
     int SpinsRunning() const;
     const std::vector<engine::RoutineHandle>& Spins() const { return spins_; }
 
-private:
+  private:
     void RegisterEvent(bool add);
     void ReLogin();
     void OnRequestRefused(std::string api);

@@ -8,7 +8,7 @@
 #include "foundation/BaseMonoManager.h"
 
 class GuideManager : public BaseMonoManager<GuideManager> {
-public:
+  public:
     // The step last started by ShowGuideStep; 0 after InitGuide.
     int CurGuideStep = 0;
 
@@ -21,10 +21,10 @@ public:
     static engine::Routine StartGuide(int step, std::function<void()> finishCall);
     static engine::Vector2 GetGuideTargetPos(int step);
 
-protected:
+  protected:
     void OnInitialize() override {}
 
-private:
+  private:
     void EndChain();
     std::function<void()> _curGuideFinishCall;
 };

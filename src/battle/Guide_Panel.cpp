@@ -63,7 +63,8 @@ void Guide_Panel::OpenGuide_Panel(engine::Vector3 worldPos, int GuideID, std::fu
     const uint64_t showing = ++showing_;
     TimeUtil::Instance()->StartDelayAction(
         [showing, mask] {
-            if (auto* panel = dynamic_cast<Guide_Panel*>(UIManager::Instance()->GetWin(Name))) panel->Unlock(showing, mask);
+            if (auto* panel = dynamic_cast<Guide_Panel*>(UIManager::Instance()->GetWin(Name)))
+                panel->Unlock(showing, mask);
         },
         1.0f);
 }

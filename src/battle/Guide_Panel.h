@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 
 namespace UI_Project::Guide_Package {
 

@@ -26,8 +26,8 @@
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
-#include "session/SessionServices.h"
 #include "session/NetworkMgr.h"
+#include "session/SessionServices.h"
 #include "session/messages/Requests.h"
 #include "tables/Columns.h"
 #include "tables/DungeonsConfigData.h"
@@ -35,7 +35,9 @@
 namespace {
 FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
 // The HUD when it exists: a reset outside a battle (a re-login) makes none.
-FightUI_Panel* HudIfMade() { return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin("FightUI_Panel")); }
+FightUI_Panel* HudIfMade() {
+    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin("FightUI_Panel"));
+}
 }  // namespace
 
 void LevelManager::OnInitialize() {
@@ -225,7 +227,8 @@ void LevelManager::BattleStatistics(int32_t isWin) {
     req.BattleId = CurBattleData.BattleId;
     req.Tier = CurLevelIdx - 1;
     const double best = std::floor(static_cast<double>(_maxHurtValue));
-    req.MaxAtk = static_cast<int32_t>(std::clamp(best, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    req.MaxAtk =
+        static_cast<int32_t>(std::clamp(best, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
     req.IsWin = isWin;
     BattleTrace::Instance()->RecordReport(req);
     NetworkMgr::Instance()->Send(req);

@@ -12,7 +12,7 @@
 #include "tables/DungeonsData.h"
 
 class LevelManager : public BaseMonoManager<LevelManager> {
-public:
+  public:
     static constexpr int32_t GridMaxX = 6;
     static constexpr int32_t GridMaxY = 7;
 
@@ -52,10 +52,10 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     static engine::Routine GameOverRoutine(bool isWin, float delayTime, bool giveUp);
     static engine::Routine BackToMainMenu();
     void BattleStatistics(int32_t isWin);

@@ -1,17 +1,17 @@
 #include "battle/PlayGame_Start.h"
 
+#include "battle/AimTarget.h"
 #include "battle/AnimBase.h"
+#include "battle/Bullet.h"
 #include "battle/FightUI_Panel.h"
 #include "battle/LevelManager.h"
-#include "battle/PlayerAnimCtrl.h"
-#include "battle/AimTarget.h"
-#include "battle/Bullet.h"
 #include "battle/LineCtrler.h"
+#include "battle/PlayerAnimCtrl.h"
 #include "engine/assets/object_template.h"
-#include "engine/render/camera.h"
 #include "engine/core/engine.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "foundation/LogUtility.h"
 #include "foundation/SceneEntries.h"
@@ -33,7 +33,8 @@ class Player : public engine::Component {};
 
 void PreCreateMonsters(const DB::IntArray& ids) {
     for (int32_t id : DB::Items(ids))
-        if (auto row = DB::MonsterData::Get(id)) ObjectPoolManager::Instance()->PreCreateGameObject(row->Prefab);
+        if (auto row = DB::MonsterData::Get(id))
+            ObjectPoolManager::Instance()->PreCreateGameObject(row->Prefab);
 }
 
 }  // namespace
@@ -82,8 +83,8 @@ namespace {
 // The paths the battle looks up, made in code when the scene template is missing.
 void BuildBareScene() {
     auto main = engine::GameObject::Create("Main");
-    for (const char* child : {"BlockRoot", "PlayerPos", "EffecttRoot", "DropItemRoot", "BulletRoot", "LeftLimit",
-                              "RightLimit"})
+    for (const char* child :
+         {"BlockRoot", "PlayerPos", "EffecttRoot", "DropItemRoot", "BulletRoot", "LeftLimit", "RightLimit"})
         engine::GameObject::Create(child, main.get());
     engine::GameObject::Create("PlayGame_Start")->AddComponent<PlayGame_Start>();
 }
@@ -123,8 +124,8 @@ void RegisterBattleScene() {
     engine::LayerMask::SetLayerName(8, "Ball");
     engine::LayerMask::SetLayerName(9, "Player");
     engine::LayerMask::SetLayerName(10, "BallEdge");  // a passing ball's rim: it bounces off walls only
-    engine::LayerMask::SetLayerName(11, "Block");  // what the aim's sweep stops at
-    engine::LayerMask::SetLayerName(12, "Wall");   // what the aim's ray stops at
+    engine::LayerMask::SetLayerName(11, "Block");     // what the aim's sweep stops at
+    engine::LayerMask::SetLayerName(12, "Wall");      // what the aim's ray stops at
     engine::TemplateRegistry::Register<PlayGame_Start>("PlayGame_Start");
     engine::TemplateRegistry::Register<AnimBase>("AnimBase");
     engine::TemplateRegistry::Register<AnimEnemy>("AnimEnemy");

@@ -5,10 +5,10 @@
 #include "engine/core/routine.h"
 
 class PlayGame_Start : public engine::Component {
-public:
+  public:
     void Start() override;
 
-private:
+  private:
     static engine::Routine Enter();
 };
 

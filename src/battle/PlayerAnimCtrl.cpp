@@ -42,21 +42,32 @@ void PlayerAnimCtrl::PlayAnimByState(PlayerAnimState state, std::function<void()
                 a->SetBool(StartFire, true);
                 a->SetBool(EndFire, false);
                 break;
-            case PlayerAnimState::Fire: a->SetTrigger(Fire); break;
+            case PlayerAnimState::Fire:
+                a->SetTrigger(Fire);
+                break;
             case PlayerAnimState::EndFire:
                 a->SetBool(EndFire, true);
                 a->SetBool(StartFire, false);
                 break;
-            case PlayerAnimState::Skill: a->SetTrigger(Skill1); break;
+            case PlayerAnimState::Skill:
+                a->SetTrigger(Skill1);
+                break;
             case PlayerAnimState::Hurt:
                 a->SetTrigger(Idle);
                 a->SetTrigger(Hurt);
                 break;
-            case PlayerAnimState::Win: a->SetTrigger(Win); break;
-            case PlayerAnimState::Die: a->SetBool(IsDie, true); break;
-            case PlayerAnimState::EquipmentChange: a->SetTrigger(EquipCHange); break;
+            case PlayerAnimState::Win:
+                a->SetTrigger(Win);
+                break;
+            case PlayerAnimState::Die:
+                a->SetBool(IsDie, true);
+                break;
+            case PlayerAnimState::EquipmentChange:
+                a->SetTrigger(EquipCHange);
+                break;
             case PlayerAnimState::Idle:
-            case PlayerAnimState::Down: break;
+            case PlayerAnimState::Down:
+                break;
         }
     }
 }

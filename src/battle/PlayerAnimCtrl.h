@@ -24,7 +24,7 @@ enum class PlayerAnimState : int32_t {
 };
 
 class PlayerAnimCtrl : public engine::Component {
-public:
+  public:
     // Animator parameter ids.
     static inline const int IsDie = engine::Animator::StringToHash("IsDie");
     static inline const int EnterGame = engine::Animator::StringToHash("EnterGame");
@@ -46,7 +46,7 @@ public:
     size_t PartCount() const { return _allPartAnimators.size(); }
     bool ApplyTemplateFields(const engine::json::Json& fields);
 
-private:
+  private:
     void AnimFinishCall();
 
     std::function<void()> animFinishCall;

@@ -1,17 +1,17 @@
 #include "boot/GameBoot.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include <cstdio>
+#include <string>
+
 #include "battle/BattleTrace.h"
 #include "boot/GameServices.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/ui/script.h"
 #include "player/PlayerMessageManager.h"
 #include "screens/MainMenu_Panel/MainMenu_Start.h"
 #include "session/LoginManager.h"
 #include "session/NetworkMgr.h"
-
-#include <cstdio>
-#include <string>
 
 namespace game {
 

@@ -7,18 +7,18 @@
 namespace game {
 
 struct BootOptions {
-    bool devKeys = false;               // the developers' keyboard shortcuts of the screens
-    std::filesystem::path scriptFile;   // a UI script to run; empty: none
+    bool devKeys = false;              // the developers' keyboard shortcuts of the screens
+    std::filesystem::path scriptFile;  // a UI script to run; empty: none
 };
 
 class GameBoot {
-public:
+  public:
     GameBoot(game::Settings settings, BootOptions options);
     bool Start();
     // Prints how far the session got.
     void Finish();
 
-private:
+  private:
     game::Settings settings_;
     BootOptions options_;
 };

@@ -18,7 +18,8 @@ void GameMain::Start() {
 engine::Routine GameMain::LaunchGame() {
     if (!CheckInstall()) {
         LogUtility::Info("LaunchGame  CheckInstall false");
-        auto copy = AssetBundleManager::Instance()->DumpStreaming_Android([this] { LoadDumpStreamingFinish(); });
+        auto copy =
+            AssetBundleManager::Instance()->DumpStreaming_Android([this] { LoadDumpStreamingFinish(); });
         co_await copy;
     } else {
         LogUtility::Info("LaunchGame  CheckInstall true");

@@ -1,18 +1,18 @@
 #pragma once
 // The boot component of the scene "LoadingScene": display set-up, the first-run copy of the asset
 // archive, then the start-up chain.
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
-#include <string>
-
 class GameMain : public engine::Component {
-public:
+  public:
     static inline const char* KEY_APP_VERSION = "app_version";
 
     void Start() override;
 
-private:
+  private:
     engine::Routine LaunchGame();
     bool CheckInstall();
     void LoadDumpStreamingFinish();

@@ -3,7 +3,7 @@
 #include "engine/core/routine.h"
 
 class ITask {
-public:
+  public:
     virtual ~ITask() = default;
     // A new routine at every call.
     virtual engine::Routine StartTask() = 0;

@@ -8,7 +8,7 @@
 #include "engine/core/routine.h"
 
 class StartUpManager {
-public:
+  public:
     // A new list of the five tasks. A chain of an earlier boot that still waits is stopped, and
     // so is every routine it started beside itself: each boot has its own generation, and the
     // list serves one chain at a time.
@@ -23,7 +23,7 @@ public:
     static uint64_t Generation() { return generation_; }
     static bool ChainRunning();
 
-private:
+  private:
     static engine::Routine TaskCoroutine(uint64_t generation);
     static void StopEarlierBoot();
     static uint64_t generation_;

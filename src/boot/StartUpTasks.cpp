@@ -177,13 +177,13 @@ engine::Routine InitTask::StartTask() { return InitRoutine(); }
 engine::Routine LoginTask::StartTask() { return LoginRoutine(); }
 
 LoadResourcesTask::LoadResourcesTask() {
-    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadAllFinish, Handler(this, &LoadResourcesTask::Call_LoadAllFinish),
-                                   true);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadAllFinish,
+                                   Handler(this, &LoadResourcesTask::Call_LoadAllFinish), true);
 }
 
 LoadResourcesTask::~LoadResourcesTask() {
-    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadAllFinish, Handler(this, &LoadResourcesTask::Call_LoadAllFinish),
-                                   false);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadAllFinish,
+                                   Handler(this, &LoadResourcesTask::Call_LoadAllFinish), false);
 }
 
 engine::Routine LoadResourcesTask::StartTask() { return LoadResourcesRoutine(shared_from_this()); }

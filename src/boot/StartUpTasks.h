@@ -6,19 +6,19 @@
 
 // Initialises the managers in their fixed order and opens the loading screen.
 class InitTask : public ITask {
-public:
+  public:
     engine::Routine StartTask() override;
 };
 
 // Waits until the login has been acknowledged.
 class LoginTask : public ITask {
-public:
+  public:
     engine::Routine StartTask() override;
 };
 
 // UI packages, the font, the tables and the bundles, reporting progress to the loading screen.
 class LoadResourcesTask : public ITask, public std::enable_shared_from_this<LoadResourcesTask> {
-public:
+  public:
     LoadResourcesTask();
     ~LoadResourcesTask() override;
     engine::Routine StartTask() override;
@@ -31,12 +31,12 @@ public:
 };
 
 class InitLoicTask : public ITask {
-public:
+  public:
     engine::Routine StartTask() override;
 };
 
 // The main menu for a returning player, the tutorial chapter for a new one.
 class EnterGameTask : public ITask {
-public:
+  public:
     engine::Routine StartTask() override;
 };

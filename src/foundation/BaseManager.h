@@ -7,7 +7,7 @@
 
 template <class T>
 class BaseManager {
-public:
+  public:
     virtual ~BaseManager() = default;
 
     static T* Instance() {
@@ -25,10 +25,10 @@ public:
 
     bool Initialized = false;
 
-protected:
+  protected:
     virtual void OnInitialize() {}
     virtual void OnRelease() {}
 
-private:
+  private:
     static inline std::unique_ptr<T> instance_;
 };

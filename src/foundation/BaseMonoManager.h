@@ -13,7 +13,7 @@ engine::GameObject* ManagerRoot();
 
 template <class T>
 class BaseMonoManager : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* live = ref_.get()) return live;
         engine::GameObject* root = manager_detail::ManagerRoot();
@@ -29,11 +29,11 @@ public:
 
     bool Initialized = false;
 
-protected:
+  protected:
     virtual void OnInitialize() {}
     virtual void OnRelease() {}
     void OnDestroy() override { OnRelease(); }
 
-private:
+  private:
     static inline engine::ComponentRef<T> ref_;
 };

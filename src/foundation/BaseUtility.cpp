@@ -34,7 +34,8 @@ void BaseUtility::CreateDirectory(const std::string& path) {
     std::error_code ec;
     if (path.empty() || fs::is_directory(path, ec)) return;
     std::vector<fs::path> missing;
-    for (fs::path p = fs::path(path).lexically_normal(); !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+    for (fs::path p = fs::path(path).lexically_normal(); !p.empty() && !fs::exists(p, ec);
+         p = p.parent_path()) {
         missing.push_back(p);
         if (p == p.parent_path()) break;
     }

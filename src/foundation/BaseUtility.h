@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 
 class BaseUtility {
-public:
+  public:
     static inline const std::string AssetBundlesOutputPath = "AssetBundles";
 
     // The Chinese text of a language-table key; empty when the table has no such row.
@@ -26,7 +26,8 @@ public:
 
     // None for an empty name, else the atlas's sprite of that name.
     template <class Atlas>
-    static auto GSprite(const Atlas& spriteAtlas, const std::string& name) -> decltype(spriteAtlas.GetSprite(name)) {
+    static auto GSprite(const Atlas& spriteAtlas, const std::string& name)
+        -> decltype(spriteAtlas.GetSprite(name)) {
         if (name.empty()) return {};
         return spriteAtlas.GetSprite(name);
     }

@@ -3,10 +3,10 @@
 // made anew for the same member function and object removes the one registered before.
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <iterator>
 #include <vector>
 
 struct HandlerKey {
@@ -61,7 +61,7 @@ Callback<Args...> KeyedHandler(const void* owner, std::string key, std::function
 // A multicast action with add and remove by identity (C#-style event fields).
 template <class... Args>
 class Action {
-public:
+  public:
     void Add(Callback<Args...> c) { list_.push_back(std::move(c)); }
     // Removes the last equal registration.
     void Remove(const Callback<Args...>& c) {
@@ -79,6 +79,6 @@ public:
         for (auto& c : snapshot) c.fn(args...);
     }
 
-private:
+  private:
     std::vector<Callback<Args...>> list_;
 };

@@ -51,7 +51,8 @@ int64_t DateTime::UnixSeconds() const { return Floor(seconds); }
 
 std::string DateTime::ToString() const {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
+                  Second());
     return buf;
 }
 
@@ -82,10 +83,22 @@ std::string FormatSpan(double seconds, std::string_view format) {
         size_t run = 1;
         while (i + run < format.size() && format[i + run] == c) ++run;
         switch (c) {
-            case 'h': out += pad(hours, run >= 2 ? 2 : 1); i += run; break;
-            case 'm': out += pad(minutes, run >= 2 ? 2 : 1); i += run; break;
-            case 's': out += pad(secs, run >= 2 ? 2 : 1); i += run; break;
-            case 'd': out += pad(days, run); i += run; break;
+            case 'h':
+                out += pad(hours, run >= 2 ? 2 : 1);
+                i += run;
+                break;
+            case 'm':
+                out += pad(minutes, run >= 2 ? 2 : 1);
+                i += run;
+                break;
+            case 's':
+                out += pad(secs, run >= 2 ? 2 : 1);
+                i += run;
+                break;
+            case 'd':
+                out += pad(days, run);
+                i += run;
+                break;
             case 'f':
             case 'F': {
                 size_t n = run > 7 ? 7 : run;

@@ -31,9 +31,12 @@ inline constexpr const char* Eve_RequestRefused = "Eve_RequestRefused";
 // An answer whose body does not fit its record (string: the answer's name); its handler did nothing.
 inline constexpr const char* Eve_AnswerUnreadable = "Eve_AnswerUnreadable";
 inline constexpr const char* Eve_RedPointChange = "Eve_RedPointChange";
-inline constexpr const char* Eve_OnFreeBuildEntityViewPointerPressOverPass = "Eve_OnFreeBuildEntityViewPointerPressOverPass";
-inline constexpr const char* Eve_OnFreeBuildEntityViewOnPointerClickPass = "Eve_OnFreeBuildEntityViewOnPointerClickPass";
-inline constexpr const char* Eve_OnBuildEntityViewOnPointerClickPass = "Eve_OnBuildEntityViewOnPointerClickPass";
+inline constexpr const char* Eve_OnFreeBuildEntityViewPointerPressOverPass =
+    "Eve_OnFreeBuildEntityViewPointerPressOverPass";
+inline constexpr const char* Eve_OnFreeBuildEntityViewOnPointerClickPass =
+    "Eve_OnFreeBuildEntityViewOnPointerClickPass";
+inline constexpr const char* Eve_OnBuildEntityViewOnPointerClickPass =
+    "Eve_OnBuildEntityViewOnPointerClickPass";
 inline constexpr const char* Eve_ClaimBuildReward = "Eve_ClaimBuildReward";
 inline constexpr const char* Eve_BuildLevelUp = "Eve_BuildLevelUp";
 inline constexpr const char* Eve_OnBuildEntityViewDestroy = "Eve_OnBuildEntityViewDestroy";

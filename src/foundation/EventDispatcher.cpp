@@ -46,13 +46,15 @@ void EventDispatcher::RegisterEvent(const std::string& name, const Callback<>& c
         }
 }
 
-void EventDispatcher::RegisterEvent(const std::string& name, const Callback<std::string>& callback, bool reg) {
+void EventDispatcher::RegisterEvent(const std::string& name, const Callback<std::string>& callback,
+                                    bool reg) {
     R().mStringEventDispatcher.RegisterEvent(name, callback, reg);
 }
 void EventDispatcher::RegisterEvent(const std::string& name, const Callback<float>& callback, bool reg) {
     R().mFloatEventDispatcher.RegisterEvent(name, callback, reg);
 }
-void EventDispatcher::RegisterEvent(const std::string& name, const Callback<engine::Vector3>& callback, bool reg) {
+void EventDispatcher::RegisterEvent(const std::string& name, const Callback<engine::Vector3>& callback,
+                                    bool reg) {
     R().mVector3EventDispatcher.RegisterEvent(name, callback, reg);
 }
 void EventDispatcher::RegisterEvent(const std::string& name, const Callback<bool>& callback, bool reg) {

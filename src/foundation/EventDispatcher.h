@@ -13,7 +13,7 @@
 
 template <class T>
 class ParamedEventDispatcher {
-public:
+  public:
     void RegisterEvent(const std::string& name, const Callback<T>& callback, bool reg) {
         if (reg) {
             mEventList[name].push_back(callback);
@@ -49,7 +49,7 @@ public:
 };
 
 class EventDispatcher {
-public:
+  public:
     static void RegisterEvent(const std::string& name, const Callback<>& callback, bool reg);
     static void RegisterEvent(const std::string& name, const Callback<std::string>& callback, bool reg);
     static void RegisterEvent(const std::string& name, const Callback<float>& callback, bool reg);

@@ -18,7 +18,7 @@ enum class LevelState : int32_t {
 };
 
 class IState {
-public:
+  public:
     virtual ~IState() = default;
     virtual void OnEnter() = 0;
     virtual void OnUpdate() = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class FSM {
-public:
+  public:
     virtual ~FSM() = default;
     virtual void InitFSM() {}
     virtual void Update() {

@@ -42,7 +42,8 @@ std::vector<std::string>& FwUtil::GetFile(const std::string& path, std::vector<s
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> dirs;
-    for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
         if (it->is_regular_file(ec))
             FileList.push_back(it->path().string());
         else if (it->is_directory(ec))

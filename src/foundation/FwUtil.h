@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 
 class FwUtil {
-public:
+  public:
     FwUtil() = default;
     // Whether the top-level JSON object of `json` has a member `key`.
     static bool Contains(const std::string& json, const std::string& key);
@@ -19,7 +19,7 @@ public:
 };
 
 class UGUIExtension {
-public:
+  public:
     template <class T, class Obj>
     static T* GetOrAddComponent(Obj& self) {
         return self.template GetOrAddComponent<T>();

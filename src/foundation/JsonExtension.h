@@ -8,7 +8,7 @@
 #include "engine/json/record.h"
 
 class JsonExtension {
-public:
+  public:
     // The record read from the text; nothing (logged) when the text does not parse or fit.
     template <class T>
     static std::optional<T> FromJson(std::string_view json) {

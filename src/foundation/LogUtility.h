@@ -13,13 +13,25 @@ class GameObject;
 }
 
 class LogUtility {
-public:
-    static void Info(std::string_view message, const engine::GameObject* context = nullptr) { Info_Debug(message, context); }
-    static void Warning(std::string_view message, const engine::GameObject* context = nullptr) { Warring_Debug(message, context); }
-    static void Error(std::string_view message, const engine::GameObject* context = nullptr) { Error_Debug(message, context); }
-    static void InfoEditor(std::string_view message, const engine::GameObject* context = nullptr) { Info_Debug(message, context); }
-    static void WarningEditor(std::string_view message, const engine::GameObject* context = nullptr) { Warring_Debug(message, context); }
-    static void ErrorEditor(std::string_view message, const engine::GameObject* context = nullptr) { Error_Debug(message, context); }
+  public:
+    static void Info(std::string_view message, const engine::GameObject* context = nullptr) {
+        Info_Debug(message, context);
+    }
+    static void Warning(std::string_view message, const engine::GameObject* context = nullptr) {
+        Warring_Debug(message, context);
+    }
+    static void Error(std::string_view message, const engine::GameObject* context = nullptr) {
+        Error_Debug(message, context);
+    }
+    static void InfoEditor(std::string_view message, const engine::GameObject* context = nullptr) {
+        Info_Debug(message, context);
+    }
+    static void WarningEditor(std::string_view message, const engine::GameObject* context = nullptr) {
+        Warring_Debug(message, context);
+    }
+    static void ErrorEditor(std::string_view message, const engine::GameObject* context = nullptr) {
+        Error_Debug(message, context);
+    }
 
     template <class... A>
     static void InfoFormat(std::string_view format, A&&... args) {
@@ -58,7 +70,7 @@ public:
         ErrorFormat(format, std::forward<A>(args)...);
     }
 
-private:
+  private:
     static void Info_Debug(std::string_view message, const engine::GameObject* context);
     static void Warring_Debug(std::string_view message, const engine::GameObject* context);
     static void Error_Debug(std::string_view message, const engine::GameObject* context);

@@ -1,8 +1,7 @@
 #include "foundation/Settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -51,18 +50,21 @@ std::optional<Settings> Settings::Parse(const std::string& text, const std::stri
             return std::nullopt;
         }
         const auto& ls = *it;
-        if (ls.contains("scheme") && ls["scheme"].is_string()) s.loginServer.scheme = ls["scheme"].get<std::string>();
+        if (ls.contains("scheme") && ls["scheme"].is_string())
+            s.loginServer.scheme = ls["scheme"].get<std::string>();
         if (ls.contains("host") && ls["host"].is_string()) s.loginServer.host = ls["host"].get<std::string>();
         if (ls.contains("port")) {
-            if (!ls["port"].is_number_integer() || ls["port"].get<int64_t>() < 1 || ls["port"].get<int64_t>() > 65535) {
+            if (!ls["port"].is_number_integer() || ls["port"].get<int64_t>() < 1 ||
+                ls["port"].get<int64_t>() > 65535) {
                 Log::Error("Settings " + origin + ": \"LoginServer.port\" must be an integer port");
                 return std::nullopt;
             }
             s.loginServer.port = static_cast<uint16_t>(ls["port"].get<int64_t>());
         }
     }
-    if (!str("AssetKey", s.assetKey) || !str("AssetIV", s.assetIV) || !str("ContentServer", s.contentServer) ||
-        !str("SdkAppId", s.sdkAppId) || !str("SdkAppKey", s.sdkAppKey) || !str("SdkAppSecret", s.sdkAppSecret))
+    if (!str("AssetKey", s.assetKey) || !str("AssetIV", s.assetIV) ||
+        !str("ContentServer", s.contentServer) || !str("SdkAppId", s.sdkAppId) ||
+        !str("SdkAppKey", s.sdkAppKey) || !str("SdkAppSecret", s.sdkAppSecret))
         return std::nullopt;
     if (auto it = j.find("BattleOverTimeout"); it != j.end()) {
         if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0) {

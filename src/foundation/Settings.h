@@ -17,11 +17,11 @@ struct ServerAddress {
 
 struct Settings {
     ServerAddress loginServer;
-    std::string assetKey;   // 8 ASCII characters (DES key)
-    std::string assetIV;    // 8 ASCII characters
+    std::string assetKey;       // 8 ASCII characters (DES key)
+    std::string assetIV;        // 8 ASCII characters
     std::string contentServer;  // empty: the update path is off
     std::string sdkAppId;
-    std::string sdkAppKey;   // secret
+    std::string sdkAppKey;     // secret
     std::string sdkAppSecret;  // secret
     // Seconds of real time that a battle's report may wait for its answer while the connection
     // lives; well above the heartbeat's 15 s silence limit, which a live server never trips.

@@ -21,7 +21,9 @@ engine::Routine AfterRoutine(engine::Routine handler, std::function<void()> acti
 }
 }  // namespace
 
-engine::RoutineHandle TimeUtil::StartTask(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+engine::RoutineHandle TimeUtil::StartTask(engine::Routine routine) {
+    return StartRoutine(std::move(routine));
+}
 void TimeUtil::StopTask(const engine::Routine& routine) { StopRoutine(routine); }
 void TimeUtil::StopTask(engine::RoutineHandle handle) { StopRoutine(handle); }
 
@@ -65,7 +67,9 @@ DateTime TimeUtil::LocalNow() {
     return UtcNow().AddHours(hours);
 }
 
-std::string TimeUtil::FormatTime(double second, const std::string& formatStr) { return FormatSpan(second, formatStr); }
+std::string TimeUtil::FormatTime(double second, const std::string& formatStr) {
+    return FormatSpan(second, formatStr);
+}
 
 std::string TimeUtil::FormatTime(DateTime finishTime, const std::string& formatStr) {
     double span = finishTime.seconds - UtcNow().seconds;

@@ -11,7 +11,7 @@
 #include "foundation/DateTime.h"
 
 class TimeUtil : public BaseMonoManager<TimeUtil> {
-public:
+  public:
     static inline const DateTime baeTime{0};
 
     // The tick's subscribers.
@@ -42,7 +42,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     int64_t serverTimestamp_ = 0;
     float timer = 0;
 };

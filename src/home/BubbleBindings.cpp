@@ -6,7 +6,9 @@ std::shared_ptr<engine::ui::Component> AsComponent(const std::shared_ptr<engine:
                                                    const std::string& binding) {
     if (!obj) return nullptr;
     auto com = std::dynamic_pointer_cast<engine::ui::Component>(obj);
-    if (!com) throw engine::ui::BindError("the object '" + obj->name() + "' bound as " + binding + " is no component");
+    if (!com)
+        throw engine::ui::BindError("the object '" + obj->name() + "' bound as " + binding +
+                                    " is no component");
     return com;
 }
 
@@ -16,6 +18,7 @@ BuildTitle::BuildTitle(const std::shared_ptr<engine::ui::Object>& obj) : Root(As
     UI_BIND_MEMBERS(BUILDTITLE_MEMBERS, Root);
 }
 
-Build_Bubble_Com::Build_Bubble_Com(const std::shared_ptr<engine::ui::Object>& obj) : Root(AsComponent(obj, Name)) {
+Build_Bubble_Com::Build_Bubble_Com(const std::shared_ptr<engine::ui::Object>& obj)
+    : Root(AsComponent(obj, Name)) {
     UI_BIND_MEMBERS(BUILD_BUBBLE_COM_MEMBERS, Root);
 }

@@ -12,7 +12,7 @@
 #include "foundation/ui/Binding.h"
 
 class BuildTitle {
-public:
+  public:
     static inline const std::string Name = "BuildTitle";
     static inline const std::string BundleName = "Bubble";
 
@@ -26,7 +26,7 @@ public:
 };
 
 class Build_Bubble_Com {
-public:
+  public:
     static inline const std::string Name = "Build_Bubble_Com";
     static inline const std::string BundleName = "Bubble";
 

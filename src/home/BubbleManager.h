@@ -4,6 +4,6 @@
 #include "foundation/BaseMonoManager.h"
 
 class BubbleManager : public BaseMonoManager<BubbleManager> {
-protected:
+  protected:
     void OnInitialize() override {}
 };

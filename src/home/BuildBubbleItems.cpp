@@ -1,11 +1,11 @@
 #include "home/BuildBubbleItems.h"
 
 #include "foundation/TimeUtil.h"
-#include "home/EntityManager.h"
 #include "foundation/ui/UIManager.h"
+#include "home/EntityManager.h"
+#include "home/HomeScreens.h"
 #include "player/PlayerMessageManager.h"
 #include "player/RedPointManager.h"
-#include "home/HomeScreens.h"
 
 namespace {
 // A building produces for 16 hours after a collection; the badge waits for one hour of it.

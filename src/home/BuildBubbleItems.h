@@ -9,7 +9,7 @@
 #include "player/records/BuildOutputInfo.h"
 
 class BuildBubbleItems {
-public:
+  public:
     // The title whose child "RedPoint" is the badge. Held weakly: titles go with their views, and
     // a badge on a title that is gone is left alone.
     void InitRedPointObj(const std::shared_ptr<engine::ui::Component>& title) { obj = title; }
@@ -29,7 +29,7 @@ public:
     bool CanCountDownTime() const { return canCountDownTime_; }
     bool CanShowRedPoint() const { return canShowRedPoint_; }
 
-private:
+  private:
     void RefreshRedpointData();
     // The gold ore's level-up test for this building.
     bool CanLevelUp() const;

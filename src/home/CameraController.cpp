@@ -115,8 +115,8 @@ bool CameraController::InCamera(Vector3 pos) const {
 }
 
 Vector3 CameraController::Clamped(Vector3 pos) const {
-    return {ClampLowFirst(pos.x, cameraBounds.x, cameraBounds.y), ClampLowFirst(pos.y, cameraBounds.z, cameraBounds.w),
-            pos.z};
+    return {ClampLowFirst(pos.x, cameraBounds.x, cameraBounds.y),
+            ClampLowFirst(pos.y, cameraBounds.z, cameraBounds.w), pos.z};
 }
 
 void CameraController::UpdateCameraBounds() {

@@ -18,7 +18,7 @@ struct CameraBounds {
 };
 
 class CameraController : public engine::PhysicsRaycaster2D {
-public:
+  public:
     // The scene's controller, searched again while none is cached or the cached one is gone.
     static CameraController* Instance();
     // Raised after every change of the orthographic size and of the position.
@@ -89,7 +89,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     void DragMove();
     void PinchZoom();
     void DecelerationMove();

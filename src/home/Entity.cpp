@@ -47,8 +47,8 @@ Callback<int64_t> TapHandler(T* self, const char* operation, void (T::*member)(i
 Entity::Entity(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position, int32_t level)
     : Data(std::move(data)), Position(position), Level(level) {}
 
-std::shared_ptr<Entity> Entity::Create(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position,
-                                       int32_t level) {
+std::shared_ptr<Entity> Entity::Create(std::shared_ptr<const DB::BuildingData> data,
+                                       engine::Vector3Int position, int32_t level) {
     std::shared_ptr<Entity> entity;
     switch (data ? data->BuildingType : 0) {
         case kTownHall: {
@@ -57,10 +57,18 @@ std::shared_ptr<Entity> Entity::Create(std::shared_ptr<const DB::BuildingData> d
             entity = hall;
             break;
         }
-        case kTavern: entity = std::make_shared<PubEntity>(data, position, level); break;
-        case kGoldOre: entity = std::make_shared<GoldOreEntity>(data, position, level); break;
-        case kMarket: entity = std::make_shared<MarketEntity>(data, position, level); break;
-        default: entity = std::make_shared<Entity>(data, position, level); break;
+        case kTavern:
+            entity = std::make_shared<PubEntity>(data, position, level);
+            break;
+        case kGoldOre:
+            entity = std::make_shared<GoldOreEntity>(data, position, level);
+            break;
+        case kMarket:
+            entity = std::make_shared<MarketEntity>(data, position, level);
+            break;
+        default:
+            entity = std::make_shared<Entity>(data, position, level);
+            break;
     }
     entity->Listen(true);
     return entity;
@@ -69,9 +77,9 @@ std::shared_ptr<Entity> Entity::Create(std::shared_ptr<const DB::BuildingData> d
 // ---- StandBuildEntity
 
 void StandBuildEntity::Listen(bool value) {
-    EventDispatcher::RegisterEvent(EventDefine::Eve_OnBuildEntityViewOnPointerClickPass,
-                                   TapHandler(this, "StandBuildEntity.CheckClickBuild", &StandBuildEntity::CheckClickBuild),
-                                   value);
+    EventDispatcher::RegisterEvent(
+        EventDefine::Eve_OnBuildEntityViewOnPointerClickPass,
+        TapHandler(this, "StandBuildEntity.CheckClickBuild", &StandBuildEntity::CheckClickBuild), value);
 }
 
 void StandBuildEntity::Release() {
@@ -89,8 +97,8 @@ void StandBuildEntity::CheckClickBuild(int64_t ID) {
         return;
     }
     UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(
-        BaseUtility::GetLanguage("Tip"), engine::Format(BaseUtility::GetLanguage("NeedMainBulidingLv"), need), nullptr,
-        nullptr, true);
+        BaseUtility::GetLanguage("Tip"), engine::Format(BaseUtility::GetLanguage("NeedMainBulidingLv"), need),
+        nullptr, nullptr, true);
 }
 
 GuildhallEntity::GuildhallEntity(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position,

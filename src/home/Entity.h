@@ -10,7 +10,7 @@
 namespace Kestrov::Entity {
 
 class Entity : public std::enable_shared_from_this<Entity> {
-public:
+  public:
     Entity() = default;
     Entity(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position, int32_t level);
     virtual ~Entity() = default;
@@ -18,8 +18,8 @@ public:
     Entity& operator=(const Entity&) = delete;
 
     // The entity of the kind the row's BuildingType asks for, already hearing its taps.
-    static std::shared_ptr<Entity> Create(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position,
-                                          int32_t level);
+    static std::shared_ptr<Entity> Create(std::shared_ptr<const DB::BuildingData> data,
+                                          engine::Vector3Int position, int32_t level);
 
     std::shared_ptr<const DB::BuildingData> Data;
     engine::Vector3Int Position;
@@ -32,19 +32,19 @@ public:
     virtual void Release() { released_ = true; }
     bool Released() const { return released_; }
 
-protected:
+  protected:
     // Registers (true) or removes (false) the kind's tap handler. Run by Create once the entity
     // is shared, so the handler can hold it weakly: a handler left in a dispatch snapshot after
     // the entity is gone does nothing.
     virtual void Listen(bool value) { (void)value; }
 
-private:
+  private:
     bool released_ = false;
 };
 
 // A building that answers taps on fixed views, once the town hall's level allows it.
 class StandBuildEntity : public Entity {
-public:
+  public:
     using Entity::Entity;
 
     void CheckClickBuild(int64_t ID);
@@ -52,12 +52,12 @@ public:
     virtual void OnCheckClickBuildPass() {}
     void Release() override;
 
-protected:
+  protected:
     void Listen(bool value) override;
 };
 
 class GuildhallEntity : public StandBuildEntity {
-public:
+  public:
     GuildhallEntity() = default;
     GuildhallEntity(std::shared_ptr<const DB::BuildingData> data, engine::Vector3Int position, int32_t level);
 
@@ -68,26 +68,26 @@ public:
 };
 
 class PubEntity : public StandBuildEntity {
-public:
+  public:
     using StandBuildEntity::StandBuildEntity;
     void OnCheckClickBuildPass() override;
 };
 
 class MarketEntity : public StandBuildEntity {
-public:
+  public:
     using StandBuildEntity::StandBuildEntity;
     void OnCheckClickBuildPass() override {}
 };
 
 // The gold ore hears taps on movable views, without the town-hall gate.
 class GoldOreEntity : public Entity {
-public:
+  public:
     using Entity::Entity;
 
     void OnClick(int64_t ID);
     void Release() override;
 
-protected:
+  protected:
     void Listen(bool value) override;
 };
 

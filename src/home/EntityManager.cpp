@@ -9,6 +9,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/LogUtility.h"
 #include "foundation/ui/FGUIHelper.h"
+#include "foundation/ui/UIManager.h"
 #include "home/BubbleBindings.h"
 #include "home/EntityViewManager.h"
 #include "home/FollowingUIManager.h"
@@ -16,7 +17,6 @@
 #include "home/HomeEditorManager.h"
 #include "home/HomeScreens.h"
 #include "player/HomeBaseQueries.h"
-#include "foundation/ui/UIManager.h"
 
 namespace Kestrov::Entity {
 namespace {
@@ -40,7 +40,8 @@ bool SaneCell(const BuildInfo& info) {
 // The footprint of a building row, shared from the grid's cache (empty without a grid).
 SharedCells Footprint(const DB::BuildingData& row) {
     SharedCells shapes, around;
-    if (GridRoot* grid = GridRoot::Instance()) grid->GetRectangleRangeList(row.LandType_X, row.LandType_Y, shapes, around);
+    if (GridRoot* grid = GridRoot::Instance())
+        grid->GetRectangleRangeList(row.LandType_X, row.LandType_Y, shapes, around);
     if (!shapes) shapes = std::make_shared<const CellList>();
     return shapes;
 }
@@ -55,11 +56,12 @@ namespace {
 
 // The player model's view of the placed buildings.
 class EntityLevels final : public HomeBaseQueries {
-public:
+  public:
     int32_t LevelOf(const Entity& entity) const override { return entity.Level; }
     std::optional<int32_t> BuildingLevel(int32_t id) const override {
         std::shared_ptr<Entity> entity;
-        if (!EntityManager::Exists() || !EntityManager::Instance()->GetEntity(id, entity)) return std::nullopt;
+        if (!EntityManager::Exists() || !EntityManager::Instance()->GetEntity(id, entity))
+            return std::nullopt;
         return entity->Level;
     }
 };
@@ -143,7 +145,8 @@ void EntityManager::MakeTitle(const Entity& entity, engine::GameObject& view) {
     const float factor = FollowingUIManager::PinnedScale();
     BuildTitle title(FGUIHelper::CreateObj(BuildTitle::BundleName, BuildTitle::Name));
     if (!title.Root) {
-        LogUtility::Error("EntityManager: the title of building " + std::to_string(id) + " could not be made");
+        LogUtility::Error("EntityManager: the title of building " + std::to_string(id) +
+                          " could not be made");
         return;
     }
     title.Root->SetScale(factor, factor);
@@ -156,7 +159,8 @@ void EntityManager::MakeTitle(const Entity& entity, engine::GameObject& view) {
 
     engine::GameObject* anchor = view.FindChild("Name");
     if (!anchor) {
-        LogUtility::Warning("EntityManager: the view of building " + std::to_string(id) + " has no Name child");
+        LogUtility::Warning("EntityManager: the view of building " + std::to_string(id) +
+                            " has no Name child");
         anchor = &view;
     }
     auto* pinned = FollowingUIManager::Instance();
@@ -229,13 +233,13 @@ void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
     for (const BuildInfo& info : *ntf->BuildInfoList) {
         if (!DB::BuildingData::Get(info.Id)) {
             // The table has logged the missing row; the rest of the map stands.
-            LogUtility::Warning("EntityManager: the home notification lists building " + std::to_string(info.Id) +
-                                ", which the building table lacks; it is left out");
+            LogUtility::Warning("EntityManager: the home notification lists building " +
+                                std::to_string(info.Id) + ", which the building table lacks; it is left out");
             continue;
         }
         if (!SaneCell(info)) {
-            LogUtility::Warning("EntityManager: the home notification puts building " + std::to_string(info.Id) +
-                                " on a cell no map has; it is left out");
+            LogUtility::Warning("EntityManager: the home notification puts building " +
+                                std::to_string(info.Id) + " on a cell no map has; it is left out");
             continue;
         }
         BuildInfoList.Set(info.Id, info);
@@ -249,7 +253,8 @@ void EntityManager::OnEve_CSHomeInfoNtfChange(std::string changeJson) {
 // ---- removing
 
 void EntityManager::DestroyEntity(int32_t uid) {
-    EntityView* view = EntityViewManager::Exists() ? EntityViewManager::Instance()->GetEntityView(uid) : nullptr;
+    EntityView* view =
+        EntityViewManager::Exists() ? EntityViewManager::Instance()->GetEntityView(uid) : nullptr;
     auto it = EntityDic.find(uid);
     if (it != EntityDic.end()) {
         auto entity = it->second;
@@ -275,7 +280,9 @@ void EntityManager::OnBuildEntityViewDestroy(int64_t uid) {
     // The title of a view made since (the building made again) stays: only a title whose anchor
     // went with this view is deleted.
     if (FollowingUIManager::Exists())
-        if (const auto* pinned = FollowingUIManager::Instance()->Find(it->second); pinned && pinned->transform) return;
+        if (const auto* pinned = FollowingUIManager::Instance()->Find(it->second);
+            pinned && pinned->transform)
+            return;
     DeleteTitle(it->first);
 }
 

@@ -20,7 +20,7 @@
 namespace Kestrov::Entity {
 
 class EntityManager : public BaseMonoManager<EntityManager> {
-public:
+  public:
     // The placed buildings as the last home notification listed them, plus the local changes,
     // in the order they were added. Kept across scene loads and re-logins.
     OrderedDictionary<int32_t, BuildInfo> BuildInfoList;
@@ -43,12 +43,12 @@ public:
     // The production records of the last home notification.
     const std::vector<BuildOutputInfo>& BuildRewards() const { return BuildRewardDatas; }
 
-protected:
+  protected:
     void Awake() override;
     void OnInitialize() override;
     void OnRelease() override { Regist(false); }
 
-private:
+  private:
     void Regist(bool value);
     void OnEve_CSHomeInfoNtfChange(std::string changeJson);
     void OnBuildEntityViewDestroy(int64_t uid);

@@ -49,10 +49,12 @@ const CellList& EntityView::OriginShapes() const { return originShapes_ ? *origi
 
 void EntityView::Init(const EntityViewData& entityViewData) {
     originShapes_ = entityViewData.originShapes;
-    if (!polygonCollider2DMakerEx) polygonCollider2DMakerEx = gameObject().GetComponent<PolygonCollider2DMakerEx>();
+    if (!polygonCollider2DMakerEx)
+        polygonCollider2DMakerEx = gameObject().GetComponent<PolygonCollider2DMakerEx>();
     // A scene object whose outline was traced when it was made keeps it: tracing is the costly step.
     if (PolygonCollider2DMakerEx* maker = polygonCollider2DMakerEx.get())
-        if (!maker->PolyCollider() || maker->PolyCollider()->pathCount() == 0) maker->CreatePolygon2DColliderPoints();
+        if (!maker->PolyCollider() || maker->PolyCollider()->pathCount() == 0)
+            maker->CreatePolygon2DColliderPoints();
     if (BaseGround* ground = BaseGround::Instance(); ground && ground->EntityRoot) {
         engine::GameObject* root = ground->EntityRoot.get();
         if (gameObject().parent() != root) {
@@ -77,13 +79,15 @@ void EntityView::Release() {
 
 float EntityView::GetVisibleTop() const {
     float top = -std::numeric_limits<float>::infinity();
-    ForEachRenderer(gameObject(), [&](const engine::Renderer& r) { top = std::max(top, r.bounds().max().y); });
+    ForEachRenderer(gameObject(),
+                    [&](const engine::Renderer& r) { top = std::max(top, r.bounds().max().y); });
     return std::isinf(top) ? gameObject().WorldPosition().y : top;
 }
 
 float EntityView::GetVisibleBotton() const {
     float bottom = -std::numeric_limits<float>::infinity();
-    ForEachRenderer(gameObject(), [&](const engine::Renderer& r) { bottom = std::max(bottom, r.bounds().min().y); });
+    ForEachRenderer(gameObject(),
+                    [&](const engine::Renderer& r) { bottom = std::max(bottom, r.bounds().min().y); });
     return std::isinf(bottom) ? gameObject().WorldPosition().y : bottom;
 }
 
@@ -99,7 +103,8 @@ void BuildEntityView::OnDestroy() {
 }
 
 void BuildEntityView::OnPointerClickPass(engine::PointerEventData&) {
-    EventDispatcher::Dispatch(EventDefine::Eve_OnBuildEntityViewOnPointerClickPass, static_cast<int64_t>(UID()));
+    EventDispatcher::Dispatch(EventDefine::Eve_OnBuildEntityViewOnPointerClickPass,
+                              static_cast<int64_t>(UID()));
 }
 
 // ---- FreeBuildEntityView
@@ -136,18 +141,20 @@ void FreeBuildEntityView::OnDestroy() {
 }
 
 void FreeBuildEntityView::OnPointerClickPass(engine::PointerEventData&) {
-    EventDispatcher::Dispatch(EventDefine::Eve_OnFreeBuildEntityViewOnPointerClickPass, static_cast<int64_t>(UID()));
+    EventDispatcher::Dispatch(EventDefine::Eve_OnFreeBuildEntityViewOnPointerClickPass,
+                              static_cast<int64_t>(UID()));
 }
 
 void FreeBuildEntityView::OnPointerPressOverPass() {
-    EventDispatcher::Dispatch(EventDefine::Eve_OnFreeBuildEntityViewPointerPressOverPass, static_cast<int64_t>(UID()));
+    EventDispatcher::Dispatch(EventDefine::Eve_OnFreeBuildEntityViewPointerPressOverPass,
+                              static_cast<int64_t>(UID()));
 }
 
 namespace {
 struct FreeViewFields {
     std::optional<float> pointerPressOverTime;
-    static constexpr auto Members =
-        engine::json::Members(engine::json::Member("pointerPressOverTime", &FreeViewFields::pointerPressOverTime));
+    static constexpr auto Members = engine::json::Members(
+        engine::json::Member("pointerPressOverTime", &FreeViewFields::pointerPressOverTime));
 };
 }  // namespace
 

@@ -45,7 +45,7 @@ struct TempEntityViewData : EntityViewData {
 };
 
 class EntityView : public DragThrowTilemapItemReceiver {
-public:
+  public:
     // The outline builder on the asset or scene object (looked up on the object when unset).
     engine::ComponentRef<PolygonCollider2DMakerEx> polygonCollider2DMakerEx;
 
@@ -65,18 +65,18 @@ public:
     virtual float GetVisibleTop() const;
     virtual float GetVisibleBotton() const;
 
-protected:
+  protected:
     // Remembers the cell of a world position while the grid is there to say.
     void NoteCell(engine::Vector3 worldPos) const;
 
-private:
+  private:
     SharedCells originShapes_;
     engine::ObjectRef uiFocus_;
     mutable std::optional<engine::Vector3Int> lastCell_;
 };
 
 class BuildEntityView : public EntityView {
-public:
+  public:
     using EntityView::Init;
 
     virtual int32_t UID() const { return uid_; }
@@ -84,16 +84,16 @@ public:
 
     void OnDestroy() override;
 
-protected:
+  protected:
     void OnPointerClickPass(engine::PointerEventData& eventData) override;
     void SetUID(int32_t uid) { uid_ = uid; }
 
-private:
+  private:
     int32_t uid_ = 0;
 };
 
 class FreeBuildEntityView : public BuildEntityView, public IOccupyEntityView {
-public:
+  public:
     using BuildEntityView::Init;
 
     engine::ObjectRef RotateRoot;  // set on the asset; not read
@@ -114,7 +114,7 @@ public:
     // Template fields: pointerPressOverTime (seconds).
     bool ApplyTemplateFields(const engine::json::Json& fields);
 
-protected:
+  protected:
     void OnPointerClickPass(engine::PointerEventData& eventData) override;
     void OnPointerPressOverPass() override;
 };

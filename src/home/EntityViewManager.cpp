@@ -79,7 +79,8 @@ EntityView* EntityViewManager::CreatEntityView(const TempEntityViewData& data) {
         return nullptr;
     }
     view->EntityView::Init(data);
-    if (GridRoot* grid = GridRoot::Instance()) view->gameObject().SetWorldPosition(grid->CellCenter(data.position));
+    if (GridRoot* grid = GridRoot::Instance())
+        view->gameObject().SetWorldPosition(grid->CellCenter(data.position));
     return view;
 }
 

@@ -12,7 +12,7 @@
 namespace Kestrov::Entity {
 
 class EntityViewManager : public BaseMonoManager<EntityViewManager> {
-public:
+  public:
     std::map<int32_t, engine::ComponentRef<EntityView>> EntityViewDic;
 
     // A fixed view: the entity root's child named by the id (nullptr when there is none).
@@ -27,11 +27,11 @@ public:
     void DestroyEntityView(int32_t uid);
     void DestroyAllEntityView();
 
-protected:
+  protected:
     void OnInitialize() override;
     void OnRelease() override { DestroyAllEntityView(); }
 
-private:
+  private:
     void Register(int32_t uid, EntityView* view);
 };
 

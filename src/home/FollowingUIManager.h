@@ -14,7 +14,7 @@
 #include "foundation/BaseMonoManager.h"
 
 class FollowingUIManager : public BaseMonoManager<FollowingUIManager> {
-public:
+  public:
     struct FollowingUIData {
         std::weak_ptr<engine::ui::Object> gObject;
         engine::ObjectRef transform;
@@ -44,11 +44,11 @@ public:
 
     void LateUpdate() override;
 
-protected:
+  protected:
     void OnInitialize() override;
     void OnRelease() override;
 
-private:
+  private:
     void Hook(bool value);
     void Follow();
     int32_t _handle = 0;

@@ -11,7 +11,8 @@ void GridInfamation::AddEntityOccupys(const IOccupyEntityView& occupyEntityView)
 }
 
 void GridInfamation::RemoveEntityOccupys(const IOccupyEntityView& entityView) {
-    for (const engine::Vector3Int& s : entityView.OriginShapes()) RemoveOccupys(entityView.PosInt() + s, entityView.UID());
+    for (const engine::Vector3Int& s : entityView.OriginShapes())
+        RemoveOccupys(entityView.PosInt() + s, entityView.UID());
 }
 
 bool GridInfamation::CantainOccypyValue(engine::Vector3Int posInt) const {

@@ -15,7 +15,7 @@
 
 // What the occupancy needs of a view that stands on cells.
 class IOccupyEntityView {
-public:
+  public:
     virtual ~IOccupyEntityView() = default;
     virtual int32_t UID() const = 0;
     // The cell under the view's current position.
@@ -25,7 +25,7 @@ public:
 };
 
 class GridInfamation : public BaseManager<GridInfamation> {
-public:
+  public:
     // Per cell the uids recorded on it, one entry per registration, in order. A list that empties
     // stays until ClearAll.
     std::unordered_map<engine::Vector3Int, std::vector<int32_t>, engine::Vector3IntHash> EntityItemsOccupyDic;
@@ -36,10 +36,10 @@ public:
     // Forgets every record; the Occupy layer keeps its tiles.
     void ClearAll() { EntityItemsOccupyDic.clear(); }
 
-protected:
+  protected:
     void OnInitialize() override {}
 
-private:
+  private:
     void AddOccupys(engine::Vector3Int posInt, int32_t value);
     void RemoveOccupys(engine::Vector3Int posInt, int32_t value);
 };

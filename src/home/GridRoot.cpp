@@ -114,7 +114,8 @@ bool GridRoot::HasTile(TilemapLayer tilemapLayer, Vector3Int posInt) const {
 void GridRoot::RemoveAllTile(TilemapLayer tilemapLayer) {
     engine::Tilemap* map = GetTilemap(tilemapLayer);
     if (!map) return;
-    for (const auto& entry : GritExtension::GetAllTile<engine::TileBase>(*map)) map->SetTile(Flat(entry.first), nullptr);
+    for (const auto& entry : GritExtension::GetAllTile<engine::TileBase>(*map))
+        map->SetTile(Flat(entry.first), nullptr);
 }
 
 bool GridRoot::GetPutable(Vector3Int posInt) const {
@@ -122,7 +123,9 @@ bool GridRoot::GetPutable(Vector3Int posInt) const {
 }
 bool GridRoot::GetWalkAble(Vector3Int posInt) const { return HasTile(TilemapLayer::Putable, posInt); }
 bool GridRoot::GetOccupy(Vector3Int posInt) const { return HasTile(TilemapLayer::Occupy, posInt); }
-bool GridRoot::GetOverritePutable(Vector3Int posInt) const { return GetPutable(posInt) && !GetOccupy(posInt); }
+bool GridRoot::GetOverritePutable(Vector3Int posInt) const {
+    return GetPutable(posInt) && !GetOccupy(posInt);
+}
 bool GridRoot::GetPassable(Vector3Int posInt) const { return GetWalkAble(posInt) && !GetOccupy(posInt); }
 
 // ---- Footprints, rings and searches
@@ -138,7 +141,8 @@ CellList GridRoot::SortPos(Vector3Int originPoint, CellList rangePosList) {
         if (angle < 0) angle += 360;
         keyed.emplace_back(angle, c);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) rangePosList[i] = keyed[i].second;
     return rangePosList;
 }
@@ -155,7 +159,8 @@ void GridRoot::GetRectangleRangeList(int width, int height, SharedCells& shapes,
 
     SharedCells& ring = rectangleRangeAroundDicCache[width][height];
     if (!ring) {
-        static constexpr int kOffsets[8][2] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+        static constexpr int kOffsets[8][2] = {{0, 1},  {1, 1},   {1, 0},  {1, -1},
+                                               {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
         CellSet inFootprint, seen;
         for (const Vector3Int& c : *footprint) inFootprint.Add(c);
         CellList cells;
@@ -185,7 +190,8 @@ void GridRoot::GetRhombusRangeList(int range, SharedCells& rangeList) {
         CellSet seen;
         CellList cells;
         for (int i = 0; i <= range; ++i) {
-            const Vector3Int candidates[4] = {{i, range - i, 0}, {i, i - range, 0}, {-i, i - range, 0}, {-i, range - i, 0}};
+            const Vector3Int candidates[4] = {
+                {i, range - i, 0}, {i, i - range, 0}, {-i, i - range, 0}, {-i, range - i, 0}};
             for (const Vector3Int& c : candidates)
                 if (seen.Add(c)) cells.push_back(c);
         }
@@ -195,7 +201,8 @@ void GridRoot::GetRhombusRangeList(int range, SharedCells& rangeList) {
 }
 
 template <class Test>
-bool GridRoot::Nearest(Vector3Int pos, const CellList& shapes, int startRange, Vector3Int& result, Test test) {
+bool GridRoot::Nearest(Vector3Int pos, const CellList& shapes, int startRange, Vector3Int& result,
+                       Test test) {
     for (int range = startRange;; ++range) {
         SharedCells ring;
         GetRhombusRangeList(range, ring);
@@ -227,7 +234,8 @@ bool GridRoot::NearestPassable(Vector3Int pos, const CellList& shapes, int start
 bool GridRoot::NearestOverritePutable(Vector3Int pos, int startRange, Vector3Int& result) {
     return NearestOverritePutable(pos, _defaultShape, startRange, result);
 }
-bool GridRoot::NearestOverritePutable(Vector3Int pos, const CellList& shapes, int startRange, Vector3Int& result) {
+bool GridRoot::NearestOverritePutable(Vector3Int pos, const CellList& shapes, int startRange,
+                                      Vector3Int& result) {
     return Nearest(pos, shapes, startRange, result, &GridRoot::GetOverritePutable);
 }
 
@@ -241,8 +249,8 @@ Vector3 GridRoot::GetGridRectangleCenter(const engine::Tilemap& tilemap, Vector3
     return GetGridRectangleCenter(tilemap, moved, min, max);
 }
 
-Vector3 GridRoot::GetGridRectangleCenter(const engine::Tilemap& tilemap, const CellList& shapes, Vector3Int& min,
-                                         Vector3Int& max) const {
+Vector3 GridRoot::GetGridRectangleCenter(const engine::Tilemap& tilemap, const CellList& shapes,
+                                         Vector3Int& min, Vector3Int& max) const {
     min = max = shapes.empty() ? Vector3Int{} : shapes.front();
     for (const Vector3Int& c : shapes) {
         if (c.x <= min.x && c.y <= min.y)
@@ -250,15 +258,18 @@ Vector3 GridRoot::GetGridRectangleCenter(const engine::Tilemap& tilemap, const C
         else if (c.x >= max.x && c.y >= max.y)
             max = c;
     }
-    return (tilemap.CellToWorld(min) + tilemap.CellToWorld(max)) * 0.5f + Vector3{0, tilemap.cellSize().y / 2, 0};
+    return (tilemap.CellToWorld(min) + tilemap.CellToWorld(max)) * 0.5f +
+           Vector3{0, tilemap.cellSize().y / 2, 0};
 }
 
-Vector3Int GridRoot::GetRotatePosInt(Vector3Int posInt, Vector3 rotateCenter, engine::Quaternion quaternion) const {
+Vector3Int GridRoot::GetRotatePosInt(Vector3Int posInt, Vector3 rotateCenter,
+                                     engine::Quaternion quaternion) const {
     const Vector3 turned = quaternion * (CellCenter(posInt) - rotateCenter) + rotateCenter;
     return CellPosInt({turned.x, turned.y, 0});
 }
 
-CellList GridRoot::GetRotatePosInt(const CellList& list, Vector3 rotateCenter, engine::Quaternion quaternion) const {
+CellList GridRoot::GetRotatePosInt(const CellList& list, Vector3 rotateCenter,
+                                   engine::Quaternion quaternion) const {
     CellList out;
     out.reserve(list.size());
     for (const Vector3Int& c : list) out.push_back(GetRotatePosInt(c, rotateCenter, quaternion));

@@ -19,12 +19,12 @@ enum class TilemapLayer : int32_t { Putable = 0, Occupy = 1, BaseColor = 2 };
 
 // A programming error (a layer value that names no layer); it carries no text.
 class InvalidProgramException : public std::logic_error {
-public:
+  public:
     InvalidProgramException() : std::logic_error("") {}
 };
 
 class GritExtension {
-public:
+  public:
     // Every painted cell of the layer whose tile is of kind T, walked as its cell box is.
     template <class T>
     static std::map<engine::Vector3Int, const T*> GetAllTile(const engine::Tilemap& tilemap) {
@@ -36,7 +36,7 @@ public:
 };
 
 class GridRoot : public engine::Component {
-public:
+  public:
     // The cached scene instance; searched again while none is cached or the cached one is gone.
     static GridRoot* Instance();
 
@@ -94,7 +94,8 @@ public:
     void GetRhombusRangeList(int range, SharedCells& rangeList);
 
     bool NearestPassable(engine::Vector3Int pos, int startRange, engine::Vector3Int& result);
-    bool NearestPassable(engine::Vector3Int pos, const CellList& shapes, int startRange, engine::Vector3Int& result);
+    bool NearestPassable(engine::Vector3Int pos, const CellList& shapes, int startRange,
+                         engine::Vector3Int& result);
     bool NearestOverritePutable(engine::Vector3Int pos, int startRange, engine::Vector3Int& result);
     bool NearestOverritePutable(engine::Vector3Int pos, const CellList& shapes, int startRange,
                                 engine::Vector3Int& result);
@@ -107,11 +108,12 @@ public:
 
     engine::Vector3Int GetRotatePosInt(engine::Vector3Int posInt, engine::Vector3 rotateCenter,
                                        engine::Quaternion quaternion) const;
-    CellList GetRotatePosInt(const CellList& list, engine::Vector3 rotateCenter, engine::Quaternion quaternion) const;
+    CellList GetRotatePosInt(const CellList& list, engine::Vector3 rotateCenter,
+                             engine::Quaternion quaternion) const;
 
     engine::Vector3 GetAntiIsometricPos(engine::Vector3 worldPos) const;
 
-private:
+  private:
     static engine::Vector3Int Flat(engine::Vector3Int c) { return {c.x, c.y, 0}; }
     // The cells in clockwise order about `originPoint`, from the cell y axis (stable).
     static CellList SortPos(engine::Vector3Int originPoint, CellList rangePosList);

@@ -8,12 +8,12 @@
 #include "engine/render/tilemap.h"
 
 class BaseTile : public engine::TileBase {
-public:
+  public:
     bool debug = false;
 };
 
 class SpriteTile : public BaseTile {
-public:
+  public:
     std::optional<engine::Sprite> sprite;
 
     void GetTileData(engine::Vector3Int cell, const engine::Tilemap& tilemap,
@@ -22,7 +22,7 @@ public:
 
 // A buildable cell: its colour is locked against the layer's tint.
 class PutableTile : public SpriteTile {
-public:
+  public:
     engine::Color color = engine::Color::white();
 
     void GetTileData(engine::Vector3Int cell, const engine::Tilemap& tilemap,

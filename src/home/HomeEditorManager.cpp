@@ -17,8 +17,8 @@
 #include "home/FollowingUIManager.h"
 #include "home/GridInfamation.h"
 #include "home/GridRoot.h"
-#include "player/PlayerMessageManager.h"
 #include "home/HomeScreens.h"
+#include "player/PlayerMessageManager.h"
 #include "session/NetworkMgr.h"
 #include "session/messages/Requests.h"
 
@@ -51,7 +51,8 @@ void HomeEditorManager::Hook(bool value) {
     std::function<void(engine::PointerEventData)> tap = [self](engine::PointerEventData e) {
         if (HomeEditorManager* m = self.get()) m->OnBaseGroundPointerClickPass(e);
     };
-    const auto dragHandler = KeyedHandler<engine::PointerEventData>(this, "HomeEditorManager.OnCurEntityViewDragPass", drag);
+    const auto dragHandler =
+        KeyedHandler<engine::PointerEventData>(this, "HomeEditorManager.OnCurEntityViewDragPass", drag);
     const auto tapHandler =
         KeyedHandler<engine::PointerEventData>(this, "HomeEditorManager.OnBaseGroundPointerClickPass", tap);
     if (EntityView* view = hookedView_.get()) view->OnDragPassEvent.Remove(dragHandler);
@@ -69,9 +70,13 @@ void HomeEditorManager::Hook(bool value) {
     }
 }
 
-void HomeEditorManager::OnCurEntityViewDragPass(engine::PointerEventData eventData) { FollowPointer(eventData); }
+void HomeEditorManager::OnCurEntityViewDragPass(engine::PointerEventData eventData) {
+    FollowPointer(eventData);
+}
 
-void HomeEditorManager::OnBaseGroundPointerClickPass(engine::PointerEventData eventData) { FollowPointer(eventData); }
+void HomeEditorManager::OnBaseGroundPointerClickPass(engine::PointerEventData eventData) {
+    FollowPointer(eventData);
+}
 
 void HomeEditorManager::FollowPointer(const engine::PointerEventData& eventData) {
     CameraController* cam = CameraController::Instance();
@@ -131,7 +136,8 @@ void HomeEditorManager::OnEntityViewPointerPressOverPass(int64_t uid) {
     // Long presses are ignored while an edit runs.
     if (CurEntityView()) return;
     if (!EntityViewManager::Exists()) return;
-    auto* view = dynamic_cast<FreeBuildEntityView*>(EntityViewManager::Instance()->GetEntityView(static_cast<int32_t>(uid)));
+    auto* view = dynamic_cast<FreeBuildEntityView*>(
+        EntityViewManager::Instance()->GetEntityView(static_cast<int32_t>(uid)));
     if (view) HangEntityView(view);
 }
 
@@ -228,7 +234,8 @@ void HomeEditorManager::PlaceBubble() {
     engine::GameObject* focus = view->UIFocus();
     if (!focus) focus = &view->gameObject();
     if (!CameraController::Instance() && !FGUIHelper::HasMapCamera()) return;
-    build_Bubble_Com->Root->SetPosition(FollowingUIManager::UIPosOver(*build_Bubble_Com->Root, focus->WorldPosition()));
+    build_Bubble_Com->Root->SetPosition(
+        FollowingUIManager::UIPosOver(*build_Bubble_Com->Root, focus->WorldPosition()));
 }
 
 void HomeEditorManager::ShowBubble(bool show) {
@@ -269,7 +276,8 @@ void HomeEditorManager::Update() {
                 });
             // On top of the menu's own widgets.
             if (HomeScreens* screens = HomeScreens::Current())
-                if (UIBase* menu = screens->MainMenu(); menu && menu->_gCom) menu->_gCom->AddChild(build_Bubble_Com->Root);
+                if (UIBase* menu = screens->MainMenu(); menu && menu->_gCom)
+                    menu->_gCom->AddChild(build_Bubble_Com->Root);
             made = true;
         }
         if (made || !build_Bubble_Com->Root->visible()) {

@@ -16,7 +16,7 @@
 namespace Kestrov::Entity {
 
 class HomeEditorManager : public BaseMonoManager<HomeEditorManager> {
-public:
+  public:
     // The view being placed or moved: a handle, so one that went with its scene tests empty.
     EntityView* CurEntityView() const { return curEntityView_.get(); }
     // Its scene object (nullptr: none); the map's receivers ask whether a drag is on it.
@@ -40,11 +40,11 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     void OnInitialize() override { Regist(true); }
     void OnRelease() override;
 
-private:
+  private:
     void Regist(bool value);
     void Hook(bool value);
     void RefreshBaseColorGrid();

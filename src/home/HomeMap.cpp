@@ -26,13 +26,14 @@ namespace {
 
 // Tile pictures: one diamond cell, 32 pixels a unit.
 engine::Sprite TileSprite(const char* texture) {
-    return engine::Sprite::Create(texture, {0, 0, kCellWidth * kPixelsPerUnit, kCellHeight * kPixelsPerUnit}, {0.5f, 0},
-                                  kPixelsPerUnit);
+    return engine::Sprite::Create(texture, {0, 0, kCellWidth * kPixelsPerUnit, kCellHeight * kPixelsPerUnit},
+                                  {0.5f, 0}, kPixelsPerUnit);
 }
 
 bool UnderFixedBuilding(Vector3Int c) {
     for (const FixedBuilding& b : FixedBuildings())
-        if (c.x >= b.cell.x && c.x < b.cell.x + b.width && c.y >= b.cell.y && c.y < b.cell.y + b.height) return true;
+        if (c.x >= b.cell.x && c.x < b.cell.x + b.width && c.y >= b.cell.y && c.y < b.cell.y + b.height)
+            return true;
     return false;
 }
 
@@ -170,8 +171,8 @@ std::vector<uint8_t> BuildingMask(int width, int height, int baseHeight, int roo
     return mask;
 }
 
-GameObject* PlaceBuilding(GameObject& entityRoot, const std::string& name, Vector3Int cell, int width, int height,
-                          const std::string& picture) {
+GameObject* PlaceBuilding(GameObject& entityRoot, const std::string& name, Vector3Int cell, int width,
+                          int height, const std::string& picture) {
     GridRoot* grid = GridRoot::Instance();
     if (!grid || !grid->putableTilemap) return nullptr;
     auto obj = GameObject::Create(name, &entityRoot);
@@ -207,7 +208,8 @@ engine::Sprite BuildingPicture(const std::string& picture, int width, int height
     const int py = px;
     const engine::SpriteShape* known = engine::FindSpriteShape(picture);
     if (!known || known->size.x != float(px) || known->size.y != float(py))
-        engine::SetSpriteShape(picture, engine::SpriteShape::FromAlpha(px, py, BuildingMask(px, py, baseH, px / 3)));
+        engine::SetSpriteShape(picture,
+                               engine::SpriteShape::FromAlpha(px, py, BuildingMask(px, py, baseH, px / 3)));
     // The footprint's bottom corner lies `height` half-cells from the picture's left edge.
     const float pivotX = float(height) / float(width + height);
     return engine::Sprite::Create(picture, {0, 0, float(px), float(py)}, {pivotX, 0}, kPixelsPerUnit);

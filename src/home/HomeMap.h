@@ -46,7 +46,7 @@ engine::Sprite BuildingPicture(const std::string& picture, int width, int height
 // A building's scene object under `entityRoot` (the map must be built): named `name`, standing
 // on `cell` with a width × height footprint, its picture `picture` (a house, whose outline is
 // traced into its polygon collider) and its fixed building view for taps and drags.
-engine::GameObject* PlaceBuilding(engine::GameObject& entityRoot, const std::string& name, engine::Vector3Int cell,
-                                  int width, int height, const std::string& picture);
+engine::GameObject* PlaceBuilding(engine::GameObject& entityRoot, const std::string& name,
+                                  engine::Vector3Int cell, int width, int height, const std::string& picture);
 
 }  // namespace home_map

@@ -11,7 +11,7 @@
 class UIBase;
 
 class HomeScreens {
-public:
+  public:
     virtual ~HomeScreens() = default;
     // The main menu panel, created hidden on first use.
     virtual UIBase* MainMenu() = 0;
@@ -25,6 +25,6 @@ public:
     static void Install(HomeScreens* screens) { current_ = screens; }
     static HomeScreens* Current() { return current_; }
 
-private:
+  private:
     static inline HomeScreens* current_ = nullptr;
 };

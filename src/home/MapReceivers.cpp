@@ -8,7 +8,9 @@
 
 // ---- TilemapItemReceiver
 
-bool TilemapItemReceiver::Filtered() { return engine::Input::touchCount() > 1 || engine::Input::IsPointerOverUI(); }
+bool TilemapItemReceiver::Filtered() {
+    return engine::Input::touchCount() > 1 || engine::Input::IsPointerOverUI();
+}
 
 void TilemapItemReceiver::OnBeginDrag(engine::PointerEventData& eventData) {
     if (Filtered()) return;

@@ -19,7 +19,7 @@ class MonoReceiver : public engine::Component,
                      public engine::IPointerClickHandler,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler {
-public:
+  public:
     void OnBeginDrag(engine::PointerEventData& eventData) override { (void)eventData; }
     void OnDrag(engine::PointerEventData& eventData) override { (void)eventData; }
     void OnEndDrag(engine::PointerEventData& eventData) override { (void)eventData; }
@@ -29,7 +29,7 @@ public:
 };
 
 class TilemapItemReceiver : public MonoReceiver {
-public:
+  public:
     using PointerAction = Action<engine::PointerEventData>;
 
     bool drag = false;
@@ -55,7 +55,7 @@ public:
     // The press timer.
     void LateUpdate() override;
 
-protected:
+  protected:
     virtual void OnBeginDragPass(engine::PointerEventData& eventData) { (void)eventData; }
     virtual void OnDragPass(engine::PointerEventData& eventData) { (void)eventData; }
     virtual void OnEndDragPass(engine::PointerEventData& eventData) { (void)eventData; }
@@ -64,26 +64,26 @@ protected:
     virtual void OnPointerUpPass(engine::PointerEventData& eventData) { (void)eventData; }
     virtual void OnPointerPressOverPass() {}
 
-private:
+  private:
     // A second finger down, or the pointer over the UI: the map hears nothing.
     static bool Filtered();
 };
 
 // Drags that start here pan the map through the ground, unless this is the view being edited.
 class DragThrowTilemapItemReceiver : public TilemapItemReceiver {
-protected:
+  protected:
     void OnBeginDragPass(engine::PointerEventData& eventData) override;
     void OnDragPass(engine::PointerEventData& eventData) override;
     void OnEndDragPass(engine::PointerEventData& eventData) override;
 
-private:
+  private:
     bool IsEdited() const;
 };
 
 // The map's ground: a trigger box over the whole map bounds catches what no building takes, and
 // its drags pan the camera.
 class BaseGround : public TilemapItemReceiver {
-public:
+  public:
     static BaseGround* Instance();
 
     engine::BoxCollider2D* BaseCollider() const { return baseCollider_.get(); }
@@ -93,12 +93,12 @@ public:
     void Awake() override;
     void Start() override;
 
-protected:
+  protected:
     void OnBeginDragPass(engine::PointerEventData& eventData) override;
     void OnDragPass(engine::PointerEventData& eventData) override;
     void OnEndDragPass(engine::PointerEventData& eventData) override;
 
-private:
+  private:
     // Fits the box to the grid's map bounds (the grid may come after the ground in its scene).
     void FitCollider();
     engine::ComponentRef<engine::BoxCollider2D> baseCollider_;

@@ -1,11 +1,11 @@
 #include "home/PolygonCollider2DMakerEx.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
-
-#include <fmt/format.h>
 
 #include "engine/geometry/geometry.h"
 #include "engine/json/record_io.h"
@@ -48,7 +48,8 @@ class PointWelder {
         return int64_t(std::clamp(c, -4e18, 4e18));
     }
     static uint64_t Key(int64_t x, int64_t y) {
-        return (uint64_t(x) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(y) + 0x632BE59BD9B4E019ull + (uint64_t(x) << 6));
+        return (uint64_t(x) * 0x9E3779B97F4A7C15ull) ^
+               (uint64_t(y) + 0x632BE59BD9B4E019ull + (uint64_t(x) << 6));
     }
     std::vector<Vector2> points_;
     std::unordered_map<uint64_t, std::vector<int>> grid_;
@@ -73,7 +74,8 @@ std::string PolygonCollider2DMakerEx::Edge2D::ToString() const {
 
 engine::PolygonCollider2D* PolygonCollider2DMakerEx::PolyCollider() {
     if (auto* live = polyCollider_.get()) return live;
-    polyCollider_ = engine::ComponentRef<engine::PolygonCollider2D>(gameObject().GetComponent<engine::PolygonCollider2D>());
+    polyCollider_ = engine::ComponentRef<engine::PolygonCollider2D>(
+        gameObject().GetComponent<engine::PolygonCollider2D>());
     return polyCollider_.get();
 }
 
@@ -115,10 +117,10 @@ struct MakerFields {
     std::optional<double> tolerance;
     std::optional<std::vector<std::string>> spriteRenderers;
     std::optional<std::vector<std::string>> meshFilters;
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("tolerance", &MakerFields::tolerance),
-        engine::json::Member("spriteRenderers", &MakerFields::spriteRenderers),
-        engine::json::Member("meshFilters", &MakerFields::meshFilters));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("tolerance", &MakerFields::tolerance),
+                              engine::json::Member("spriteRenderers", &MakerFields::spriteRenderers),
+                              engine::json::Member("meshFilters", &MakerFields::meshFilters));
 };
 }  // namespace
 
@@ -155,8 +157,9 @@ std::optional<PolygonCollider2DMakerEx::EdgeMap> PolygonCollider2DMakerEx::Build
             continue;
         }
         const engine::GameObject& o = sr->gameObject();
-        const engine::Affine m = engine::Affine::TRS(o.WorldPosition() - self.WorldPosition(), o.WorldRotation(),
-                                                     Divide(o.transform().scale, self.transform().scale));
+        const engine::Affine m =
+            engine::Affine::TRS(o.WorldPosition() - self.WorldPosition(), o.WorldRotation(),
+                                Divide(o.transform().scale, self.transform().scale));
         entries.push_back({geometry.ToMesh(), 0, m});
     }
     if (entries.empty()) return std::nullopt;
@@ -165,8 +168,8 @@ std::optional<PolygonCollider2DMakerEx::EdgeMap> PolygonCollider2DMakerEx::Build
     return CountEdges(mesh->vertices, mesh->triangles());
 }
 
-PolygonCollider2DMakerEx::EdgeMap PolygonCollider2DMakerEx::CountEdges(const std::vector<Vector3>& vertices,
-                                                                       const std::vector<int32_t>& triangles) {
+PolygonCollider2DMakerEx::EdgeMap PolygonCollider2DMakerEx::CountEdges(
+    const std::vector<Vector3>& vertices, const std::vector<int32_t>& triangles) {
     PointWelder welder(vertices.size());
     std::vector<int> weld(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) weld[i] = welder.Weld({vertices[i].x, vertices[i].y});
@@ -195,7 +198,8 @@ PolygonCollider2DMakerEx::EdgeMap PolygonCollider2DMakerEx::CountEdges(const std
     return edges;
 }
 
-std::vector<PolygonCollider2DMakerEx::Edge2D> PolygonCollider2DMakerEx::GetOuterEdges(const EdgeMap& allEdges) {
+std::vector<PolygonCollider2DMakerEx::Edge2D> PolygonCollider2DMakerEx::GetOuterEdges(
+    const EdgeMap& allEdges) {
     std::vector<Edge2D> outer;
     for (const EdgeCount& e : allEdges)
         if (e.count == 1) outer.push_back(e.edge);

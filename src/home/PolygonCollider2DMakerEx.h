@@ -16,7 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 
 class PolygonCollider2DMakerEx : public engine::Component {
-public:
+  public:
     // One triangle side.
     struct Edge2D {
         engine::Vector2 a, b;
@@ -63,9 +63,10 @@ public:
     void ApplyPathsToPolygonCollider(const std::optional<std::vector<Path>>& paths);
 
     // Counts the sides of a triangle mesh's (x, y) vertices.
-    static EdgeMap CountEdges(const std::vector<engine::Vector3>& vertices, const std::vector<int32_t>& triangles);
+    static EdgeMap CountEdges(const std::vector<engine::Vector3>& vertices,
+                              const std::vector<int32_t>& triangles);
 
-private:
+  private:
     void ResolvePaths();
     engine::ComponentRef<engine::PolygonCollider2D> polyCollider_;
 };

@@ -24,13 +24,20 @@ ItemsPtr NewEntry(const DB::ItemData& row) {
 // The part's material columns of a cost row: {item id, count}; {0, 0} for another part.
 std::pair<int32_t, int32_t> PartMaterial(const DB::EquipmentNeedMaterialData& row, int32_t part) {
     switch (part) {
-        case 1: return {row.WeaponNeedMaterialID, row.WeaponNeedMaterialNum};
-        case 2: return {row.CapNeedMaterialID, row.CapNeedMaterialNum};
-        case 3: return {row.ClothesNeedMaterialID, row.ClothesNeedMaterialNum};
-        case 4: return {row.RingNeedMaterialID, row.RingNeedMaterialNum};
-        case 5: return {row.CuffNeedMaterialID, row.CuffNeedMaterialNum};
-        case 6: return {row.ShoeNeedMaterialID, row.ShoeNeedMaterialNum};
-        default: return {0, 0};
+        case 1:
+            return {row.WeaponNeedMaterialID, row.WeaponNeedMaterialNum};
+        case 2:
+            return {row.CapNeedMaterialID, row.CapNeedMaterialNum};
+        case 3:
+            return {row.ClothesNeedMaterialID, row.ClothesNeedMaterialNum};
+        case 4:
+            return {row.RingNeedMaterialID, row.RingNeedMaterialNum};
+        case 5:
+            return {row.CuffNeedMaterialID, row.CuffNeedMaterialNum};
+        case 6:
+            return {row.ShoeNeedMaterialID, row.ShoeNeedMaterialNum};
+        default:
+            return {0, 0};
     }
 }
 
@@ -53,11 +60,13 @@ void BagManager::EquipmentDataInit(int32_t excelid, int32_t id, int32_t level, i
     allEquipments.push_back(std::move(entry));
 }
 
-void BagManager::ReplaceEquipment(const std::vector<EquipageInfo>& wear, const std::vector<EquipageInfo>& notWear) {
+void BagManager::ReplaceEquipment(const std::vector<EquipageInfo>& wear,
+                                  const std::vector<EquipageInfo>& notWear) {
     allEquipments = {};
     auto* player = PlayerMessageManager::Instance();
     for (int32_t part = 1; part <= 6; ++part) player->SlotOfPart(part)->Reset();
-    for (const auto& piece : notWear) EquipmentDataInit(piece.EquipageId, piece.Id, piece.IntensifyLevel, piece.IsWear);
+    for (const auto& piece : notWear)
+        EquipmentDataInit(piece.EquipageId, piece.Id, piece.IntensifyLevel, piece.IsWear);
     for (const auto& piece : wear) {
         auto row = DB::EquipmentData::Get(piece.EquipageId);
         if (!row) continue;

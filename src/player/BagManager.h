@@ -17,7 +17,7 @@ class List;
 }
 
 class BagManager : public BaseMonoManager<BagManager> {
-public:
+  public:
     using ItemDic = OrderedDictionary<int32_t, ItemsPtr>;
 
     const std::vector<ItemsPtr>& AllEquipments() const { return allEquipments; }
@@ -55,10 +55,10 @@ public:
     void QualitySort_Click(engine::ui::List& list, std::vector<EquipmentItems>& rows);
     void PartSort_Click(engine::ui::List& list, std::vector<EquipmentItems>& rows);
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     std::vector<ItemsPtr> allEquipments;
     ItemDic allItems;
 };

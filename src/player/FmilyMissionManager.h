@@ -6,12 +6,12 @@
 #include "player/records/MissionRateInfo.h"
 
 class FmilyMissionManager : public BaseManager<FmilyMissionManager> {
-public:
+  public:
     std::vector<MissionRateInfo> AllMissions;
 
     // Replaces the list with copies of the pushed entries, in order.
     void RefreshMissionData(const std::vector<MissionRateInfo>& missions) { AllMissions = missions; }
 
-protected:
+  protected:
     void OnInitialize() override { AllMissions.clear(); }
 };

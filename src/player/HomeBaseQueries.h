@@ -9,7 +9,7 @@ class Entity;
 }
 
 class HomeBaseQueries {
-public:
+  public:
     virtual ~HomeBaseQueries() = default;
     // The entity's current level.
     virtual int32_t LevelOf(const Kestrov::Entity::Entity& entity) const = 0;
@@ -19,6 +19,6 @@ public:
     static void Install(const HomeBaseQueries* queries) { current_ = queries; }
     static const HomeBaseQueries* Current() { return current_; }
 
-private:
+  private:
     static inline const HomeBaseQueries* current_ = nullptr;
 };

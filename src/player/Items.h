@@ -5,7 +5,7 @@
 #include <memory>
 
 class Items {
-public:
+  public:
     int32_t ID = 0;       // a piece's unique id; 0 for a stack
     int32_t ExcelId = 0;  // the ItemData id (for a piece also its EquipmentData id)
     int32_t num = 0;      // a stack's count; 0 for a piece

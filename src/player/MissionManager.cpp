@@ -23,11 +23,20 @@ void MissionManager::AddMissionData(const MissionRateInfo& info) {
     if (!row) return;
     MissionDic* dic = nullptr;
     switch (row->MissionType) {
-        case 2: dic = &dailyMissionDic; break;
-        case 3: dic = &mainMissionDic; break;
-        case 4: dic = &playerIconMissionDic; break;
-        case 5: dic = &playerIconBoxMissionDic; break;
-        default: return;
+        case 2:
+            dic = &dailyMissionDic;
+            break;
+        case 3:
+            dic = &mainMissionDic;
+            break;
+        case 4:
+            dic = &playerIconMissionDic;
+            break;
+        case 5:
+            dic = &playerIconBoxMissionDic;
+            break;
+        default:
+            return;
     }
     dic->Set(info.MissionId, info);
 }

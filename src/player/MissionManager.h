@@ -10,7 +10,7 @@
 #include "player/records/MissionRateInfo.h"
 
 class MissionManager : public BaseManager<MissionManager> {
-public:
+  public:
     using MissionDic = OrderedDictionary<int32_t, MissionRateInfo>;
 
     const MissionDic& DailyMissionDic() const { return dailyMissionDic; }
@@ -21,16 +21,17 @@ public:
     // Files the entry under its MissionData type (2 daily, 3 main, 4 head icon, 5 head frame);
     // any other type, or a mission without a row, is not filed.
     void AddMissionData(const MissionRateInfo& info);
-    void AddMissionData(int32_t MissionId, int32_t IsComplete, int32_t IsReceive, const std::vector<int32_t>& Param);
+    void AddMissionData(int32_t MissionId, int32_t IsComplete, int32_t IsReceive,
+                        const std::vector<int32_t>& Param);
 
     // Whether the unlock mission is complete and its reward not yet taken.
     bool GetPlayerIconUnlockMissionState(int32_t missionId) const;
     bool GetPlayerIconBoxUnlockMissionState(int32_t missionId) const;
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     MissionDic dailyMissionDic;
     MissionDic mainMissionDic;
     MissionDic playerIconMissionDic;

@@ -8,7 +8,7 @@
 
 template <class K, class V>
 class OrderedDictionary {
-public:
+  public:
     using Entry = std::pair<const K, V>;
     using const_iterator = typename std::list<Entry>::const_iterator;
     using iterator = typename std::list<Entry>::iterator;
@@ -64,7 +64,7 @@ public:
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
 
-private:
+  private:
     void CopyFrom(const OrderedDictionary& other) {
         for (const auto& [k, v] : other.entries_) Set(k, v);
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class PlayerEquipmentData {
-public:
+  public:
     int32_t ID = -1;       // the piece's unique id; -1: nothing worn
     int32_t ExcelID = -1;  // its EquipmentData id
     int32_t Level = -1;

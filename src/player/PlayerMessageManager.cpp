@@ -39,7 +39,8 @@ PlayerMessageManager::PlayerMessageManager()
 void PlayerMessageManager::OnInitialize() {
     // Runs at every start-up, re-logins included. The slots are emptied in place so that a
     // screen still holding one never reads a piece of the previous session.
-    for (const auto* slot : {&curWeapon, &curHeadwear, &curArmor, &curRing, &curCuff, &curShoe}) (*slot)->Reset();
+    for (const auto* slot : {&curWeapon, &curHeadwear, &curArmor, &curRing, &curCuff, &curShoe})
+        (*slot)->Reset();
     CurGuardGhostList.clear();
     playerIcon.clear();
     playerIconBox.clear();
@@ -130,23 +131,35 @@ void PlayerMessageManager::SetRoleInfo(const RoleInfo& info) {
 
 int64_t PlayerMessageManager::GetResNumByID(int32_t id) const {
     switch (id) {
-        case 1: return gold;
-        case 2: return diamond;
-        case 3: return heart;
-        case 4: return wood;
-        default: return 0;
+        case 1:
+            return gold;
+        case 2:
+            return diamond;
+        case 3:
+            return heart;
+        case 4:
+            return wood;
+        default:
+            return 0;
     }
 }
 
 PlayerMessageManager::SlotPtr PlayerMessageManager::SlotOfPart(int32_t part) const {
     switch (part) {
-        case 1: return curWeapon;
-        case 2: return curHeadwear;
-        case 3: return curArmor;
-        case 4: return curRing;
-        case 5: return curCuff;
-        case 6: return curShoe;
-        default: return nullptr;
+        case 1:
+            return curWeapon;
+        case 2:
+            return curHeadwear;
+        case 3:
+            return curArmor;
+        case 4:
+            return curRing;
+        case 5:
+            return curCuff;
+        case 6:
+            return curShoe;
+        default:
+            return nullptr;
     }
 }
 

@@ -24,7 +24,7 @@ class Entity;
 }
 
 class PlayerMessageManager : public BaseMonoManager<PlayerMessageManager> {
-public:
+  public:
     using SlotPtr = std::shared_ptr<PlayerEquipmentData>;
 
     PlayerMessageManager();
@@ -107,10 +107,10 @@ public:
     // Where the currency sounds go: the audio manager unless something else listens (tests).
     std::function<void(const std::string&)> SfxPlayer;
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     void PlaySfx(const std::string& name) const;
 
     SlotPtr curWeapon;

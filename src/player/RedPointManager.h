@@ -11,7 +11,7 @@
 #include "player/RedPointType.h"
 
 class RedPointManager : public BaseManager<RedPointManager> {
-public:
+  public:
     using Badge = std::weak_ptr<engine::ui::Object>;
     using BadgeList = std::vector<Badge>;
 
@@ -29,9 +29,9 @@ public:
 
     const std::map<RedPointType, BadgeList>& RedPointDic() const { return redPointDic; }
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     std::map<RedPointType, BadgeList> redPointDic;
 };

@@ -24,11 +24,13 @@ T* Panel() {
 }
 
 class ScreensOfSession final : public SessionScreens {
-public:
-    void OpenBattleEnd_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& pieces) override {
+  public:
+    void OpenBattleEnd_Panel(const std::vector<ItemInfo>& items,
+                             const std::vector<EquipageInfo>& pieces) override {
         Panel<BattleEnd_Panel>()->OpenBattleEnd_Panel(items, pieces);
     }
-    void OpenGetReward_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& pieces) override {
+    void OpenGetReward_Panel(const std::vector<ItemInfo>& items,
+                             const std::vector<EquipageInfo>& pieces) override {
         Panel<GetReward_Panel>()->OpenGetReward_Panel(items, pieces);
     }
     void SetEntBattleFlag(bool value) override { Panel<MainMenu_Panel>()->EntBattleFlag = value; }
@@ -40,12 +42,14 @@ public:
 };
 
 class ScreensOfHome final : public HomeScreens {
-public:
+  public:
     UIBase* MainMenu() override { return Panel<MainMenu_Panel>(); }
     void AddBuildBubble(int32_t id, const std::shared_ptr<engine::ui::Component>& title) override {
         Panel<MainMenu_Panel>()->AddBuildBubble(id, title);
     }
-    void SetRewardRedPoint(const BuildOutputInfo& info) override { Panel<MainMenu_Panel>()->SetRewardRedPoint(info); }
+    void SetRewardRedPoint(const BuildOutputInfo& info) override {
+        Panel<MainMenu_Panel>()->SetRewardRedPoint(info);
+    }
     void RefreshAllBubbleRedPoint() override { Panel<MainMenu_Panel>()->RefreshAllBubbleRedPoint(); }
     void RefreshBuildRedPoint() override { Panel<MainMenu_Panel>()->RefreshBuildRedPoint(); }
     void OpenTownHall_Panel(int32_t id, int32_t level) override {

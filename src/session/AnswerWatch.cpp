@@ -31,7 +31,8 @@ bool AnswerWatch::IsArmed(const std::string& answer) const {
 }
 
 bool AnswerWatch::Take(const std::string& answer) {
-    auto it = std::find_if(watches_.begin(), watches_.end(), [&](const Watch& w) { return w.answer == answer; });
+    auto it =
+        std::find_if(watches_.begin(), watches_.end(), [&](const Watch& w) { return w.answer == answer; });
     if (it == watches_.end()) return false;
     watches_.erase(it);
     return true;
@@ -57,12 +58,13 @@ void AnswerWatch::Update(int32_t currentConnId, bool connectionOpen) {
     // A lost connection takes the player back by itself.
     std::erase_if(watches_, [&](const Watch& w) { return !connectionOpen || w.connId != currentConnId; });
     const int64_t now = NowTicks();
-    auto late = std::find_if(watches_.begin(), watches_.end(),
-                             [&](const Watch& w) { return w.limitTicks && now - w.armedTicks > *w.limitTicks; });
+    auto late = std::find_if(watches_.begin(), watches_.end(), [&](const Watch& w) {
+        return w.limitTicks && now - w.armedTicks > *w.limitTicks;
+    });
     if (late == watches_.end()) return;
     const double limit = engine::Clock::TicksToSeconds(*late->limitTicks);
-    LogUtility::Error(engine::Format("\"{0}\" did not come within {1} s of its request; the session is given up",
-                                     late->answer, limit));
+    LogUtility::Error(engine::Format(
+        "\"{0}\" did not come within {1} s of its request; the session is given up", late->answer, limit));
     // Leaving the session ends every other watch with it.
     watches_.clear();
     LoginManager::Instance()->LeaveSessionWithNotice();

@@ -11,7 +11,7 @@
 #include <vector>
 
 class AnswerWatch {
-public:
+  public:
     // Watches `answer` on connection `connId`; `timeoutSeconds` of real time, or no time limit.
     // A second watch of the same answer replaces the first.
     void Arm(const std::string& answer, int32_t connId, std::optional<double> timeoutSeconds);
@@ -30,7 +30,7 @@ public:
     // itself); one past its time limit gives the session up.
     void Update(int32_t currentConnId, bool connectionOpen);
 
-private:
+  private:
     struct Watch {
         std::string answer;
         int32_t connId = 0;

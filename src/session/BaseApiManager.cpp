@@ -22,10 +22,11 @@ AnswerWatch* Watch() { return NetworkMgr::Exists() ? &NetworkMgr::Instance()->an
 std::string ErrorText(const JsonData& code) {
     const std::string codeText = session_log::ForLog(BodyText(code));
     if (code.is_number_integer()) {
-        const bool fits = code.is_number_unsigned()
-                              ? code.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                              : code.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                    code.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        const bool fits =
+            code.is_number_unsigned()
+                ? code.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                : code.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                      code.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (fits) {
             if (auto row = DB::GlobalData::Get(static_cast<int32_t>(code.get<int64_t>()))) {
                 std::string text = BaseUtility::GetLanguage(row->StringParam);
@@ -45,7 +46,8 @@ bool PassesCodeTest(const std::string& api, const JsonData& body) {
     const JsonData& code = *it;
     // Only the integer 0 is a success; any other value, of any kind, is an error.
     if (IsIntegerZero(code)) return true;
-    LogUtility::InfoFormat("***************== 网络消息出现错误 {0}   code {1}", api, session_log::ForLog(BodyText(code)));
+    LogUtility::InfoFormat("***************== 网络消息出现错误 {0}   code {1}", api,
+                           session_log::ForLog(BodyText(code)));
     // An answer the player cannot go on without: once the dialog is left, back to the login.
     std::function<void()> back = Watch() ? Watch()->Refused(api) : nullptr;
     session_ui::OpenNotice(BaseUtility::GetLanguage("Tip"), ErrorText(code), back, back);
@@ -55,11 +57,14 @@ bool PassesCodeTest(const std::string& api, const JsonData& body) {
     return false;
 }
 
-std::string BodyText(const JsonData& body) { return body.dump(-1, ' ', false, JsonData::error_handler_t::replace); }
+std::string BodyText(const JsonData& body) {
+    return body.dump(-1, ' ', false, JsonData::error_handler_t::replace);
+}
 
 void Unreadable(const std::string& api, const std::string& why) {
     // The reason may quote a value of the body.
-    LogUtility::Error("\"" + api + "\": the body does not fit its record (" + session_log::ForLog(why) + "); ignored");
+    LogUtility::Error("\"" + api + "\": the body does not fit its record (" + session_log::ForLog(why) +
+                      "); ignored");
     if (Watch() && Watch()->Unreadable(api)) return;
     // A screen that waits for this answer learns that it will not come.
     EventDispatcher::Dispatch(EventDefine::Eve_AnswerUnreadable, api);

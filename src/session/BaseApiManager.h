@@ -23,7 +23,7 @@ void Handled(const std::string& api);
 
 template <class T>
 class BaseApiManager {
-public:
+  public:
     virtual ~BaseApiManager() = default;
 
     static T* Instance() {
@@ -46,7 +46,7 @@ public:
 
     virtual void OnDataChange(const std::string& Api, const std::string& ApiJsonData) {}
 
-protected:
+  protected:
     // The body read into the message's record; nothing (logged) when it does not fit.
     template <class R>
     static std::optional<R> ReadBody(const std::string& api, const std::string& text) {
@@ -61,6 +61,6 @@ protected:
         return record;
     }
 
-private:
+  private:
     static inline std::unique_ptr<T> _Instance;
 };

@@ -156,7 +156,8 @@ void FwWebSocket::OnBinaryReceived(const std::string& data) {
         // The parser's reason quotes the text it stopped at, which may be a token: cut it there.
         if (auto at = why.find("; last read"); at != std::string::npos) why.resize(at);
         LogUtility::Error("FwWebSocket: dropped a frame that is not a message (" +
-                          (tree ? std::string(tree->is_object() ? "no members" : "not an object") : why) + ")");
+                          (tree ? std::string(tree->is_object() ? "no members" : "not an object") : why) +
+                          ")");
         return;
     }
     const std::string name = tree->begin().key();

@@ -9,7 +9,7 @@
 #include "session/SessionSocket.h"
 
 class FwWebSocket : public std::enable_shared_from_this<FwWebSocket> {
-public:
+  public:
     explicit FwWebSocket(std::string addr);
     ~FwWebSocket();
     FwWebSocket(const FwWebSocket&) = delete;
@@ -49,7 +49,7 @@ public:
     static constexpr float kHeartSendCheckTime = 5.0f;
     static constexpr float kHeartRecvCheckTime = 15.0f;
 
-private:
+  private:
     void Hook(SessionSocket& socket);
     void DropSocket();
     void RaiseConnectionEvent(const std::string& eventType, const std::string& text);

@@ -60,7 +60,8 @@ engine::Routine HttpUtil::SendRequest(Request request, HttpCallBack callback) {
     const engine::HttpResult& result = pending->result;
     std::string text = result.body;
     if (!result.error.empty()) {
-        LogUtility::Error((request.method == "GET" ? "Http的Get请求出错：" : "Http的Post请求出错：") + result.error);
+        LogUtility::Error((request.method == "GET" ? "Http的Get请求出错：" : "Http的Post请求出错：") +
+                          result.error);
         text = "Error";
     }
     if (callback) callback(text);

@@ -10,7 +10,7 @@
 #include "foundation/BaseMonoManager.h"
 
 class HttpUtil : public BaseMonoManager<HttpUtil> {
-public:
+  public:
     using HttpCallBack = std::function<void(const std::string&)>;
 
     void Get(const std::string& url, HttpCallBack callback);
@@ -26,7 +26,7 @@ public:
     // Reset with the engine.
     static void SetTransport(Transport transport);
 
-private:
+  private:
     engine::Routine SendRequest(Request request, HttpCallBack callback);
     void Issue(const Request& request, std::function<void(const engine::HttpResult&)> done);
 

@@ -17,7 +17,8 @@
 namespace {
 
 void OpenNoServerDialog(std::function<void()> action) {
-    session_ui::OpenNotice(BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage("NoServer"), action, action);
+    session_ui::OpenNotice(BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage("NoServer"), action,
+                           action);
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void OpenNoServerDialog(std::function<void()> action) {
 std::string LoginManager::LogInURL() {
     const auto& s = SessionSettings::Current().loginServer;
     const bool ipv6 = s.host.find(':') != std::string::npos;
-    return s.scheme + "://" + (ipv6 ? "[" + s.host + "]" : s.host) + ":" + std::to_string(s.port) + kLoginPath;
+    return s.scheme + "://" + (ipv6 ? "[" + s.host + "]" : s.host) + ":" + std::to_string(s.port) +
+           kLoginPath;
 }
 
 void LoginManager::OnInitialize() {
@@ -52,8 +54,9 @@ void LoginManager::LogInGame(std::function<void()> call) {
     JsonData body = JsonData::object();
     body["MachineId"] = PlatformTools::GetDeviceUid();
     const std::string url = LogInURL();
-    NetworkMgr::Instance()->Post(url, body.dump(-1, ' ', false, JsonData::error_handler_t::replace),
-                                 [](const std::string& msg) { LoginManager::Instance()->LogInCallBack(msg); });
+    NetworkMgr::Instance()->Post(
+        url, body.dump(-1, ' ', false, JsonData::error_handler_t::replace),
+        [](const std::string& msg) { LoginManager::Instance()->LogInCallBack(msg); });
     LogUtility::Info("登陆地址" + url);
 }
 
@@ -100,7 +103,8 @@ void LoginManager::SocketConnectSuccess(const AEventArgs& args) {
     if (IsStale(args)) return;
     // The token goes out exactly as the login answer wrote it (a number stays that number, digit
     // for digit), so the body is written as text rather than through the writer.
-    NetworkMgr::Instance()->SendMsgText("CSLoginAccountReq", "{\"Token\":" + _token + ",\"Device\":\"Windows\"}");
+    NetworkMgr::Instance()->SendMsgText("CSLoginAccountReq",
+                                        "{\"Token\":" + _token + ",\"Device\":\"Windows\"}");
     if (_loginCall) _loginCall();
     LogInFail = [] { LoginManager::Instance()->ReLogin(); };
 }

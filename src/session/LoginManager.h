@@ -10,7 +10,7 @@
 #include "session/JsonData.h"
 
 class LoginManager : public BaseMonoManager<LoginManager> {
-public:
+  public:
     static constexpr const char* kLoginPath = "/Centre/BSLoginAccountReq";
     // The login endpoint of the build settings (SessionSettings): scheme and host of
     // `LoginServer`, its port (10001 by default) and the login path.
@@ -42,11 +42,11 @@ public:
     void LeaveSessionWithNotice();
     void StartConnectSocket();
 
-protected:
+  protected:
     void OnInitialize() override;
     void OnRelease() override;
 
-private:
+  private:
     void LogInCallBack(const std::string& msg);
     void LoginFail();
     void SocketConnectSuccess(const AEventArgs& args);

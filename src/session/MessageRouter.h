@@ -7,7 +7,7 @@
 #include "session/JsonData.h"
 
 class MessageRouter {
-public:
+  public:
     // Hands the envelope to the handler named `name`; false when no handler is routed for it.
     // Exceptions of the handler reach the caller.
     static bool Route(const std::string& name, const JsonData& envelope);

@@ -55,7 +55,8 @@ void NetworkMgr::SendMsg(const std::string& api, const JsonData& json) {
     curWebSocket->SendMsg(api, json);
     LastSentApi = api;
     // The finished battle has no way out but its answer (the result screen).
-    if (api == "CSBattleOverReq") AwaitAnswer("CSBattleOverAck", SessionSettings::Current().battleOverTimeout);
+    if (api == "CSBattleOverReq")
+        AwaitAnswer("CSBattleOverAck", SessionSettings::Current().battleOverTimeout);
 }
 
 void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {
@@ -63,7 +64,8 @@ void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {
     options.log = false;  // the parser's own line would quote the text unmasked
     auto body = engine::json::ParseOrdered(bodyJson, options);
     if (!body) {
-        LogUtility::Error("NetworkMgr: \"" + api + "\" not sent: its body is not JSON: " + session_log::ForLog(bodyJson));
+        LogUtility::Error("NetworkMgr: \"" + api +
+                          "\" not sent: its body is not JSON: " + session_log::ForLog(bodyJson));
         return;
     }
     SendMsg(api, *body);
@@ -71,12 +73,14 @@ void NetworkMgr::SendMsg(const std::string& api, const std::string& bodyJson) {
 
 void NetworkMgr::SendMsgText(const std::string& api, const std::string& bodyJson) {
     if (!JsonData::accept(bodyJson)) {
-        LogUtility::Error("NetworkMgr: \"" + api + "\" not sent: its body is not JSON: " + session_log::ForLog(bodyJson));
+        LogUtility::Error("NetworkMgr: \"" + api +
+                          "\" not sent: its body is not JSON: " + session_log::ForLog(bodyJson));
         return;
     }
     if (!curWebSocket) return;
     JsonData name = api;
-    curWebSocket->SendJsonString("{" + name.dump(-1, ' ', false, JsonData::error_handler_t::replace) + ":" + bodyJson + "}");
+    curWebSocket->SendJsonString("{" + name.dump(-1, ' ', false, JsonData::error_handler_t::replace) + ":" +
+                                 bodyJson + "}");
     LastSentApi = api;
 }
 

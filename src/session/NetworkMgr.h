@@ -13,7 +13,7 @@
 #include "session/JsonData.h"
 
 class NetworkMgr : public BaseMonoManager<NetworkMgr> {
-public:
+  public:
     // The last connection number handed out; the first connection is 1.
     int32_t NextConnId = 0;
     std::shared_ptr<FwWebSocket> curWebSocket;
@@ -57,7 +57,7 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     void OnInitialize() override;
     void OnRelease() override;
 };

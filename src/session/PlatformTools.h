@@ -3,7 +3,7 @@
 #include <string>
 
 class PlatformTools {
-public:
+  public:
     // The hardware address of the first network interface that has one ("en0" first), else the
     // device's unique id. Loopback and all-zero addresses never count.
     static std::string GetDeviceUid();

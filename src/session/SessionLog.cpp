@@ -54,8 +54,6 @@ std::string MaskTokens(std::string_view t) {
     return MaskBrokenText(t);
 }
 
-std::string ForLog(std::string_view text) {
-    return engine::json::CutForLog(MaskTokens(text), kLogTextLimit);
-}
+std::string ForLog(std::string_view text) { return engine::json::CutForLog(MaskTokens(text), kLogTextLimit); }
 
 }  // namespace session_log

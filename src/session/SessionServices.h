@@ -12,7 +12,7 @@
 
 // The battle's side: the chapter the server opened, and how the last one ended.
 class SessionBattle {
-public:
+  public:
     virtual ~SessionBattle() = default;
     virtual void SetBattleData(const BattleData& battleData) = 0;
     virtual bool IsWin() const = 0;
@@ -24,16 +24,18 @@ public:
     static void Install(SessionBattle* battle) { current_ = battle; }
     static SessionBattle* Current() { return current_; }
 
-private:
+  private:
     static inline SessionBattle* current_ = nullptr;
 };
 
 // The screens' side: the panels the answers open or update.
 class SessionScreens {
-public:
+  public:
     virtual ~SessionScreens() = default;
-    virtual void OpenBattleEnd_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& pieces) = 0;
-    virtual void OpenGetReward_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& pieces) = 0;
+    virtual void OpenBattleEnd_Panel(const std::vector<ItemInfo>& items,
+                                     const std::vector<EquipageInfo>& pieces) = 0;
+    virtual void OpenGetReward_Panel(const std::vector<ItemInfo>& items,
+                                     const std::vector<EquipageInfo>& pieces) = 0;
     // The main menu's flag that holds it back while a battle result waits to be shown.
     virtual void SetEntBattleFlag(bool value) = 0;
     // A building's production state: the main menu's bubble, and the production panel when the
@@ -43,6 +45,6 @@ public:
     static void Install(SessionScreens* screens) { current_ = screens; }
     static SessionScreens* Current() { return current_; }
 
-private:
+  private:
     static inline SessionScreens* current_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "foundation/Settings.h"
 
 class SessionSettings {
-public:
+  public:
     static void Apply(const game::Settings& settings);
     static const game::Settings& Current();
 };

@@ -6,7 +6,7 @@
 namespace {
 
 class WebSocketClientSocket final : public SessionSocket {
-public:
+  public:
     WebSocketClientSocket() {
         client_.onOpen = [this] {
             // A copy: the handler may destroy this socket.
@@ -28,7 +28,7 @@ public:
     bool SendText(std::string_view text) override { return client_.SendText(text); }
     void Close() override { client_.Close(); }
 
-private:
+  private:
     engine::WebSocketClient client_;
 };
 

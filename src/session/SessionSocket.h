@@ -9,7 +9,7 @@
 #include <string_view>
 
 class SessionSocket {
-public:
+  public:
     virtual ~SessionSocket() = default;
 
     std::function<void()> onOpen;

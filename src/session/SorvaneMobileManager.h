@@ -6,10 +6,10 @@
 #include "foundation/BaseManager.h"
 
 class SorvaneMobileManager : public BaseManager<SorvaneMobileManager> {
-public:
+  public:
     void FBLoginCallBack(std::string obj);
     void FBLogin();
 
-protected:
+  protected:
     void OnInitialize() override;
 };

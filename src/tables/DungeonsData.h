@@ -1,7 +1,7 @@
 #pragma once
 // Board layouts: the opening rows and the waves of a chapter.
-#include "tables/Table.h"
 #include "tables/GameLevelData.h"
+#include "tables/Table.h"
 
 namespace DB {
 

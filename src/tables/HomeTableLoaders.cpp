@@ -13,9 +13,9 @@
 #include "tables/PlayerIconData.h"
 #include "tables/PlayerIconFrameData.h"
 #include "tables/PublicHouseData.h"
+#include "tables/TableLoader.h"
 #include "tables/TalentsBigData.h"
 #include "tables/TalentsSmallData.h"
-#include "tables/TableLoader.h"
 
 DB_TABLE_LOADER(DB::BuildingData)
 DB_TABLE_LOADER(DB::BuildingShopData)

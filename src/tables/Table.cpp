@@ -1,10 +1,10 @@
 #include "tables/Table.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/parse.h"
-#include <nlohmann/json.hpp>
-
 
 namespace DB::detail {
 

@@ -58,6 +58,6 @@ bool Table<Row, Key>::Commit(std::string_view text, const LoadOptions& options) 
 }  // namespace DB
 
 // Builds the loader of one row class (a fully qualified name, at global scope).
-#define DB_TABLE_LOADER(Row)                                      \
-    template bool DB::Table<Row, Row::KeyType>::Load();           \
+#define DB_TABLE_LOADER(Row)                            \
+    template bool DB::Table<Row, Row::KeyType>::Load(); \
     template bool DB::Table<Row, Row::KeyType>::LoadFromText(std::string_view, const DB::LoadOptions&);

@@ -1,8 +1,7 @@
 // The game executable, run headless in a folder of its own, told to stop by a signal: it must
 // leave in order (its loop ends, the engine goes down and saves the preferences).
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,13 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/engine_fixture.h"
 
@@ -46,7 +44,7 @@ bool WaitFor(F done, double seconds) {
 }
 
 class GameProcess {
-public:
+  public:
     ~GameProcess() {
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
@@ -61,7 +59,8 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         const int rc = posix_spawn(&pid_, exe.c_str(), &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         if (rc != 0) pid_ = -1;
@@ -82,12 +81,12 @@ public:
         return status;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 
 class GameSignalTest : public testing::TestWithParam<int> {
-protected:
+  protected:
     testing_support::TempDir dir;
 };
 
@@ -107,7 +106,8 @@ TEST_P(GameSignalTest, EndsTheRunInOrderAndSavesThePreferences) {
     const fs::path out = dir.path() / "stdout.txt";
 
     GameProcess game;
-    ASSERT_TRUE(game.Start(exe, {"--headless", "--quiet", "--data-dir", data.string(), "--log-file", log.string()}, out));
+    ASSERT_TRUE(game.Start(
+        exe, {"--headless", "--quiet", "--data-dir", data.string(), "--log-file", log.string()}, out));
     // Past the managers' initialisation: the chain waits for a login that never comes.
     ASSERT_TRUE(WaitFor([&] { return ReadAll(log).find("LoginTask") != std::string::npos; }, 60))
         << ReadAll(log);
@@ -117,7 +117,8 @@ TEST_P(GameSignalTest, EndsTheRunInOrderAndSavesThePreferences) {
 
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    EXPECT_NE(ReadAll(log).find(sig == SIGINT ? "game: SIGINT received, stopping" : "game: SIGTERM received, stopping"),
+    EXPECT_NE(ReadAll(log).find(sig == SIGINT ? "game: SIGINT received, stopping"
+                                              : "game: SIGTERM received, stopping"),
               std::string::npos);
     EXPECT_NE(ReadAll(out).find("session: not logged in"), std::string::npos) << ReadAll(out);
     auto prefs = nlohmann::json::parse(ReadAll(data / "prefs.json"), nullptr, false);

@@ -2,6 +2,7 @@
 // bar, wears a better weapon, levels it, merges three first-quality weapons and sees the result, then
 // merges the worn second-quality one with weapon stones.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/ui/UIManager.h"
@@ -20,7 +21,9 @@ using UI_Project::Bag_Panel;
 class BagFlowTest : public StartUpTest {
   protected:
     bool Shown(const std::string& window) { return UIManager::Instance()->IsOpenWindow(window); }
-    bool Answered(const std::string& request, size_t count = 1) { return server->FramesNamed(request).size() >= count; }
+    bool Answered(const std::string& request, size_t count = 1) {
+        return server->FramesNamed(request).size() >= count;
+    }
 };
 
 TEST_F(BagFlowTest, AReturningPlayerWearsLevelsAndMergesInTheBag) {

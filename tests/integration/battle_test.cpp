@@ -28,7 +28,7 @@ namespace {
 using test_server::Json;
 
 class BattleRunTest : public StartUpTest {
-protected:
+  protected:
     void BootReturning() {
         UsePlayerState(PlayerKind::Returning);
         StartTheGame();
@@ -50,7 +50,8 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
 
     // Chapter select's start: the join request, the input blocker.
     const int64_t uid = PlayerMessageManager::Instance()->Uid;
-    NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", R"({"UserId":)" + std::to_string(uid) + R"(,"Id":1})");
+    NetworkMgr::Instance()->SendMsg("CSJoinChapterReq",
+                                    R"({"UserId":)" + std::to_string(uid) + R"(,"Id":1})");
     UIManager::Instance()->Open<NoClick_Panel>();
     auto* level = LevelManager::Instance();
     ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain"; }, 10 * 60));
@@ -63,11 +64,12 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
     const int32_t hit = 1000;
     std::map<int32_t, int32_t> dropped;  // what the enemies that died carried
     // The hero's skills kill too (the returning player's big talent): every death counts.
-    const auto onDeath = KeyedHandler<int64_t>(&dropped, "dropped", std::function<void(int64_t)>([&dropped](int64_t objId) {
-        if (auto b = BlockManager::Instance()->GetBlockByObjId(static_cast<int32_t>(objId)))
-            if (auto e = std::dynamic_pointer_cast<EnemyBase>(b))
-                for (const auto& [id, n] : e->DropDic) dropped[id] += n;
-    }));
+    const auto onDeath =
+        KeyedHandler<int64_t>(&dropped, "dropped", std::function<void(int64_t)>([&dropped](int64_t objId) {
+            if (auto b = BlockManager::Instance()->GetBlockByObjId(static_cast<int32_t>(objId)))
+                if (auto e = std::dynamic_pointer_cast<EnemyBase>(b))
+                    for (const auto& [id, n] : e->DropDic) dropped[id] += n;
+        }));
     EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, onDeath, true);
     int32_t maxWave = 0, hits = 0;
     auto onBoard = [] {
@@ -77,15 +79,21 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
         return enemies;
     };
     for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
-        ASSERT_TRUE(StepUntil([&] {
-            // A level box's bonus choice: the first column, once the columns have stopped.
-            auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
-            if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1) hud->SkillListItemClick(0);
-            return level->IsGameOver || (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
-                                         PlayerBattleManager::Instance()->IsCanFire);
-        }, 20 * 60)) << "turn " << turn;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                // A level box's bonus choice: the first column, once the columns have stopped.
+                auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
+                if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1)
+                    hud->SkillListItemClick(0);
+                return level->IsGameOver ||
+                       (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
+                        PlayerBattleManager::Instance()->IsCanFire);
+            },
+            20 * 60))
+            << "turn " << turn;
         if (level->IsGameOver) break;
-        EXPECT_FALSE(UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing()) << "the HUD closed the blocker";
+        EXPECT_FALSE(UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing())
+            << "the HUD closed the blocker";
         maxWave = std::max(maxWave, level->CurLevelIdx);
         for (const auto& enemy : onBoard()) {
             enemy->DoHurt(hit, 1, true, false);
@@ -115,7 +123,8 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
     EXPECT_EQ(r["MaxAtk"], hit);
     EXPECT_EQ(r["IsWin"], 1);
     std::map<int32_t, int32_t> reported;
-    for (const auto& item : r["ItemInfoList"]) reported[item["Id"].get<int32_t>()] += item["Num"].get<int32_t>();
+    for (const auto& item : r["ItemInfoList"])
+        reported[item["Id"].get<int32_t>()] += item["Num"].get<int32_t>();
     EXPECT_EQ(reported, dropped);
     // Every enemy died, so together they carried exactly what the battle could drop.
     std::map<int32_t, int32_t> offered;
@@ -143,8 +152,10 @@ TEST(BattleOverAnswerTest, AWinOpensTheNextChapterALossKeepsItAndRewardsAreWhatC
     const Case cases[] = {
         {"a loss keeps the chapter and the waves reached", 0, Json::array({fx::ItemInfo(1, 50)}), 1, 7,
          Json::array({fx::ItemInfo(1, 50)})},
-        {"a win opens the next chapter, with its gold and wood", 1, Json::array({fx::ItemInfo(1, 200), fx::ItemInfo(2102, 1)}),
-         2, 0, Json::array({fx::ItemInfo(1, 200), fx::ItemInfo(2102, 1), fx::ItemInfo(1, 200), fx::ItemInfo(4, 40)})},
+        {"a win opens the next chapter, with its gold and wood", 1,
+         Json::array({fx::ItemInfo(1, 200), fx::ItemInfo(2102, 1)}), 2, 0,
+         Json::array(
+             {fx::ItemInfo(1, 200), fx::ItemInfo(2102, 1), fx::ItemInfo(1, 200), fx::ItemInfo(4, 40)})},
         {"more than could drop, or what never could, is not given", 0,
          Json::array({fx::ItemInfo(1, 999), fx::ItemInfo(2101, 3), fx::ItemInfo(2102, 5)}), 1, 7,
          Json::array({fx::ItemInfo(1, 200), fx::ItemInfo(2102, 1)})},
@@ -155,8 +166,9 @@ TEST(BattleOverAnswerTest, AWinOpensTheNextChapterALossKeepsItAndRewardsAreWhatC
         fx::BattleBook book;
         const Json data = fx::BattleDataFor(*content, 1, ++book.lastId);
         book.Open(data);
-        const Json report{{"UserId", profile.userId}, {"BattleId", data["BattleId"]}, {"Tier", 7}, {"MaxAtk", 10},
-                          {"IsWin", c.isWin}, {"ItemInfoList", c.items}};
+        const Json report{
+            {"UserId", profile.userId}, {"BattleId", data["BattleId"]}, {"Tier", 7}, {"MaxAtk", 10},
+            {"IsWin", c.isWin},         {"ItemInfoList", c.items}};
         const int64_t coin = profile.coin;
         auto answer = fx::AnswerBattleOver(*content, profile, book, report);
         EXPECT_EQ(answer.ack["Code"], 0);

@@ -46,7 +46,8 @@ class GameLoopTest : public StartUpTest {
     static std::filesystem::path ScriptsDir() { return testing_support::SourceDir() / "tests" / "scripts"; }
 
     static std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
-        const auto file = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".script");
+        const auto file =
+            std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".script");
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
@@ -75,8 +76,10 @@ class GameLoopTest : public StartUpTest {
         auto* chapters = UIManager::Instance()->GetUI<LevelSelect_Panel>();
         for (const auto& item : chapters->LevelDataList->children()) {
             auto start = UI_Project::Child(item, "LevelStatr_Btn");
-            if (UI_Project::Child(item, "Title")->text() != title || !start || !start->IsVisibleInHierarchy()) continue;
-            engine::ui::Root::Get().input().Tap(start->LocalToGlobal({start->width() / 2, start->height() / 2}));
+            if (UI_Project::Child(item, "Title")->text() != title || !start || !start->IsVisibleInHierarchy())
+                continue;
+            engine::ui::Root::Get().input().Tap(
+                start->LocalToGlobal({start->width() / 2, start->height() / 2}));
             StepFrames(2);
             return testing::AssertionSuccess();
         }
@@ -118,7 +121,8 @@ TEST_F(GameLoopTest, ANewPlayerPlaysTheLoopThenAgainAfterAReLogin) {
         const size_t popupsBefore = engine::Log::Count("打开升级界面");
         const int64_t goldBefore = state->profile->coin;
         levelPushes.clear();
-        EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange, KeyedHandler(this, "levels", onLevel), true);
+        EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange,
+                                       KeyedHandler(this, "levels", onLevel), true);
 
         if (session == 2) {
             ASSERT_TRUE(LogInAndEnter());
@@ -127,7 +131,8 @@ TEST_F(GameLoopTest, ANewPlayerPlaysTheLoopThenAgainAfterAReLogin) {
         }
         ASSERT_TRUE(PlayScript(scripts[session - 1], 600 * 60)) << "the loop's script did not run out";
         EXPECT_FALSE(engine::ui::Root::Get().script()->failed()) << "a step waited in vain";
-        EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange, KeyedHandler(this, "levels", onLevel), false);
+        EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange,
+                                       KeyedHandler(this, "levels", onLevel), false);
 
         // The battles reported, the last one started from chapter select.
         const auto joins = server->FramesNamed("CSJoinChapterReq");
@@ -139,7 +144,8 @@ TEST_F(GameLoopTest, ANewPlayerPlaysTheLoopThenAgainAfterAReLogin) {
         // gained a level, however many levels it gained.
         ASSERT_EQ(levelPushes.size(), 1 + battles);
         size_t gained = 0;
-        for (size_t i = 1; i < levelPushes.size(); ++i) gained += levelPushes[i].second > levelPushes[i].first;
+        for (size_t i = 1; i < levelPushes.size(); ++i)
+            gained += levelPushes[i].second > levelPushes[i].first;
         if (session == 1) {
             EXPECT_GE(gained, 1u) << "the sample content's thresholds give a level in chapter 1";
         }
@@ -180,7 +186,8 @@ TEST_F(GameLoopTest, AChapterBoxClaimedFromChapterSelectStaysClaimedAfterAReLogi
         return nullptr;
     };
     auto page = [&](const char* box) {
-        return UI_Project::ChildController(UI_Project::Child(item("第1章"), box), "ClaimControl")->selectedIndex();
+        return UI_Project::ChildController(UI_Project::Child(item("第1章"), box), "ClaimControl")
+            ->selectedIndex();
     };
     ASSERT_TRUE(item("第1章"));
     EXPECT_EQ(page("RewardBox1"), 1);

@@ -28,7 +28,7 @@ using Kestrov::Entity::FreeBuildEntityView;
 constexpr int32_t kGoldOre = 3, kGarden = 5;
 
 class HomeBuildingsTest : public StartUpTest {
-protected:
+  protected:
     void TearDown() override {
         Kestrov::Entity::GuildhallEntity::Instance.reset();
         StartUpTest::TearDown();
@@ -59,7 +59,8 @@ protected:
     }
     // The finger down on the view being edited, dragged to a cell, and up.
     void DragEditedTo(Vector3Int cell) {
-        const engine::Vector2 from = LookAt(HomeEditorManager::Instance()->CurEntityView()->UIFocus()->WorldPosition());
+        const engine::Vector2 from =
+            LookAt(HomeEditorManager::Instance()->CurEntityView()->UIFocus()->WorldPosition());
         const engine::Vector2 to = ScreenOfCell(cell);
         Touch().Press(from);
         StepFrames(1);
@@ -113,7 +114,8 @@ TEST_F(HomeBuildingsTest, TheServersBuildingsStandOnTheirCellsAndTheEditorPlaces
     EXPECT_EQ(build.value("X", 0), placed.x);
     EXPECT_EQ(build.value("Y", 0), placed.y);
     // The server's home notification lists it where it was put, and its price is paid.
-    ASSERT_TRUE(StepUntil([&] { return PlayerMessageManager::Instance()->Wood() == 5000000000 - 200; }, 5 * 60));
+    ASSERT_TRUE(
+        StepUntil([&] { return PlayerMessageManager::Instance()->Wood() == 5000000000 - 200; }, 5 * 60));
     StepFrames(5);
     ASSERT_TRUE(entities->ContainEntity(kGoldOre));
     ASSERT_NE(FreeView(kGoldOre), nullptr);
@@ -124,7 +126,8 @@ TEST_F(HomeBuildingsTest, TheServersBuildingsStandOnTheirCellsAndTheEditorPlaces
     const Vector3Int moved{6, 4, 0};
     Touch().Press(LookAt(FreeView(kGoldOre)->UIFocus()->WorldPosition()));
     ASSERT_TRUE(StepUntil([&] { return HomeEditorManager::Instance()->CurEntityView() != nullptr; }, 2 * 60));
-    Touch().Release(camera().eventCamera()->WorldToScreenPoint(FreeView(kGoldOre)->UIFocus()->WorldPosition()).xy());
+    Touch().Release(
+        camera().eventCamera()->WorldToScreenPoint(FreeView(kGoldOre)->UIFocus()->WorldPosition()).xy());
     StepFrames(2);
     DragEditedTo(moved);
     ASSERT_EQ(FreeView(kGoldOre)->PosInt(), moved);
@@ -142,7 +145,8 @@ TEST_F(HomeBuildingsTest, TheServersBuildingsStandOnTheirCellsAndTheEditorPlaces
     // A move cancelled sends nothing and puts the building back.
     Touch().Press(LookAt(FreeView(kGoldOre)->UIFocus()->WorldPosition()));
     ASSERT_TRUE(StepUntil([&] { return HomeEditorManager::Instance()->CurEntityView() != nullptr; }, 2 * 60));
-    Touch().Release(camera().eventCamera()->WorldToScreenPoint(FreeView(kGoldOre)->UIFocus()->WorldPosition()).xy());
+    Touch().Release(
+        camera().eventCamera()->WorldToScreenPoint(FreeView(kGoldOre)->UIFocus()->WorldPosition()).xy());
     StepFrames(2);
     DragEditedTo({-6, -6, 0});
     TapUI(bubble().Btn_No);

@@ -18,7 +18,7 @@ namespace {
 using test_server::Json;
 
 class MainMenuServerTest : public StartUpTest {
-protected:
+  protected:
     void TearDown() override {
         Kestrov::Entity::GuildhallEntity::Instance.reset();
         StartUpTest::TearDown();
@@ -37,7 +37,8 @@ TEST_F(MainMenuServerTest, AReturningPlayerSeesTheServersValues) {
     EXPECT_EQ(menu().Player_LevelData->Grade->text(), "12");
     EXPECT_EQ(menu().UserID->text(), "4294967301");
     // The hearts count down on the tick: 240 s from the server, one second later 03:59.
-    ASSERT_TRUE(StepUntil([&] { return menu().Heart_Btn->GetChild("CountDownTime")->text() == "03:59"; }, 3 * 60));
+    ASSERT_TRUE(
+        StepUntil([&] { return menu().Heart_Btn->GetChild("CountDownTime")->text() == "03:59"; }, 3 * 60));
 }
 
 TEST_F(MainMenuServerTest, ProductionIsAskedForTheTavernAndTheGoldOreOnly) {

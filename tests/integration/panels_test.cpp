@@ -10,8 +10,8 @@
 
 #include "boot/GameServices.h"
 #include "engine/core/log.h"
-#include "foundation/Settings.h"
 #include "engine/ui/root.h"
+#include "foundation/Settings.h"
 #include "home/CameraController.h"
 #include "home/EntityManager.h"
 #include "home/EntityViewManager.h"
@@ -32,7 +32,7 @@ namespace fixtures = test_server::fixtures;
 constexpr int64_t kUser = 4294967301;
 
 class PanelsServerTest : public ReturningWalkTest {
-protected:
+  protected:
     // The returning player, who has also built the gold ore, then the game pointed at the server.
     void BootWithGoldOre() {
         UsePlayerState(PlayerKind::Returning);
@@ -42,18 +42,22 @@ protected:
             profile->buildings.push_back(Json{{"Id", 3}, {"Level", 1}, {"X", -3}, {"Y", 3}});  // a free cell
         if (!fixtures::FindById(profile->outputs, 3)) {
             const int64_t now = server->ServerTime();
-            Json output{{"Id", 3}, {"LastAssetsTime", now - 7200}, {"LastPropTime", now - 7200},
-                        {"EndOutputTime", now - 7200 + 57600}, {"ItemInfoList", Json::array()}};
+            Json output{{"Id", 3},
+                        {"LastAssetsTime", now - 7200},
+                        {"LastPropTime", now - 7200},
+                        {"EndOutputTime", now - 7200 + 57600},
+                        {"ItemInfoList", Json::array()}};
             output["ItemInfoList"] = fixtures::ProducedItems(*state->content, *profile, output, now);
             profile->outputs.push_back(output);
         }
         StartTheGame();
     }
 
-
     int32_t BuildingLevel(int32_t id) { return fixtures::BuildingLevel(*profile, id); }
 
-    bool Received(const std::string& answer) { return StepUntilLogged("收到网络消息 {\"" + answer + "\"", 5 * 60); }
+    bool Received(const std::string& answer) {
+        return StepUntilLogged("收到网络消息 {\"" + answer + "\"", 5 * 60);
+    }
     Tavern_Panel& tavern() { return *UIManager::Instance()->GetUI<Tavern_Panel>(); }
 
     std::shared_ptr<fixtures::PlayerProfile> profile;

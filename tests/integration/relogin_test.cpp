@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/DropItem.h"
 #include "engine/anim/tween.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/events/AEventMgr.h"
-#include "battle/DropItem.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "integration/returning_walk.h"
 
@@ -37,16 +37,18 @@ bool NoGrowth(const Census& now, const Census& first) {
            now.connectionHandlers <= first.connectionHandlers && now.createdWindows <= first.createdWindows &&
            now.routines <= first.routines && now.pooledActive <= first.pooledActive &&
            now.pooledIdle <= first.pooledIdle && now.pooledIdleObjects <= first.pooledIdleObjects &&
-           now.poolTable <= first.poolTable && now.sceneObjects <= first.sceneObjects && now.tweens <= first.tweens &&
-           now.transitions <= first.transitions && now.uiObjects <= first.uiObjects;
+           now.poolTable <= first.poolTable && now.sceneObjects <= first.sceneObjects &&
+           now.tweens <= first.tweens && now.transitions <= first.transitions &&
+           now.uiObjects <= first.uiObjects;
 }
 
 std::ostream& operator<<(std::ostream& out, const Census& c) {
     out << "{events " << c.eventHandlers << ", connection events " << c.connectionHandlers << ", windows [";
     for (const auto& w : c.openWindows) out << w << " ";
-    return out << "] of " << c.createdWindows << ", routines " << c.routines << ", pool " << c.pooledActive << "/"
-               << c.pooledIdle << "/" << c.pooledIdleObjects << "/" << c.poolTable << ", scene objects "
-               << c.sceneObjects << ", tweens " << c.tweens << ", transitions " << c.transitions << ", UI objects " << c.uiObjects << "}";
+    return out << "] of " << c.createdWindows << ", routines " << c.routines << ", pool " << c.pooledActive
+               << "/" << c.pooledIdle << "/" << c.pooledIdleObjects << "/" << c.poolTable
+               << ", scene objects " << c.sceneObjects << ", tweens " << c.tweens << ", transitions "
+               << c.transitions << ", UI objects " << c.uiObjects << "}";
 }
 
 size_t CountUnder(const engine::ui::Object& obj) {
@@ -57,7 +59,7 @@ size_t CountUnder(const engine::ui::Object& obj) {
 }
 
 class ReLoginTest : public ReturningWalkTest {
-protected:
+  protected:
     Census Take() {
         StepFrames(60);  // let the delayed actions of the entry or the battle's way back run out
         Census c;

@@ -53,10 +53,10 @@ TEST_F(ReturningSessionTest, EveryScreenRenamingAndAChapterPlayed) {
     ASSERT_TRUE(StepUntil([] { return PlayerMessageManager::Instance()->MaxLevelID() == 2; }, 5 * 60));
     eng().RemoveFrameHook(hook);
 
-    for (const char* window : {"MainMenu_Panel", "Bag_Panel", "EquipmentMsg_Panel", "MergeEquipmentRule_Panel",
-                               "Talent_Panel", "TownHall_Panel", "Tavern_Panel", "LevelSelect_Panel",
-                               "PlayerMessage_Panel", "Task_Panel", "DownBtn_Panel", "MakeSure_Panel",
-                               "NoClick_Panel", "FightUI_Panel"})
+    for (const char* window :
+         {"MainMenu_Panel", "Bag_Panel", "EquipmentMsg_Panel", "MergeEquipmentRule_Panel", "Talent_Panel",
+          "TownHall_Panel", "Tavern_Panel", "LevelSelect_Panel", "PlayerMessage_Panel", "Task_Panel",
+          "DownBtn_Panel", "MakeSure_Panel", "NoClick_Panel", "FightUI_Panel"})
         EXPECT_TRUE(seen.count(window)) << window << " was never shown";
     EXPECT_FALSE(Shown("MakeSure_Panel"));
 }

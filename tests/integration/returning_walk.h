@@ -33,7 +33,7 @@
 namespace integration {
 
 class ReturningWalkTest : public StartUpTest {
-protected:
+  protected:
     void BootReturning() {
         UsePlayerState(PlayerKind::Returning);
         StartTheGame();
@@ -51,8 +51,8 @@ protected:
     void TapBuilding(int32_t id) {
         auto* view = EntityViewManager::Instance()->GetEntityView(id);
         ASSERT_NE(view, nullptr) << id;
-        const engine::Vector3 at =
-            view->UIFocus() ? view->UIFocus()->WorldPosition() : view->gameObject().TransformPoint({0, 1.5f, 0});
+        const engine::Vector3 at = view->UIFocus() ? view->UIFocus()->WorldPosition()
+                                                   : view->gameObject().TransformPoint({0, 1.5f, 0});
         auto& camera = *CameraController::Instance();
         camera.ForceSetSceneCameraPosition({at.x, at.y, camera.SceneCameraPosition().z});
         StepFrames(1);
@@ -123,7 +123,8 @@ protected:
 
         auto& tasks = *ui().Open<Task_Panel>();
         ASSERT_TRUE(StepUntil([&] { return tasks.IsShowing(); }));
-        EXPECT_EQ(tasks.TaskList->numChildren(), static_cast<int>(MissionManager::Instance()->DailyMissionDic().size()));
+        EXPECT_EQ(tasks.TaskList->numChildren(),
+                  static_cast<int>(MissionManager::Instance()->DailyMissionDic().size()));
         TapObject(tasks.MainGary_Botton);
         TapObject(tasks.Back_Botton);
         ASSERT_FALSE(tasks.IsShowing());
@@ -150,15 +151,19 @@ protected:
     // The join of chapter 1 and its first turn, the hero ready to fire.
     void EnterChapter() {
         const int64_t uid = PlayerMessageManager::Instance()->Uid;
-        NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", R"({"UserId":)" + std::to_string(uid) + R"(,"Id":1})");
+        NetworkMgr::Instance()->SendMsg("CSJoinChapterReq",
+                                        R"({"UserId":)" + std::to_string(uid) + R"(,"Id":1})");
         ui().Open<NoClick_Panel>();
         auto* level = LevelManager::Instance();
         // In the battle scene, with the board set up (the last battle's end stands until then).
-        ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain" && !level->IsGameOver; },
-                              10 * 60));
-        ASSERT_TRUE(StepUntil([&] {
-            return level->CurState() == LevelState::PlayerAtk && PlayerBattleManager::Instance()->IsCanFire;
-        }, 20 * 60));
+        ASSERT_TRUE(StepUntil(
+            [&] { return eng().world().ActiveSceneName() == "GameMain" && !level->IsGameOver; }, 10 * 60));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return level->CurState() == LevelState::PlayerAtk &&
+                       PlayerBattleManager::Instance()->IsCanFire;
+            },
+            20 * 60));
     }
 
     void PlayChapter(bool toTheEnd) {
@@ -167,13 +172,18 @@ protected:
         EnterChapter();
         if (HasFatalFailure()) return;
         for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
-            ASSERT_TRUE(StepUntil([&] {
-                // A level box's bonus choice: the first column, once the columns have stopped.
-                auto* hud = ui().GetUI<FightUI_Panel>();
-                if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1) hud->SkillListItemClick(0);
-                return level->IsGameOver || (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
-                                             PlayerBattleManager::Instance()->IsCanFire);
-            }, 20 * 60)) << "turn " << turn;
+            ASSERT_TRUE(StepUntil(
+                [&] {
+                    // A level box's bonus choice: the first column, once the columns have stopped.
+                    auto* hud = ui().GetUI<FightUI_Panel>();
+                    if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1)
+                        hud->SkillListItemClick(0);
+                    return level->IsGameOver ||
+                           (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
+                            PlayerBattleManager::Instance()->IsCanFire);
+                },
+                20 * 60))
+                << "turn " << turn;
             if (level->IsGameOver) break;
             if (!toTheEnd) {
                 ui().GetUI<FightUI_Panel>()->GiveUpCallBack();
@@ -186,14 +196,17 @@ protected:
             level->PlayerAttackOver();
         }
         if (toTheEnd) {
-            ASSERT_TRUE(StepUntil([&] { return server->FramesNamed("CSBattleOverReq").size() > reports; }, 10 * 60));
+            ASSERT_TRUE(
+                StepUntil([&] { return server->FramesNamed("CSBattleOverReq").size() > reports; }, 10 * 60));
             ASSERT_TRUE(StepUntilLogged("收到网络消息 {\"CSBattleOverAck\"", 5 * 60));
             StepFrames(30);
             // The result screen's way back.
             ASSERT_TRUE(StepUntil([&] { return Shown("BattleEnd_Panel"); }, 10 * 60));
             StepFrames(150);  // the count-up and the reveal
             // The returning player gains a level with any chapter: its popup stands over the result.
-            if (Shown("LevelUP_Panel")) { ASSERT_TRUE(Tap("LevelUP_Panel/Close_Btn")); }
+            if (Shown("LevelUP_Panel")) {
+                ASSERT_TRUE(Tap("LevelUP_Panel/Close_Btn"));
+            }
             ASSERT_TRUE(Tap("BattleEnd_Panel/Close_Btn"));
         }
         if (!StepUntil([&] { return InMainMenu() && Shown("MainMenu_Panel"); }, 10 * 60)) {
@@ -202,7 +215,6 @@ protected:
         }
         StepFrames(10);
     }
-
 };
 
 }  // namespace integration

@@ -18,10 +18,10 @@
 #include "player/FmilyMissionManager.h"
 #include "player/MissionManager.h"
 #include "player/PlayerMessageManager.h"
+#include "session/JsonData.h"
 #include "session/LoginManager.h"
 #include "session/NetworkMgr.h"
 #include "session/SessionSettings.h"
-#include "session/JsonData.h"
 #include "support/engine_fixture.h"
 #include "tables/LanguageData.h"
 #include "tables/TableSource.h"
@@ -38,24 +38,28 @@ using test_server::TestServer;
 namespace fixtures = test_server::fixtures;
 
 class SessionServerTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         const auto tables = testing_support::SourceDir() / "content" / "tables";
-        DB::TableSource::Set([tables](const std::string& name) { return engine::ReadFile(tables / (name + ".json")); });
+        DB::TableSource::Set(
+            [tables](const std::string& name) { return engine::ReadFile(tables / (name + ".json")); });
         BaseUtility::SetLanguageLookup([](const std::string& key) { return DB::LanguageText(key); });
         InstallDialog();
         server = std::make_unique<TestServer>(engine::NetContext::Current().io());
         ASSERT_TRUE(server->Start());
         std::string error;
-        ASSERT_TRUE(fixtures::InstallPlayer(*server, fixtures::PlayerKind::Returning, tables, &error)) << error;
+        ASSERT_TRUE(fixtures::InstallPlayer(*server, fixtures::PlayerKind::Returning, tables, &error))
+            << error;
         game::Settings settings;
         settings.loginServer.port = server->loginPort();
         SessionSettings::Apply(settings);
-        for (auto* init : {+[] { AEventMgr::Instance()->Initialize(); }, +[] { NetworkMgr::Instance()->Initialize(); },
-                           +[] { UIManager::Instance()->Initialize(); }, +[] { BagManager::Instance()->Initialize(); },
-                           +[] { PlayerMessageManager::Instance()->Initialize(); },
-                           +[] { LoginManager::Instance()->Initialize(); }, +[] { MissionManager::Instance()->Initialize(); }})
+        for (auto* init :
+             {+[] { AEventMgr::Instance()->Initialize(); }, +[] { NetworkMgr::Instance()->Initialize(); },
+              +[] { UIManager::Instance()->Initialize(); }, +[] { BagManager::Instance()->Initialize(); },
+              +[] { PlayerMessageManager::Instance()->Initialize(); },
+              +[] { LoginManager::Instance()->Initialize(); },
+              +[] { MissionManager::Instance()->Initialize(); }})
             init();
         eng().world().RegisterScene("LoadingScene", [] {});
     }
@@ -65,15 +69,17 @@ protected:
     }
 
     static void InstallDialog() {
-        engine::ui::Packages::Current().AddFromText(R"({"format":1,"name":"MakeSure_Package","id":"mks00001","items":[
+        engine::ui::Packages::Current().AddFromText(
+            R"({"format":1,"name":"MakeSure_Package","id":"mks00001","items":[
             {"id":"i0","name":"MakeSure_Panel","type":"component","size":[1080,1920],
              "controllers":[{"name":"OneBtnControl","pages":["one","two"],"selected":0}],
              "children":[{"name":"Title","type":"text"},{"name":"Text","type":"richtext"},
                          {"name":"Close_Btn","type":"button"},{"name":"MakeSure_Btn","type":"button"}]}]})",
-                                                    "FGUI/MakeSure_Package");
-        engine::ui::Packages::Current().AddFromText(R"({"format":1,"name":"NoClick_Package","id":"nck00001","items":[
+            "FGUI/MakeSure_Package");
+        engine::ui::Packages::Current().AddFromText(
+            R"({"format":1,"name":"NoClick_Package","id":"nck00001","items":[
             {"id":"i0","name":"NoClick_Panel","type":"component","size":[1080,1920]}]})",
-                                                    "FGUI/NoClick_Package");
+            "FGUI/NoClick_Package");
     }
 
     MakeSure_Panel* Dialog() { return UIManager::Instance()->GetUI<MakeSure_Panel>(); }
@@ -96,7 +102,8 @@ TEST_F(SessionServerTest, FullLoginHoldsThePushedPlayerAndNeverLogsTheToken) {
     EXPECT_EQ(logins[0].body["Device"], "Windows");
     EXPECT_EQ(server->loginRequests().at(0).target, TestServer::kLoginPath);
     EXPECT_TRUE(server->loginRequests().at(0).parsed);
-    const std::string token = server->lastToken().is_string() ? server->lastToken().get<std::string>() : server->lastToken().dump();
+    const std::string token =
+        server->lastToken().is_string() ? server->lastToken().get<std::string>() : server->lastToken().dump();
     EXPECT_FALSE(Log::Contains(token));
 
     auto* player = PlayerMessageManager::Instance();
@@ -150,7 +157,8 @@ TEST_F(SessionServerTest, OverLimitFrameEndsTheConnectionThroughTheErrorPath) {
 
 TEST_F(SessionServerTest, MalformedAndUnknownFramesAreDroppedAndTheSessionGoesOn) {
     ASSERT_TRUE(LogIn());
-    for (Fault f : {Fault::Malformed, Fault::Empty, Fault::Unknown, Fault::TwoMembers}) ASSERT_TRUE(server->Inject(f));
+    for (Fault f : {Fault::Malformed, Fault::Empty, Fault::Unknown, Fault::TwoMembers})
+        ASSERT_TRUE(server->Inject(f));
     eng().StepFrames(30);
     EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
     EXPECT_FALSE(DialogShown());
@@ -173,7 +181,8 @@ TEST_F(SessionServerTest, LoginFailuresShowTheNoServerDialog) {
         LoginMode mode;
         double seconds;  // how long to wait for the dialog
     };
-    const Case cases[] = {{LoginMode::Refuse, 2}, {LoginMode::Garbage, 2}, {LoginMode::Drop, 2}, {LoginMode::Hang, 12}};
+    const Case cases[] = {
+        {LoginMode::Refuse, 2}, {LoginMode::Garbage, 2}, {LoginMode::Drop, 2}, {LoginMode::Hang, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         server->SetLoginMode(c.mode, 3);
@@ -187,10 +196,11 @@ TEST_F(SessionServerTest, LoginFailuresShowTheNoServerDialog) {
 }
 
 TEST_F(SessionServerTest, RefusedLoginAcknowledgementThenCloseShowsTheCodeThenReLogin) {
-    server->SetHandler("CSLoginAccountReq", [](TestServer& s, int connection, const std::string&, const test_server::Json&) {
-        s.Send(connection, "CSLoginAccountAck", test_server::Json{{"Code", 1001}});
-        s.CloseConnection(connection, 1000, "refused");
-    });
+    server->SetHandler("CSLoginAccountReq",
+                       [](TestServer& s, int connection, const std::string&, const test_server::Json&) {
+                           s.Send(connection, "CSLoginAccountAck", test_server::Json{{"Code", 1001}});
+                           s.CloseConnection(connection, 1000, "refused");
+                       });
     LoginManager::Instance()->LogInGame();
     ASSERT_TRUE(eng().StepUntil([] { return Log::Contains("WebSocket连接关闭"); }, 300));
     EXPECT_TRUE(Log::Contains("code 1001"));
@@ -200,7 +210,8 @@ TEST_F(SessionServerTest, RefusedLoginAcknowledgementThenCloseShowsTheCodeThenRe
 }
 
 TEST_F(SessionServerTest, NewPlayerGetsTheFirstBattle) {
-    ASSERT_TRUE(fixtures::InstallPlayer(*server, fixtures::PlayerKind::New, testing_support::SourceDir() / "content" / "tables"));
+    ASSERT_TRUE(fixtures::InstallPlayer(*server, fixtures::PlayerKind::New,
+                                        testing_support::SourceDir() / "content" / "tables"));
     ASSERT_TRUE(LogIn());
     EXPECT_EQ(PlayerMessageManager::Instance()->MaxLevelID(), 0);
     eng().world().RegisterScene("GameMain", [] {});

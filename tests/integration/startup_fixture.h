@@ -16,10 +16,10 @@
 
 #include "boot/GameServices.h"
 #include "engine/core/log.h"
-#include "foundation/Settings.h"
 #include "engine/net/net_context.h"
 #include "engine/ui/root.h"
 #include "engine/ui/script.h"
+#include "foundation/Settings.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/UIManager.h"
 #include "session/LoginManager.h"
@@ -34,7 +34,7 @@ namespace integration {
 using test_server::fixtures::PlayerKind;
 
 class StartUpTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::EngineOptions Options() const override {
         auto o = EngineTest::Options();
         o.paths.streaming = testing_support::BuildDir() / "app" / "streaming";
@@ -46,7 +46,8 @@ protected:
         EngineTest::SetUp();
         ASSERT_TRUE(std::filesystem::exists(Options().paths.streaming / "asset_list.bytes") &&
                     std::filesystem::exists(Options().paths.resources / "FGUI"))
-            << "the built streaming folder and resources are missing: build the streaming and resources targets";
+            << "the built streaming folder and resources are missing: build the streaming and resources "
+               "targets";
         server = std::make_unique<test_server::TestServer>(engine::NetContext::Current().io());
         ASSERT_TRUE(server->Start());
     }
@@ -100,15 +101,16 @@ protected:
         std::map<int32_t, int64_t> offered;
         const test_server::Json data = test_server::fixtures::BattleDataFor(*state->content, chapter, 0);
         for (const char* list : {"MonsterItemInfoList", "BoosItemInfoList"})
-            for (const auto& item : data[list]) offered[item["Id"].get<int32_t>()] += item["Num"].get<int64_t>();
+            for (const auto& item : data[list])
+                offered[item["Id"].get<int32_t>()] += item["Num"].get<int64_t>();
         for (const auto& item : report["ItemInfoList"])
             EXPECT_LE(item["Num"].get<int64_t>(), offered[item["Id"].get<int32_t>()]);
     }
 
     void UsePlayer(PlayerKind kind) {
         std::string error;
-        ASSERT_TRUE(test_server::fixtures::InstallPlayer(*server, kind, testing_support::SourceDir() / "content" / "tables",
-                                                         &error))
+        ASSERT_TRUE(test_server::fixtures::InstallPlayer(
+            *server, kind, testing_support::SourceDir() / "content" / "tables", &error))
             << error;
     }
 

@@ -12,8 +12,8 @@
 #include "boot/StartUpManager.h"
 #include "engine/assets/asset_types.h"
 #include "engine/core/log.h"
-#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/events/AEventMgr.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/ui/Loading_Panel.h"
@@ -110,7 +110,8 @@ TEST_F(StartUpTest, ARefusedLoginBringsTheStartButtonBackAndTheNextLoginSucceeds
     EXPECT_EQ(Log::Count("LaunchGame"), 1u);
     server->SetLoginMode(LoginMode::Normal);
     ASSERT_TRUE(PressStart());
-    ASSERT_TRUE(StepUntil([&] { return !server->FramesNamed("CSJoinChapterReq").empty() && LoadingScreenGone(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !server->FramesNamed("CSJoinChapterReq").empty() && LoadingScreenGone(); }));
     EXPECT_EQ(server->loginRequests().size(), 2u);
     EXPECT_EQ(server->FramesNamed("CSLoginAccountReq").size(), 1u);
     EXPECT_EQ(NetworkMgr::Instance()->CurrentConnId(), 1);
@@ -132,9 +133,10 @@ TEST_P(ServerCloseTest, LeadsThroughTheNoServerDialogToOneCleanSecondBoot) {
     switch (GetParam()) {
         case CloseAt::LoginTask:
             // The server takes the login request and hangs up before acknowledging it.
-            server->SetHandler("CSLoginAccountReq", [](TestServer& s, int connection, const std::string&, const Json&) {
-                s.CloseConnection(connection, 1001, "going away");
-            });
+            server->SetHandler("CSLoginAccountReq",
+                               [](TestServer& s, int connection, const std::string&, const Json&) {
+                                   s.CloseConnection(connection, 1001, "going away");
+                               });
             ASSERT_TRUE(PressStart());
             break;
         case CloseAt::LoadResourcesTask: {
@@ -158,7 +160,7 @@ TEST_P(ServerCloseTest, LeadsThroughTheNoServerDialogToOneCleanSecondBoot) {
     EXPECT_TRUE(Log::Contains("WebSocket连接关闭: code=1001, message=going away"));
     EXPECT_FALSE(LoginManager::Instance()->IsLogIn());
     UsePlayer(PlayerKind::Returning);  // the next login is acknowledged again
-    StepFrames(3 * 60);  // the player reads the dialog; a waiting chain may run on meanwhile
+    StepFrames(3 * 60);                // the player reads the dialog; a waiting chain may run on meanwhile
     EXPECT_TRUE(NoServerShown());
     Log::Clear();
     ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));
@@ -179,9 +181,12 @@ INSTANTIATE_TEST_SUITE_P(Phases, ServerCloseTest,
                          testing::Values(CloseAt::LoginTask, CloseAt::LoadResourcesTask, CloseAt::InGame),
                          [](const testing::TestParamInfo<CloseAt>& info) -> std::string {
                              switch (info.param) {
-                                 case CloseAt::LoginTask: return "DuringLoginTask";
-                                 case CloseAt::LoadResourcesTask: return "DuringLoadResourcesTask";
-                                 case CloseAt::InGame: return "AfterEnteringTheGame";
+                                 case CloseAt::LoginTask:
+                                     return "DuringLoginTask";
+                                 case CloseAt::LoadResourcesTask:
+                                     return "DuringLoadResourcesTask";
+                                 case CloseAt::InGame:
+                                     return "AfterEnteringTheGame";
                              }
                              return "Unknown";
                          });
@@ -232,10 +237,13 @@ TEST_F(StartUpTest, AServerErrorCodeShowsItsTextAndTheSessionGoesOn) {
         UIManager::Instance()->Open<NoClick_Panel>();  // as a screen does while it waits
         NetworkMgr::Instance()->SendMsg("CSUpBuildReq", R"({"UserId":4294967301,"Id":2})");
         ASSERT_TRUE(StepUntil([&] { return UIManager::Instance()->IsOpenWindow("MakeSure_Panel"); }, 5 * 60));
-        EXPECT_TRUE(Log::Contains("***************== 网络消息出现错误 CSUpBuildAck   code " + std::to_string(c.code)));
+        EXPECT_TRUE(Log::Contains("***************== 网络消息出现错误 CSUpBuildAck   code " +
+                                  std::to_string(c.code)));
         EXPECT_EQ(Dialog()->Title->text(), DB::LanguageText("Tip"));
-        if (row->id == c.code) { EXPECT_EQ(Dialog()->Text->text(), c.text); }
-        else EXPECT_THAT(Dialog()->Text->text(), testing::HasSubstr(c.text));
+        if (row->id == c.code) {
+            EXPECT_EQ(Dialog()->Text->text(), c.text);
+        } else
+            EXPECT_THAT(Dialog()->Text->text(), testing::HasSubstr(c.text));
         EXPECT_FALSE(UIManager::Instance()->IsOpenWindow("NoClick_Panel"));
         ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));
         EXPECT_FALSE(UIManager::Instance()->IsOpenWindow("MakeSure_Panel"));
@@ -256,7 +264,8 @@ TEST_F(StartUpTest, HostileFramesAreDroppedAndAnOversizedOneTakesTheErrorPath) {
     ASSERT_GT(items, 0u);
     const size_t errorsBefore = Log::CountLevel(LogLevel::Error);
 
-    for (Fault f : {Fault::Malformed, Fault::Empty, Fault::Unknown, Fault::TwoMembers}) ASSERT_TRUE(server->Inject(f));
+    for (Fault f : {Fault::Malformed, Fault::Empty, Fault::Unknown, Fault::TwoMembers})
+        ASSERT_TRUE(server->Inject(f));
     ASSERT_TRUE(StepUntilLogged("CSNoSuchMessageNtf", 5 * 60));
     StepFrames(10);
     // Not a message (the cut frame, the empty one): an error each, nothing else.
@@ -290,7 +299,8 @@ struct Census {
 };
 
 std::ostream& operator<<(std::ostream& out, const Census& c) {
-    out << "{events " << c.namedEventHandlers << ", connection events " << c.connectionHandlers << ", windows [";
+    out << "{events " << c.namedEventHandlers << ", connection events " << c.connectionHandlers
+        << ", windows [";
     for (auto& w : c.openWindows) out << w << " ";
     return out << "], routines " << c.routines << ", pool " << c.pooledActive << "/" << c.pooledIdle << "/"
                << c.pooledIdleObjects << "/" << c.poolTable << ", scene objects " << c.sceneObjects << "}";

@@ -17,12 +17,12 @@
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"
 #include "engine/core/log.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "home/EntityManager.h"
 #include "integration/startup_fixture.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
-#include "foundation/ui/Binding.h"
 #include "screens/LevelSelect_Panel/LevelSelect_Panel.h"
 #include "session/NetworkMgr.h"
 #include "tables/GlobalData.h"
@@ -52,8 +52,10 @@ std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.nam
 const char* RequestName(Request r) {
     switch (r) {
         case Request::StartUpJoin:
-        case Request::ChapterJoin: return "CSJoinChapterReq";
-        case Request::BattleOver: return "CSBattleOverReq";
+        case Request::ChapterJoin:
+            return "CSJoinChapterReq";
+        case Request::BattleOver:
+            return "CSBattleOverReq";
     }
     return "";
 }
@@ -69,7 +71,8 @@ struct Holdings {
 
 Holdings Held() {
     Holdings h;
-    for (const auto& [id, stack] : BagManager::Instance()->AllIems()) h.items[id] = BagManager::Instance()->GetItemNum(id);
+    for (const auto& [id, stack] : BagManager::Instance()->AllIems())
+        h.items[id] = BagManager::Instance()->GetItemNum(id);
     h.pieces = BagManager::Instance()->AllEquipments().size();
     auto* p = PlayerMessageManager::Instance();
     h.gold = p->Gold();
@@ -81,7 +84,7 @@ Holdings Held() {
 constexpr double kShortTimeout = 20.0;  // above the heartbeat's 15 s: the connection lives on
 
 class StrandedAnswerTest : public StartUpTest, public testing::WithParamInterface<Case> {
-protected:
+  protected:
     void TearDown() override {
         Kestrov::Entity::GuildhallEntity::Instance.reset();
         StartUpTest::TearDown();
@@ -91,23 +94,26 @@ protected:
 
     bool Shown(const std::string& window) { return UIManager::Instance()->IsOpenWindow(window); }
     bool BlockerUp() { return UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing(); }
-    bool DialogSays(const std::string& text) { return Shown("MakeSure_Panel") && Dialog()->Text->text() == text; }
+    bool DialogSays(const std::string& text) {
+        return Shown("MakeSure_Panel") && Dialog()->Text->text() == text;
+    }
 
     // The server's answer to `request` as the case wants it; Restore puts the usual one back.
     void Break(const Case& c) {
         const std::string request = RequestName(c.request);
         usual = server->GetHandler(request);
         switch (c.answer) {
-            case Answer::Refused: server->SetErrorCode(request, c.refusal); break;
+            case Answer::Refused:
+                server->SetErrorCode(request, c.refusal);
+                break;
             case Answer::Unreadable:
                 server->SetHandler(request, nullptr);
                 server->SetAnswer(request, c.unreadable);
                 break;
             case Answer::Silent:
                 // Only the report goes unanswered: heartbeats and everything else are answered.
-                server->SetHandler(request, [this](TestServer&, int connection, const std::string&, const Json&) {
-                    swallowedOn = connection;
-                });
+                server->SetHandler(request, [this](TestServer&, int connection, const std::string&,
+                                                   const Json&) { swallowedOn = connection; });
                 break;
         }
     }
@@ -121,14 +127,16 @@ protected:
     // The first playable chapter's start button in chapter select.
     testing::AssertionResult StartAChapter() {
         if (!Tap("MainMenu_Panel/StartGame_Btn")) return testing::AssertionFailure() << "no chapter select";
-        if (!StepUntil([&] { return Shown("LevelSelect_Panel"); })) return testing::AssertionFailure() << "not shown";
+        if (!StepUntil([&] { return Shown("LevelSelect_Panel"); }))
+            return testing::AssertionFailure() << "not shown";
         StepFrames(2);
         auto* chapters = UIManager::Instance()->GetUI<UI_Project::LevelSelect_Panel>();
         for (const auto& item : chapters->LevelDataList->children()) {
             auto start = UI_Project::Child(item, "LevelStatr_Btn");
             auto lock = UI_Project::ChildController(item, "CanPlayControl");
             if (!start || !start->IsVisibleInHierarchy() || (lock && lock->selectedIndex() != 0)) continue;
-            engine::ui::Root::Get().input().Tap(start->LocalToGlobal({start->width() / 2, start->height() / 2}));
+            engine::ui::Root::Get().input().Tap(
+                start->LocalToGlobal({start->width() / 2, start->height() / 2}));
             StepFrames(2);
             return testing::AssertionSuccess();
         }
@@ -138,16 +146,21 @@ protected:
     // Every enemy takes a killing hit each turn until the battle is over and reported.
     void WinTheBattle() {
         auto* level = LevelManager::Instance();
-        ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain" && !level->IsGameOver; },
-                              20 * 60));
+        ASSERT_TRUE(StepUntil(
+            [&] { return eng().world().ActiveSceneName() == "GameMain" && !level->IsGameOver; }, 20 * 60));
         for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
-            ASSERT_TRUE(StepUntil([&] {
-                // A level box's bonus choice: the first column, once the columns have stopped.
-                auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
-                if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1) hud->SkillListItemClick(0);
-                return level->IsGameOver || (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
-                                             PlayerBattleManager::Instance()->IsCanFire);
-            }, 20 * 60)) << "turn " << turn;
+            ASSERT_TRUE(StepUntil(
+                [&] {
+                    // A level box's bonus choice: the first column, once the columns have stopped.
+                    auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
+                    if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1)
+                        hud->SkillListItemClick(0);
+                    return level->IsGameOver ||
+                           (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
+                            PlayerBattleManager::Instance()->IsCanFire);
+                },
+                20 * 60))
+                << "turn " << turn;
             if (level->IsGameOver) break;
             std::vector<std::shared_ptr<EnemyBase>> enemies;
             for (const auto& b : BlockManager::Instance()->AllBlocks)
@@ -183,7 +196,9 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
             ASSERT_TRUE(StepUntil([&] { return Shown("MainMenu_Panel"); }));
         }
         if (c.request == Request::ChapterJoin) Break(c);
-        if (!newPlayer) { ASSERT_TRUE(StartAChapter()); }
+        if (!newPlayer) {
+            ASSERT_TRUE(StartAChapter());
+        }
     }
     Holdings before;
     if (c.request == Request::BattleOver) {
@@ -194,8 +209,9 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
         if (HasFatalFailure()) return;
     }
     const int connection = server->latestConnection();
-    const std::string refusalText = DB::LanguageText(
-        DB::GlobalData::Get(c.refusal) ? DB::GlobalData::Get(c.refusal)->StringParam : std::string("NoServer"));
+    const std::string refusalText =
+        DB::LanguageText(DB::GlobalData::Get(c.refusal) ? DB::GlobalData::Get(c.refusal)->StringParam
+                                                        : std::string("NoServer"));
 
     if (c.request == Request::ChapterJoin) {
         // Back in the main menu of the same session, with the dialog of a refusal only.
@@ -208,7 +224,9 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
         EXPECT_EQ(Shown("MakeSure_Panel"), c.answer == Answer::Refused);
         EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
         EXPECT_EQ(NetworkMgr::Instance()->CurrentConnId(), 1);
-        if (c.answer == Answer::Refused) { ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn")); }
+        if (c.answer == Answer::Refused) {
+            ASSERT_TRUE(Tap("MakeSure_Panel/MakeSure_Btn"));
+        }
         // The menus answer the finger again.
         ASSERT_TRUE(Tap("MainMenu_Panel/StartGame_Btn"));
         EXPECT_TRUE(StepUntil([&] { return Shown("LevelSelect_Panel"); }, 60));
@@ -216,8 +234,7 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
     }
 
     // The session is given up: a dialog that leads back to the login, nothing else to wait for.
-    const std::string expectedText =
-        c.answer == Answer::Refused ? refusalText : DB::LanguageText("NoServer");
+    const std::string expectedText = c.answer == Answer::Refused ? refusalText : DB::LanguageText("NoServer");
     const int waitFrames = static_cast<int>((kShortTimeout + 10) * 60);
     ASSERT_TRUE(StepUntil([&] { return DialogSays(expectedText); }, waitFrames));
     EXPECT_EQ(Dialog()->Title->text(), DB::LanguageText("Tip"));
@@ -227,14 +244,17 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
     if (c.answer == Answer::Silent) {
         EXPECT_EQ(swallowedOn, connection);
         EXPECT_EQ(engine::Log::Count("\"CSBattleOverAck\" did not come within 20 s of its request"), 1u);
-        EXPECT_FALSE(engine::Log::Contains("WebSocket连接心跳超时")) << "the connection lived to the time-out";
+        EXPECT_FALSE(engine::Log::Contains("WebSocket连接心跳超时"))
+            << "the connection lived to the time-out";
     }
     // A late answer of the old session reaches nothing.
     const std::string lateName = c.request == Request::BattleOver ? "CSBattleOverAck" : "CSJoinChapterAck";
-    const Json late = c.request == Request::BattleOver
-                          ? Json{{"Code", 0}, {"BagAddList", Json::array({{{"Id", 1}, {"Num", 999}}})},
-                                 {"EquipageAddList", Json::array()}}
-                          : Json{{"Code", 0}, {"BattleData", test_server::fixtures::BattleDataFor(*state->content, 0, 77)}};
+    const Json late =
+        c.request == Request::BattleOver
+            ? Json{{"Code", 0},
+                   {"BagAddList", Json::array({{{"Id", 1}, {"Num", 999}}})},
+                   {"EquipageAddList", Json::array()}}
+            : Json{{"Code", 0}, {"BattleData", test_server::fixtures::BattleDataFor(*state->content, 0, 77)}};
     const size_t heard = engine::Log::Count("收到网络消息 {\"" + lateName + "\"");
     server->Send(connection, lateName, late);
     StepFrames(30);
@@ -263,7 +283,8 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
     if (newPlayer) {
         // The tutorial first, again: a new player's start-up never goes to the main menu.
         ASSERT_TRUE(StepUntil([&] { return eng().world().ActiveSceneName() == "GameMain"; }, 20 * 60));
-        ASSERT_TRUE(StepUntil([&] { return UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing(); }, 10 * 60));
+        ASSERT_TRUE(
+            StepUntil([&] { return UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing(); }, 10 * 60));
         EXPECT_EQ(LevelManager::Instance()->CurSectionId, c.firstChapter);
         EXPECT_EQ(PlayerMessageManager::Instance()->MaxLevelID(), 0);
         EXPECT_EQ(scenes.count("MainMenu_UI"), 0u);
@@ -277,15 +298,16 @@ TEST_P(StrandedAnswerTest, ThePlayerAlwaysHasAWayOn) {
     EXPECT_FALSE(Shown("MakeSure_Panel"));
 }
 
-const Json kUnreadableBattle{{"BattleData", "chapter one"}};                       // a wrong kind
-const Json kOutOfRangeBattle{{"BattleData", {{"BattleId", 4294967296}, {"Id", 1}}}};  // past 32 bits
+const Json kUnreadableBattle{{"BattleData", "chapter one"}};                                  // a wrong kind
+const Json kOutOfRangeBattle{{"BattleData", {{"BattleId", 4294967296}, {"Id", 1}}}};          // past 32 bits
 const Json kUnreadableRewards{{"BagAddList", Json::array({{{"Id", 1}, {"Num", nullptr}}})}};  // a null count
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StrandedAnswerTest,
     testing::Values(
         Case{"StartUpJoinRefused", Request::StartUpJoin, Answer::Refused, PlayerKind::New, 0, 1010, {}},
-        Case{"StartUpJoinUnreadable", Request::StartUpJoin, Answer::Unreadable, PlayerKind::New, 0, 0, kUnreadableBattle},
+        Case{"StartUpJoinUnreadable", Request::StartUpJoin, Answer::Unreadable, PlayerKind::New, 0, 0,
+             kUnreadableBattle},
         Case{"ChapterJoinRefused", Request::ChapterJoin, Answer::Refused, PlayerKind::Returning, 0, 1004, {}},
         Case{"ChapterJoinUnreadable", Request::ChapterJoin, Answer::Unreadable, PlayerKind::Returning, 0, 0,
              kOutOfRangeBattle},

@@ -1,16 +1,17 @@
 #include "support/engine_fixture.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace testing_support {
 
 TempDir::TempDir() {
     static std::atomic<uint64_t> counter{0};
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("game-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(rd()));
+    path_ = std::filesystem::temp_directory_path() / ("game-test-" + std::to_string(getpid()) + "-" +
+                                                      std::to_string(++counter) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 

@@ -12,17 +12,17 @@ namespace testing_support {
 
 // A temporary folder deleted when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Tears the engine down and builds a new one on the same folders (a restart).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine/window/window_test_util.h"
 #include "battle/BulletBase.h"
 #include "battle/BulletManager.h"
 #include "battle/PlayerBattleManager.h"
@@ -19,7 +20,6 @@
 #include "engine/window/window.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "game/battle/battle_fixture.h"
-#include "../engine/window/window_test_util.h"
 #include "world_pictures.h"
 
 namespace battle_test {
@@ -30,7 +30,7 @@ using engine::window::Rgba;
 namespace fs = std::filesystem;
 
 class BattleScreenshotTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         window_test::CopyFontInto(resourcesDir());
@@ -68,7 +68,8 @@ TEST_F(BattleScreenshotTest, TheBoardItsBlocksTheHeroAndBallsInFlight) {
     ASSERT_TRUE(EnterBattle(1, 101));
     StepSeconds(5.5);  // the smoke the monsters came in with has cleared
     // A volley on its way up, fired as the hero fires it.
-    const engine::Vector3 muzzle = PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 0.6f, 0};
+    const engine::Vector3 muzzle =
+        PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 0.6f, 0};
     BulletManager::Instance()->CreateAllBullets(muzzle, engine::Vector3{0.3f, 1, 0}.Normalized(),
                                                 {310000, 310000, 310000, 310000});
     StepSeconds(0.45);

@@ -1,21 +1,19 @@
 // The built game in its window under a virtual display (xvfb-run, or the desktop's own display):
 // screenshots of what a person sees, read back and checked where the package puts things. The
 // window is 540 x 960, half the design screen, so a design pixel (x, y) is (x / 2, y / 2) here.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
-
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/window/pixels.h"
@@ -46,7 +44,7 @@ std::string Quote(const std::string& s) {
 // The loopback game server as its own process (tools/test_server), as scripts/play starts it:
 // stopped when this goes.
 class ServerProcess {
-public:
+  public:
     ~ServerProcess() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -69,8 +67,8 @@ public:
             dup2(o, 1);
             dup2(e, 2);
             // Ends by itself should this test die before it stops it.
-            execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--player", player.c_str(), "--exit-after", "300",
-                  static_cast<char*>(nullptr));
+            execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--player", player.c_str(), "--exit-after",
+                  "300", static_cast<char*>(nullptr));
             _exit(127);
         }
         const std::regex line(R"(test_server: login http://127\.0\.0\.1:([0-9]+))");
@@ -89,12 +87,12 @@ public:
         return 0;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 
 class GameWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = testing_support::BuildDir() / "app" / "game";
         ASSERT_TRUE(fs::exists(game)) << "build the game target first";
@@ -115,16 +113,17 @@ protected:
     // renderer) leaks are not checked at all, since the drivers keep memory to the end.
     int Run(const std::string& args, const std::string& env = "", bool checkLeaks = true) {
         const fs::path logFile = dir.path() / "game.log";
-        std::string sanitizers = "LSAN_OPTIONS=" +
-                                 Quote("suppressions=" + (testing_support::SourceDir() / "tests/window/lsan.supp").string()) + " ";
+        std::string sanitizers =
+            "LSAN_OPTIONS=" +
+            Quote("suppressions=" + (testing_support::SourceDir() / "tests/window/lsan.supp").string()) + " ";
         if (!checkLeaks) {
             const char* asan = std::getenv("ASAN_OPTIONS");
             sanitizers += "ASAN_OPTIONS=" + Quote(std::string(asan ? asan : "") + ":detect_leaks=0") + " ";
         }
-        const std::string cmd = "env " + env + sanitizers + "timeout 120 " + wrapper + Quote(game.string()) + " --data-dir " +
-                                Quote((dir.path() / "data").string()) + " --settings " +
-                                Quote((dir.path() / "settings.json").string()) + " --window-size 540x960 " + args +
-                                " >" + Quote(logFile.string()) + " 2>&1";
+        const std::string cmd = "env " + env + sanitizers + "timeout 120 " + wrapper + Quote(game.string()) +
+                                " --data-dir " + Quote((dir.path() / "data").string()) + " --settings " +
+                                Quote((dir.path() / "settings.json").string()) + " --window-size 540x960 " +
+                                args + " >" + Quote(logFile.string()) + " 2>&1";
         const int status = std::system(cmd.c_str());
         log = engine::ReadFile(logFile).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -134,8 +133,8 @@ protected:
     void UseServer(int port) {
         auto text = engine::ReadFile(testing_support::SourceDir() / "config" / "settings.json");
         ASSERT_TRUE(text);
-        std::ofstream(dir.path() / "settings.json")
-            << std::regex_replace(*text, std::regex("\"port\": *[0-9]+"), "\"port\": " + std::to_string(port));
+        std::ofstream(dir.path() / "settings.json") << std::regex_replace(
+            *text, std::regex("\"port\": *[0-9]+"), "\"port\": " + std::to_string(port));
     }
 
     Pixels Shot(const fs::path& file) {
@@ -163,13 +162,16 @@ int Count(const Pixels& p, int x0, int y0, int x1, int y1, Pred is) {
 }
 
 bool Close(Rgba c, Rgba want, int slack) {
-    return std::abs(c.r - want.r) <= slack && std::abs(c.g - want.g) <= slack && std::abs(c.b - want.b) <= slack;
+    return std::abs(c.r - want.r) <= slack && std::abs(c.g - want.g) <= slack &&
+           std::abs(c.b - want.b) <= slack;
 }
 
 TEST_F(GameWindowTest, TheLoadingScreenShowsItsArtTitleAndStartButton) {
     const fs::path shot = dir.path() / "loading.png";
     // SDL's software renderer: the pixels do not depend on a GPU driver.
-    ASSERT_EQ(Run("--software-renderer --screenshot " + Quote(shot.string()) + " --screenshot-at 2.5 --exit-after 4"), 0)
+    ASSERT_EQ(Run("--software-renderer --screenshot " + Quote(shot.string()) +
+                  " --screenshot-at 2.5 --exit-after 4"),
+              0)
         << log;
     EXPECT_NE(log.find("window: screenshot"), std::string::npos) << log;
     Pixels p = Shot(shot);
@@ -193,7 +195,8 @@ TEST_F(GameWindowTest, TheLoadingScreenShowsItsArtTitleAndStartButton) {
 }
 
 TEST_F(GameWindowTest, AScriptedStartWithoutAServerEndsInTheNoticeDialog) {
-    std::ofstream(dir.path() / "start.script") << "waitfor Loading_Panel/StartGame_Btn 30\ntap Loading_Panel/StartGame_Btn\n";
+    std::ofstream(dir.path() / "start.script")
+        << "waitfor Loading_Panel/StartGame_Btn 30\ntap Loading_Panel/StartGame_Btn\n";
     const fs::path shot = dir.path() / "dialog.png";
     // The renderer a person gets: accelerated where there is one (under Xvfb, Mesa's).
     ASSERT_EQ(Run("--script " + Quote((dir.path() / "start.script").string()) + " --screenshot " +
@@ -229,17 +232,19 @@ TEST_F(GameWindowTest, AReturningPlayersMainMenuShowsTheHomeMapItsTilesAndTheTow
     const int port = server.Start(dir.path(), "returning", &error);
     ASSERT_GT(port, 0) << error;
     UseServer(port);
-    std::ofstream(dir.path() / "start.script") << "waitfor Loading_Panel/StartGame_Btn 30\ntap Loading_Panel/StartGame_Btn\n"
-                                                  "waitfor MainMenu_Panel/StartGame_Btn 30\n";
+    std::ofstream(dir.path() / "start.script")
+        << "waitfor Loading_Panel/StartGame_Btn 30\ntap Loading_Panel/StartGame_Btn\n"
+           "waitfor MainMenu_Panel/StartGame_Btn 30\n";
     const fs::path shot = dir.path() / "menu.png";
-    ASSERT_EQ(Run("--software-renderer --script " + Quote((dir.path() / "start.script").string()) + " --screenshot " +
-                  Quote(shot.string()) + " --screenshot-at 7 --exit-after 8"),
+    ASSERT_EQ(Run("--software-renderer --script " + Quote((dir.path() / "start.script").string()) +
+                  " --screenshot " + Quote(shot.string()) + " --screenshot-at 7 --exit-after 8"),
               0)
         << log;
     ASSERT_NE(log.find("scene: MainMenu_UI"), std::string::npos) << log;
     Pixels p = Shot(shot);
     ASSERT_EQ(p.width, 540);
-    if (const char* keep = std::getenv("WINDOW_TEST_SHOTS"); keep && *keep) fs::copy_file(shot, fs::path(keep) / "main_menu.png", fs::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("WINDOW_TEST_SHOTS"); keep && *keep)
+        fs::copy_file(shot, fs::path(keep) / "main_menu.png", fs::copy_options::overwrite_existing);
     // The map camera looks at the map's middle, 96 pixels a unit here (orthographic size 5): the
     // ground between the menu's top bar (to y 130) and its buttons (from y 740) is grass, in the
     // checker of its two greens.
@@ -248,17 +253,26 @@ TEST_F(GameWindowTest, AReturningPlayersMainMenuShowsTheHomeMapItsTilesAndTheTow
     EXPECT_GT(Count(p, 0, 140, 540, 730, [&](Rgba c) { return Close(c, lightGrass, 18); }), 25000);
     // The town hall stands on the map's middle (its footprint's bottom corner a unit below the
     // camera): its red roof over cream walls.
-    EXPECT_GT(Count(p, 100, 250, 440, 480, [](Rgba c) { return c.r > 150 && c.g < 90 && c.b < 90; }), 8000) << "the roof";
-    EXPECT_GT(Count(p, 100, 390, 440, 590, [](Rgba c) { return c.r > 200 && c.g > 180 && c.b > 120 && c.r > c.b + 25; }), 5000)
+    EXPECT_GT(Count(p, 100, 250, 440, 480, [](Rgba c) { return c.r > 150 && c.g < 90 && c.b < 90; }), 8000)
+        << "the roof";
+    EXPECT_GT(Count(p, 100, 390, 440, 590,
+                    [](Rgba c) { return c.r > 200 && c.g > 180 && c.b > 120 && c.r > c.b + 25; }),
+              5000)
         << "the walls";
     // The road from its door, paved.
-    EXPECT_GT(Count(p, 180, 600, 540, 740, [](Rgba c) { return Close(c, {216, 205, 180, 255}, 30); }), 2000) << "the road";
+    EXPECT_GT(Count(p, 180, 600, 540, 740,
+                    [](Rgba c) {
+                        return Close(c, {216, 205, 180, 255}, 30);
+                    }),
+              2000)
+        << "the road";
 }
 
 TEST_F(GameWindowTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     wrapper.clear();
     const fs::path shot = dir.path() / "none.png";
-    ASSERT_EQ(Run("--screenshot " + Quote(shot.string()) + " --exit-after 0.5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "),
+    ASSERT_EQ(Run("--screenshot " + Quote(shot.string()) + " --exit-after 0.5",
+                  "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "),
               0)
         << log;
     EXPECT_NE(log.find("no display: running headless"), std::string::npos) << log;

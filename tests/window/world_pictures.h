@@ -42,11 +42,13 @@ inline std::vector<std::string> PlantWorldPictures(std::string* error) {
             auto side = f.path();
             side.replace_extension(".json");
             if (auto meta = engine::ReadFile(side))
-                entries.push_back({engine::AssetKind::Raw, name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
+                entries.push_back(
+                    {engine::AssetKind::Raw, name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
         }
     }
     if (names.empty()) {
-        *error = "no world pictures in " + PicturesDir().string() + " (rsvg-convert, Debian package librsvg2-bin)";
+        *error =
+            "no world pictures in " + PicturesDir().string() + " (rsvg-convert, Debian package librsvg2-bin)";
         return {};
     }
     auto bytes = engine::WriteAbx1(entries);

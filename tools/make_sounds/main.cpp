@@ -50,11 +50,14 @@ struct VoiceRecipe {
     std::string notes;
     int32_t repeat = 1;
     static constexpr auto Members = engine::json::Members(
-        engine::json::Member("wave", &VoiceRecipe::wave), engine::json::Member("volume", &VoiceRecipe::volume),
-        engine::json::Member("attack", &VoiceRecipe::attack), engine::json::Member("release", &VoiceRecipe::release),
+        engine::json::Member("wave", &VoiceRecipe::wave),
+        engine::json::Member("volume", &VoiceRecipe::volume),
+        engine::json::Member("attack", &VoiceRecipe::attack),
+        engine::json::Member("release", &VoiceRecipe::release),
         engine::json::Member("start", &VoiceRecipe::start), engine::json::Member("from", &VoiceRecipe::from),
         engine::json::Member("to", &VoiceRecipe::to), engine::json::Member("seconds", &VoiceRecipe::seconds),
-        engine::json::Member("notes", &VoiceRecipe::notes), engine::json::Member("repeat", &VoiceRecipe::repeat));
+        engine::json::Member("notes", &VoiceRecipe::notes),
+        engine::json::Member("repeat", &VoiceRecipe::repeat));
 };
 
 struct SoundRecipe {
@@ -64,7 +67,8 @@ struct SoundRecipe {
     std::vector<VoiceRecipe> voices;
     static constexpr auto Members = engine::json::Members(
         engine::json::Member("name", &SoundRecipe::name), engine::json::Member("tempo", &SoundRecipe::tempo),
-        engine::json::Member("seconds", &SoundRecipe::seconds), engine::json::Member("voices", &SoundRecipe::voices));
+        engine::json::Member("seconds", &SoundRecipe::seconds),
+        engine::json::Member("voices", &SoundRecipe::voices));
 };
 
 struct Recipes {
@@ -98,7 +102,8 @@ bool ParseNotes(const std::string& text, std::vector<Note>& out, std::string* er
         if (auto colon = tok.find(':'); colon != std::string::npos) {
             char* stop = nullptr;
             n.beats = std::strtod(tok.c_str() + colon + 1, &stop);
-            if (!stop || *stop || !(n.beats > 0) || n.beats > 64) return Fail(error, "bad length in note '" + tok + "'");
+            if (!stop || *stop || !(n.beats > 0) || n.beats > 64)
+                return Fail(error, "bad length in note '" + tok + "'");
             tok.resize(colon);
         }
         if (tok == "R") {
@@ -109,9 +114,12 @@ bool ParseNotes(const std::string& text, std::vector<Note>& out, std::string* er
         if (tok.empty() || tok[0] < 'A' || tok[0] > 'G') return Fail(error, "bad note '" + tok + "'");
         int semi = kSemis[tok[0] - 'A'];
         size_t p = 1;
-        if (p < tok.size() && tok[p] == '#') ++semi, ++p;
-        else if (p < tok.size() && tok[p] == 'b') --semi, ++p;
-        if (p + 1 != tok.size() || tok[p] < '0' || tok[p] > '8') return Fail(error, "bad octave in note '" + tok + "'");
+        if (p < tok.size() && tok[p] == '#')
+            ++semi, ++p;
+        else if (p < tok.size() && tok[p] == 'b')
+            --semi, ++p;
+        if (p + 1 != tok.size() || tok[p] < '0' || tok[p] > '8')
+            return Fail(error, "bad octave in note '" + tok + "'");
         const int midi = 12 * (tok[p] - '0' + 1) + semi;
         n.freq = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
         out.push_back(n);
@@ -120,13 +128,13 @@ bool ParseNotes(const std::string& text, std::vector<Note>& out, std::string* er
 }
 
 class Noise {
-public:
+  public:
     double Next() {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 53) * 2 - 1;
     }
 
-private:
+  private:
     uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
 
@@ -146,12 +154,14 @@ double Wave(const std::string& wave, double phase, double freq, double rate, Noi
         return v * 2 / kPi * 0.8;
     }
     // triangle
-    for (int h = 1; h <= std::min(maxHarmonic, 9); h += 2) v += std::sin(h * x) / (h * h) * ((h / 2) % 2 ? -1 : 1);
+    for (int h = 1; h <= std::min(maxHarmonic, 9); h += 2)
+        v += std::sin(h * x) / (h * h) * ((h / 2) % 2 ? -1 : 1);
     return v * 8 / (kPi * kPi);
 }
 
 bool KnownWave(const std::string& w) {
-    return w == "sine" || w == "triangle" || w == "square" || w == "saw" || w == "noise" || w == "kick" || w == "hat";
+    return w == "sine" || w == "triangle" || w == "square" || w == "saw" || w == "noise" || w == "kick" ||
+           w == "hat";
 }
 
 // Adds one note (or sweep) into `mix` from sample `begin` for `count` samples.
@@ -172,7 +182,8 @@ void Render(const VoiceRecipe& v, double f0, double f1, size_t begin, size_t cou
             freq = 45 + 120 * std::exp(-t * 28);
             env *= std::exp(-t * 9);
         }
-        const double s = v.wave == "kick" ? std::sin(2 * kPi * phase) : Wave(v.wave, phase, freq, rate, noise);
+        const double s =
+            v.wave == "kick" ? std::sin(2 * kPi * phase) : Wave(v.wave, phase, freq, rate, noise);
         phase += freq / rate;
         phase -= std::floor(phase);
         mix[begin + i] += s * env * v.volume;
@@ -206,7 +217,8 @@ bool Make(const SoundRecipe& sound, int rate, std::vector<int16_t>& out, std::st
         parts.push_back(std::move(p));
     }
     const double seconds = sound.seconds > 0 ? sound.seconds : longest;
-    if (!(seconds > 0) || seconds > 120) return Fail(error, sound.name + ": length must be above 0 and at most 120 s");
+    if (!(seconds > 0) || seconds > 120)
+        return Fail(error, sound.name + ": length must be above 0 and at most 120 s");
     std::vector<double> mix(static_cast<size_t>(std::llround(seconds * rate)), 0.0);
     Noise noise;
     for (const auto& p : parts) {
@@ -266,8 +278,10 @@ int main(int argc, char** argv) {
     fs::path recipeFile, outDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--recipe") recipeFile = argv[i + 1];
-        else if (flag == "--out") outDir = argv[i + 1];
+        if (flag == "--recipe")
+            recipeFile = argv[i + 1];
+        else if (flag == "--out")
+            outDir = argv[i + 1];
         else {
             std::fprintf(stderr, "make_sounds: unknown option %s\n", flag.c_str());
             return 2;
@@ -302,7 +316,8 @@ int main(int argc, char** argv) {
     std::set<std::string> made;
     for (const auto& sound : recipes->sounds) {
         if (!engine::IsSafePathPart(sound.name) || !made.insert(sound.name).second) {
-            std::fprintf(stderr, "make_sounds: the sound name '%s' is not one file name or repeats\n", sound.name.c_str());
+            std::fprintf(stderr, "make_sounds: the sound name '%s' is not one file name or repeats\n",
+                         sound.name.c_str());
             return 1;
         }
         std::vector<int16_t> samples;

@@ -12,17 +12,22 @@ int main(int argc, char** argv) {
     std::string settingsFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--content") options.content = argv[i + 1];
-        else if (flag == "--out") options.out = argv[i + 1];
-        else if (flag == "--settings") settingsFile = argv[i + 1];
-        else if (flag == "--generated") options.generated.push_back(argv[i + 1]);
+        if (flag == "--content")
+            options.content = argv[i + 1];
+        else if (flag == "--out")
+            options.out = argv[i + 1];
+        else if (flag == "--settings")
+            settingsFile = argv[i + 1];
+        else if (flag == "--generated")
+            options.generated.push_back(argv[i + 1]);
         else {
             std::fprintf(stderr, "pack_assets: unknown option %s\n", flag.c_str());
             return 2;
         }
     }
     if (options.content.empty() || options.out.empty() || settingsFile.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: pack_assets --content DIR --settings FILE --out DIR [--generated DIR]...\n");
+        std::fprintf(stderr,
+                     "usage: pack_assets --content DIR --settings FILE --out DIR [--generated DIR]...\n");
         return 2;
     }
     engine::Log::SetEcho(true);

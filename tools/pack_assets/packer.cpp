@@ -31,14 +31,16 @@ struct PackBundle {
     int32_t fragment = 0;
     std::vector<std::string> dependencies;
     std::vector<PackSource> sources;
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("name", &PackBundle::name), engine::json::Member("fragment", &PackBundle::fragment),
-        engine::json::Member("dependencies", &PackBundle::dependencies),
-        engine::json::Member("sources", &PackBundle::sources));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("name", &PackBundle::name),
+                              engine::json::Member("fragment", &PackBundle::fragment),
+                              engine::json::Member("dependencies", &PackBundle::dependencies),
+                              engine::json::Member("sources", &PackBundle::sources));
 };
 struct PackConfig {
     std::vector<PackBundle> bundles;
-    static constexpr auto Members = engine::json::Members(engine::json::Member("bundles", &PackConfig::bundles));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("bundles", &PackConfig::bundles));
 };
 
 bool Fail(std::string* error, std::string text) {
@@ -67,7 +69,8 @@ bool Match(std::string_view pat, std::string_view s) {
 }
 
 // The files a glob names: "dir/sub/*.ext", wildcards in the last part only.
-bool Expand(const fs::path& content, const std::string& glob, std::vector<fs::path>& out, std::string* error) {
+bool Expand(const fs::path& content, const std::string& glob, std::vector<fs::path>& out,
+            std::string* error) {
     fs::path g(glob);
     if (g.is_absolute() || glob.find("..") != std::string::npos)
         return Fail(error, "glob \"" + glob + "\" must stay inside the content folder");
@@ -87,8 +90,8 @@ bool Expand(const fs::path& content, const std::string& glob, std::vector<fs::pa
 
 bool KindOf(const std::string& name, engine::AssetKind& kind) {
     static const std::map<std::string, engine::AssetKind> kinds = {
-        {"text", engine::AssetKind::Text},     {"template", engine::AssetKind::Template},
-        {"audio", engine::AssetKind::Audio},   {"sprite", engine::AssetKind::Sprite},
+        {"text", engine::AssetKind::Text},         {"template", engine::AssetKind::Template},
+        {"audio", engine::AssetKind::Audio},       {"sprite", engine::AssetKind::Sprite},
         {"material", engine::AssetKind::Material}, {"raw", engine::AssetKind::Raw}};
     auto it = kinds.find(name);
     if (it == kinds.end()) return false;
@@ -97,8 +100,8 @@ bool KindOf(const std::string& name, engine::AssetKind& kind) {
 }
 
 // Content mistakes are caught here, at build time, rather than when the game loads the asset.
-bool CheckAsset(engine::AssetKind kind, const std::string& name, const std::string& data, const fs::path& file,
-                std::string* error) {
+bool CheckAsset(engine::AssetKind kind, const std::string& name, const std::string& data,
+                const fs::path& file, std::string* error) {
     std::string why;
     bool ok = true;
     engine::json::ParseOptions po;
@@ -107,8 +110,12 @@ bool CheckAsset(engine::AssetKind kind, const std::string& name, const std::stri
         case engine::AssetKind::Text:
             if (file.extension() == ".json") ok = engine::json::Parse(data, po, &why).has_value();
             break;
-        case engine::AssetKind::Template: ok = engine::ObjectTemplate::FromJson(name, data, &why) != nullptr; break;
-        case engine::AssetKind::Audio: ok = engine::AudioData::FromBytes(name, data, &why) != nullptr; break;
+        case engine::AssetKind::Template:
+            ok = engine::ObjectTemplate::FromJson(name, data, &why) != nullptr;
+            break;
+        case engine::AssetKind::Audio:
+            ok = engine::AudioData::FromBytes(name, data, &why) != nullptr;
+            break;
         case engine::AssetKind::Sprite: {
             engine::AssetSource src{name, data, nullptr};
             ok = engine::SpriteAsset::FromAsset(src, &why) != nullptr;
@@ -119,7 +126,8 @@ bool CheckAsset(engine::AssetKind kind, const std::string& name, const std::stri
             ok = engine::MaterialAsset::FromAsset(src, &why) != nullptr;
             break;
         }
-        case engine::AssetKind::Raw: break;
+        case engine::AssetKind::Raw:
+            break;
     }
     if (!ok) return Fail(error, file.string() + ": " + why);
     return true;
@@ -146,12 +154,14 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
     for (const auto& b : config->bundles) {
         if (!engine::IsSafePathPart(b.name) || b.name != engine::ToLowerAscii(b.name))
             return Fail(error, "bundle name \"" + b.name + "\" must be one lower-case file name");
-        if (!bundleNames.insert(b.name).second) return Fail(error, "bundle \"" + b.name + "\" is listed twice");
+        if (!bundleNames.insert(b.name).second)
+            return Fail(error, "bundle \"" + b.name + "\" is listed twice");
         if (b.fragment < 0) return Fail(error, "bundle \"" + b.name + "\" has a negative fragment");
     }
     for (const auto& b : config->bundles)
         for (const auto& d : b.dependencies)
-            if (!bundleNames.count(d)) return Fail(error, "bundle \"" + b.name + "\" depends on unknown \"" + d + "\"");
+            if (!bundleNames.count(d))
+                return Fail(error, "bundle \"" + b.name + "\" depends on unknown \"" + d + "\"");
 
     AssetManifest manifest;
     std::map<std::string, std::string> assetOwner;  // asset name -> bundle
@@ -162,7 +172,8 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
         std::set<std::string> seen;
         for (const auto& src : b.sources) {
             engine::AssetKind kind;
-            if (!KindOf(src.kind, kind)) return Fail(error, "bundle \"" + b.name + "\": unknown kind \"" + src.kind + "\"");
+            if (!KindOf(src.kind, kind))
+                return Fail(error, "bundle \"" + b.name + "\": unknown kind \"" + src.kind + "\"");
             std::vector<fs::path> found;
             if (!Expand(options.content, src.glob, found, error)) return false;
             for (const auto& root : options.generated)
@@ -173,10 +184,12 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
                 if (!data) return Fail(error, "cannot read " + file.string());
                 if (!CheckAsset(kind, name, *data, file, error)) return false;
                 if (!seen.insert(std::string(1, char(kind)) + name).second)
-                    return Fail(error, file.string() + ": a " + src.kind + " named \"" + name + "\" is already in " + b.name);
+                    return Fail(error, file.string() + ": a " + src.kind + " named \"" + name +
+                                           "\" is already in " + b.name);
                 auto owner = assetOwner.find(name);
                 if (owner != assetOwner.end() && owner->second != b.name)
-                    return Fail(error, file.string() + ": the asset \"" + name + "\" is already in bundle " + owner->second);
+                    return Fail(error, file.string() + ": the asset \"" + name + "\" is already in bundle " +
+                                           owner->second);
                 if (owner == assetOwner.end()) {
                     assetOwner[name] = b.name;
                     manifest.AssetList.push_back({name, b.name});
@@ -187,7 +200,8 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
                     fs::path side = file;
                     side.replace_extension(".json");
                     if (auto meta = engine::ReadFile(side))
-                        entries.push_back({engine::AssetKind::Raw, name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
+                        entries.push_back({engine::AssetKind::Raw,
+                                           name + std::string(engine::SpriteAsset::kSideSuffix), *meta});
                 }
             }
         }
@@ -198,7 +212,8 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
             for (const auto& e : check->entries()) {
                 if (e.kind != engine::AssetKind::Sprite) continue;
                 engine::AssetSource s{e.name, e.data, check.get()};
-                if (!engine::SpriteAsset::FromAsset(s, &why)) return Fail(error, "sprite \"" + std::string(e.name) + "\": " + why);
+                if (!engine::SpriteAsset::FromAsset(s, &why))
+                    return Fail(error, "sprite \"" + std::string(e.name) + "\": " + why);
             }
         }
         std::string file = des->Encrypt(*container);
@@ -226,13 +241,15 @@ bool Pack(const Options& options, std::string* error, std::string* summary) {
     for (const auto& [name, bytes] : files) {
         auto existing = engine::ReadFile(bundleDir / name);
         if (existing && *existing == bytes) continue;  // untouched files keep their times
-        if (!engine::WriteFileAtomic(bundleDir / name, bytes)) return Fail(error, "cannot write " + (bundleDir / name).string());
+        if (!engine::WriteFileAtomic(bundleDir / name, bytes))
+            return Fail(error, "cannot write " + (bundleDir / name).string());
     }
     // The list goes last: it is the build's witness that the folder is whole.
     if (!engine::WriteFileAtomic(options.out / "asset_list.bytes", list))
         return Fail(error, "cannot write " + (options.out / "asset_list.bytes").string());
     if (summary)
-        *summary = std::to_string(manifest.BundleList.size()) + " bundles, " + std::to_string(assetCount) + " assets";
+        *summary = std::to_string(manifest.BundleList.size()) + " bundles, " + std::to_string(assetCount) +
+                   " assets";
     return true;
 }
 

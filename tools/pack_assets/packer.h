@@ -16,11 +16,11 @@
 namespace pack {
 
 struct Options {
-    std::filesystem::path content;   // the content folder (holds bundles.json)
+    std::filesystem::path content;                 // the content folder (holds bundles.json)
     std::vector<std::filesystem::path> generated;  // built content, laid out like the content folder
-    std::filesystem::path out;       // the streaming folder to write
-    std::string key;                 // DES key, 8 ASCII characters
-    std::string iv;                  // CBC IV, 8 ASCII characters
+    std::filesystem::path out;                     // the streaming folder to write
+    std::string key;                               // DES key, 8 ASCII characters
+    std::string iv;                                // CBC IV, 8 ASCII characters
 };
 
 // False (with `error`) on any content or write problem; nothing half-built is left as the list.

@@ -5,7 +5,6 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,15 +17,17 @@
 namespace {
 
 int Usage(const char* why) {
-    std::fprintf(stderr,
-                 "test_server: %s\nusage: test_server [--login-port N] [--ws-port N] [--player new|returning] "
-                 "[--start-chapter N] [--exit-after SECONDS]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "test_server: %s\nusage: test_server [--login-port N] [--ws-port N] [--player new|returning] "
+        "[--start-chapter N] [--exit-after SECONDS]\n",
+        why);
     return 2;
 }
 
 bool ParsePort(const std::string& text, uint16_t& out) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     unsigned long v = std::stoul(text);
     if (v > 65535) return false;
     out = static_cast<uint16_t>(v);
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
             const char* v = value();
             char* end = nullptr;
             const long n = v ? std::strtol(v, &end, 10) : -1;
-            if (!v || *end != '\0' || n < 0 || n > 1000000) return Usage("--start-chapter takes a chapter number");
+            if (!v || *end != '\0' || n < 0 || n > 1000000)
+                return Usage("--start-chapter takes a chapter number");
             startChapter = static_cast<int32_t>(n);
         } else if (arg == "--exit-after") {
             const char* v = value();
@@ -77,13 +79,13 @@ int main(int argc, char** argv) {
     auto kind = test_server::fixtures::ParsePlayerKind(options.player);
     if (!kind) return Usage("--player is new or returning");
     std::string error;
-    if (!test_server::fixtures::InstallPlayer(server, *kind, std::string(GAME_SOURCE_DIR) + "/content/tables", &error,
-                                              startChapter)) {
+    if (!test_server::fixtures::InstallPlayer(server, *kind, std::string(GAME_SOURCE_DIR) + "/content/tables",
+                                              &error, startChapter)) {
         std::fprintf(stderr, "test_server: the sample content cannot be read: %s\n", error.c_str());
         return 1;
     }
-    std::printf("test_server: login %s game %s player %s\n", server.loginUrl().c_str(), server.wsUrl().c_str(),
-                options.player.c_str());
+    std::printf("test_server: login %s game %s player %s\n", server.loginUrl().c_str(),
+                server.wsUrl().c_str(), options.player.c_str());
     if (startChapter > 0) std::printf("test_server: the first battle is chapter %d\n", startChapter);
     std::fflush(stdout);
 

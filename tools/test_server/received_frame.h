@@ -1,7 +1,6 @@
 #pragma once
 // One frame the test server received, with its body as a JSON tree.
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "tools/test_server/test_server.h"

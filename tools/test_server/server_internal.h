@@ -7,7 +7,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-
 #include <deque>
 #include <map>
 #include <optional>
@@ -83,7 +82,7 @@ struct TestServer::Core : std::enable_shared_from_this<TestServer::Core> {
 
 // One game connection, plain or TLS.
 class WsSession : public std::enable_shared_from_this<WsSession> {
-public:
+  public:
     using PlainWs = websocket::stream<beast::tcp_stream>;
     using TlsWs = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
@@ -96,7 +95,7 @@ public:
     bool open() const { return open_; }
     int id() const { return id_; }
 
-private:
+  private:
     template <class F>
     void WithStream(F&& f) {
         if (tls_)
@@ -104,7 +103,9 @@ private:
         else
             f(*plain_);
     }
-    beast::tcp_stream& Lowest() { return tls_ ? beast::get_lowest_layer(*tls_) : beast::get_lowest_layer(*plain_); }
+    beast::tcp_stream& Lowest() {
+        return tls_ ? beast::get_lowest_layer(*tls_) : beast::get_lowest_layer(*plain_);
+    }
     void Accept();
     void Read();
     void Write();
@@ -130,12 +131,13 @@ private:
 
 // One login request: read it, answer it (or not), close.
 class LoginSession : public std::enable_shared_from_this<LoginSession> {
-public:
-    LoginSession(std::weak_ptr<TestServer::Core> core, tcp::socket socket, const std::shared_ptr<asio::ssl::context>& tls);
+  public:
+    LoginSession(std::weak_ptr<TestServer::Core> core, tcp::socket socket,
+                 const std::shared_ptr<asio::ssl::context>& tls);
     void Start();
     void Stop();
 
-private:
+  private:
     template <class F>
     void WithStream(F&& f) {
         if (tls_)

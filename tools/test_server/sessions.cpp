@@ -6,7 +6,8 @@ namespace {
 // Time limits belong to the client under test; the server waits for as long as it is told to.
 template <class Ws>
 void Configure(Ws& ws) {
-    ws.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(), false});
+    ws.set_option(websocket::stream_base::timeout{websocket::stream_base::none(),
+                                                  websocket::stream_base::none(), false});
     ws.read_message_max(64u << 20);  // records what a client sends, even a frame far over its own limit
     ws.auto_fragment(false);
 }
@@ -96,10 +97,11 @@ void WsSession::Write() {
         if (closing_) {
             writing_ = true;  // the close frame is the last write
             WithStream([&](auto& ws) {
-                ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_),
-                               [self](error_code ec) {
-                                   if (ec && !self->ended_) self->End(-1, "close failed: " + ec.message());
-                               });
+                ws.async_close(
+                    websocket::close_reason(static_cast<websocket::close_code>(closeCode_), closeReason_),
+                    [self](error_code ec) {
+                        if (ec && !self->ended_) self->End(-1, "close failed: " + ec.message());
+                    });
             });
         }
         return;
@@ -164,7 +166,8 @@ void LoginSession::Answer() {
     auto core = core_.lock();
     if (!core) return Stop();
     auto& request = parser_->get();
-    auto answer = core->OnLogin(std::string(request.method_string()), std::string(request.target()), request.body());
+    auto answer =
+        core->OnLogin(std::string(request.method_string()), std::string(request.target()), request.body());
     using Kind = TestServer::Core::LoginAnswer::Kind;
     if (answer.kind == Kind::Hang) return;  // the core keeps this session until it stops
     if (answer.kind == Kind::Drop) return Stop();
@@ -176,7 +179,8 @@ void LoginSession::Answer() {
     response_.body() = std::move(answer.body);
     response_.prepare_payload();
     auto self = shared_from_this();
-    WithStream([&](auto& s) { http::async_write(s, response_, [self](error_code, size_t) { self->Stop(); }); });
+    WithStream(
+        [&](auto& s) { http::async_write(s, response_, [self](error_code, size_t) { self->Stop(); }); });
 }
 
 void LoginSession::Stop() {

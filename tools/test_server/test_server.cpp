@@ -28,7 +28,8 @@ void HeartBeat(TestServer& server, int connection, const std::string&, const Jso
 
 // ---- core ------------------------------------------------------------------------------------
 
-bool TestServer::Core::Listen(std::optional<tcp::acceptor>& acceptor, uint16_t port, uint16_t& bound, const char* what) {
+bool TestServer::Core::Listen(std::optional<tcp::acceptor>& acceptor, uint16_t port, uint16_t& bound,
+                              const char* what) {
     error_code ec;
     acceptor.emplace(io);
     tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
@@ -37,8 +38,8 @@ bool TestServer::Core::Listen(std::optional<tcp::acceptor>& acceptor, uint16_t p
     if (!ec) acceptor->bind(endpoint, ec);
     if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-        engine::Log::Error(std::string("test server: cannot listen for ") + what + " on 127.0.0.1:" +
-                           std::to_string(port) + ": " + ec.message());
+        engine::Log::Error(std::string("test server: cannot listen for ") + what +
+                           " on 127.0.0.1:" + std::to_string(port) + ": " + ec.message());
         acceptor.reset();
         return false;
     }
@@ -160,7 +161,8 @@ void TestServer::Core::OnFrame(int connection, std::string bytes, bool binary) {
     frame.bytes = std::move(bytes);
     frames.push_back(frame);
     if (!frame.parsed) {
-        engine::Log::Error("test server: a frame that does not parse on connection " + std::to_string(connection));
+        engine::Log::Error("test server: a frame that does not parse on connection " +
+                           std::to_string(connection));
         return;
     }
     if (silent || !owner || !EndsWith(frame.name, "Req")) return;
@@ -240,7 +242,8 @@ void TestServer::Stop() { core_->Close(); }
 uint16_t TestServer::loginPort() const { return core_->loginPort; }
 uint16_t TestServer::wsPort() const { return core_->wsPort; }
 std::string TestServer::loginUrl() const {
-    return std::string(core_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(core_->loginPort) + kLoginPath;
+    return std::string(core_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(core_->loginPort) +
+           kLoginPath;
 }
 std::string TestServer::wsUrl() const { return core_->WsUrl(); }
 const Options& TestServer::options() const { return core_->options; }
@@ -256,7 +259,9 @@ void TestServer::SetLoginAnswer(std::string text) {
 void TestServer::SetToken(Json token) { core_->fixedToken = std::move(token); }
 Json TestServer::lastToken() const { return core_->lastToken; }
 const std::vector<LoginRequest>& TestServer::loginRequests() const { return core_->loginRequests; }
-void TestServer::ServeFile(const std::string& target, std::string body) { core_->files[target] = std::move(body); }
+void TestServer::ServeFile(const std::string& target, std::string body) {
+    core_->files[target] = std::move(body);
+}
 
 void TestServer::SetHandler(const std::string& request, Handler handler) {
     if (handler)
@@ -268,7 +273,9 @@ TestServer::Handler TestServer::GetHandler(const std::string& request) const {
     auto it = core_->handlers.find(request);
     return it == core_->handlers.end() ? Handler{} : it->second;
 }
-void TestServer::SetAnswer(const std::string& request, Json body) { core_->answers[request] = std::move(body); }
+void TestServer::SetAnswer(const std::string& request, Json body) {
+    core_->answers[request] = std::move(body);
+}
 void TestServer::SetErrorCode(const std::string& request, int code) {
     if (code == 0)
         core_->errorCodes.erase(request);
@@ -323,7 +330,8 @@ bool TestServer::Inject(Fault fault, int connection) {
         case Fault::Unknown:
             return Send(connection, "CSNoSuchMessageNtf", Json::object());
         case Fault::TwoMembers:
-            return SendRaw(connection, R"({"CSHomeInfoNtf":{"BuildInfoList":[]},"CSBagInfoNtf":{"ItemInfoList":[]}})");
+            return SendRaw(connection,
+                           R"({"CSHomeInfoNtf":{"BuildInfoList":[]},"CSBagInfoNtf":{"ItemInfoList":[]}})");
         case Fault::OverLimit: {
             const std::string head = R"({"CSBagInfoNtf":{"ItemInfoList":[],"Pad":")";
             const std::string tail = R"("}})";

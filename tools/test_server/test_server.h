@@ -6,12 +6,11 @@
 // It binds 127.0.0.1 only.
 // This header sees JSON only as a declared type (the tests that build or read bodies include
 // nlohmann's header themselves); a received frame is in received_frame.h.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,9 +69,10 @@ enum class Fault {
 };
 
 class TestServer {
-public:
+  public:
     // Handles one request: (server, connection, request name, body). Reply with Send().
-    using Handler = std::function<void(TestServer&, int connection, const std::string& name, const Json& body)>;
+    using Handler =
+        std::function<void(TestServer&, int connection, const std::string& name, const Json& body)>;
 
     static constexpr const char* kLoginPath = "/Centre/BSLoginAccountReq";
     static constexpr size_t kOverLimitBytes = (1u << 20) + 64;
@@ -134,7 +134,7 @@ public:
 
     struct Core;
 
-private:
+  private:
     std::shared_ptr<Core> core_;
 };
 

@@ -3,7 +3,6 @@
 // it is the one header here that pulls in Asio.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,7 +14,7 @@ namespace net_detail {
 
 // Something with a time limit: ticked after each poll with the engine's real time.
 class Ticker {
-public:
+  public:
     virtual ~Ticker() = default;
     virtual void Tick(int64_t nowRealTicks) = 0;
     // The engine is going: cut the connection, forget the callbacks.

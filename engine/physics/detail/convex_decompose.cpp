@@ -26,7 +26,9 @@ double Cross(const Pt& o, const Pt& a, const Pt& b) {
     return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
 }
 
-bool Same(const Pt& a, const Pt& b) { return std::fabs(a.x() - b.x()) < 1e-9 && std::fabs(a.y() - b.y()) < 1e-9; }
+bool Same(const Pt& a, const Pt& b) {
+    return std::fabs(a.x() - b.x()) < 1e-9 && std::fabs(a.y() - b.y()) < 1e-9;
+}
 
 Ring Clean(const std::vector<Vector2>& path) {
     Ring r;
@@ -99,7 +101,8 @@ std::vector<std::array<int, 3>> Triangulate(const Ring& v) {
                 if (j == a || j == b || j == c) continue;
                 const Pt& p = v[size_t(j)];
                 if (Same(p, v[size_t(a)]) || Same(p, v[size_t(b)]) || Same(p, v[size_t(c)])) continue;
-                if (Cross(v[size_t(a)], v[size_t(b)], p) >= -eps && Cross(v[size_t(b)], v[size_t(c)], p) >= -eps &&
+                if (Cross(v[size_t(a)], v[size_t(b)], p) >= -eps &&
+                    Cross(v[size_t(b)], v[size_t(c)], p) >= -eps &&
                     Cross(v[size_t(c)], v[size_t(a)], p) >= -eps) {
                     ear = false;
                     break;
@@ -132,7 +135,8 @@ std::vector<int> Corners(const Ring& v, const std::vector<int>& poly, double eps
     std::vector<int> out;
     const size_t m = poly.size();
     for (size_t i = 0; i < m; ++i)
-        if (std::fabs(Cross(v[size_t(poly[(i + m - 1) % m])], v[size_t(poly[i])], v[size_t(poly[(i + 1) % m])])) > eps)
+        if (std::fabs(Cross(v[size_t(poly[(i + m - 1) % m])], v[size_t(poly[i])],
+                            v[size_t(poly[(i + 1) % m])])) > eps)
             out.push_back(poly[i]);
     return out;
 }
@@ -140,13 +144,15 @@ std::vector<int> Corners(const Ring& v, const std::vector<int>& poly, double eps
 bool Convex(const Ring& v, const std::vector<int>& poly, double eps) {
     const size_t m = poly.size();
     for (size_t i = 0; i < m; ++i)
-        if (Cross(v[size_t(poly[(i + m - 1) % m])], v[size_t(poly[i])], v[size_t(poly[(i + 1) % m])]) < -eps) return false;
+        if (Cross(v[size_t(poly[(i + m - 1) % m])], v[size_t(poly[i])], v[size_t(poly[(i + 1) % m])]) < -eps)
+            return false;
     return true;
 }
 
 // Hertel-Mehlhorn: merge neighbouring triangles across their shared edge while the union stays
 // convex and small enough.
-std::vector<std::vector<int>> Merge(const Ring& v, const std::vector<std::array<int, 3>>& tris, int maxCorners) {
+std::vector<std::vector<int>> Merge(const Ring& v, const std::vector<std::array<int, 3>>& tris,
+                                    int maxCorners) {
     std::vector<std::vector<int>> polys;
     for (const auto& t : tris) polys.push_back({t[0], t[1], t[2]});
     const double eps = 1e-12;
@@ -162,8 +168,10 @@ std::vector<std::vector<int>> Merge(const Ring& v, const std::vector<std::array<
                     for (size_t ej = 0; ej < pj.size(); ++ej) {
                         if (pj[ej] != w || pj[(ej + 1) % pj.size()] != u) continue;
                         std::vector<int> m;
-                        for (size_t k = 0; k < pi.size(); ++k) m.push_back(pi[(ei + 1 + k) % pi.size()]);  // w .. u
-                        for (size_t k = 2; k < pj.size(); ++k) m.push_back(pj[(ej + k) % pj.size()]);      // after u .. before w
+                        for (size_t k = 0; k < pi.size(); ++k)
+                            m.push_back(pi[(ei + 1 + k) % pi.size()]);  // w .. u
+                        for (size_t k = 2; k < pj.size(); ++k)
+                            m.push_back(pj[(ej + k) % pj.size()]);  // after u .. before w
                         if (Convex(v, m, eps) && int(Corners(v, m, eps).size()) <= maxCorners) {
                             polys[i] = std::move(m);
                             polys.erase(polys.begin() + long(j));
@@ -182,14 +190,16 @@ void SplitRing(const Ring& ring, int maxCorners, std::vector<std::vector<Vector2
     if (ring.size() < 3) return;
     for (const auto& poly : Merge(ring, Triangulate(ring), maxCorners)) {
         std::vector<Vector2> piece;
-        for (int k : Corners(ring, poly, 1e-12)) piece.push_back({float(ring[size_t(k)].x()), float(ring[size_t(k)].y())});
+        for (int k : Corners(ring, poly, 1e-12))
+            piece.push_back({float(ring[size_t(k)].x()), float(ring[size_t(k)].y())});
         if (piece.size() >= 3) out.push_back(std::move(piece));
     }
 }
 
 }  // namespace
 
-std::vector<std::vector<Vector2>> DecomposePaths(const std::vector<std::vector<Vector2>>& paths, int maxCorners) {
+std::vector<std::vector<Vector2>> DecomposePaths(const std::vector<std::vector<Vector2>>& paths,
+                                                 int maxCorners) {
     maxCorners = std::max(3, maxCorners);
     std::vector<Poly> polys;
     bool valid = true;
@@ -218,7 +228,8 @@ std::vector<std::vector<Vector2>> DecomposePaths(const std::vector<std::vector<V
             for (const Poly& p : acc) RemoveHoles(p, 0, rings);
             composed = true;
         } catch (const std::exception& e) {
-            Log::Warning(std::string("polygon collider: paths could not be combined (") + e.what() + "); each path kept whole");
+            Log::Warning(std::string("polygon collider: paths could not be combined (") + e.what() +
+                         "); each path kept whole");
             rings.clear();
         }
     }

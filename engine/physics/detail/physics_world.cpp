@@ -54,7 +54,8 @@ bool MakePolygon(const std::vector<b2Vec2>& in, b2PolygonShape& out) {
         if (unique) pts.push_back(p);
     }
     if (pts.size() < 3) return false;
-    std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(pts.begin(), pts.end(),
+              [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<b2Vec2> hull(2 * pts.size());
     size_t k = 0;
     auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) { return b2Cross(a - o, b - o); };
@@ -80,8 +81,8 @@ bool MakePolygon(const std::vector<b2Vec2>& in, b2PolygonShape& out) {
 // ---- geometry ------------------------------------------------------------------------------
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2 Affine2::Inverse() const {
@@ -94,8 +95,9 @@ Affine2 Affine2::Inverse() const {
 bool Affine2::Near(const Affine2& o) const {
     const float scale = std::max({1.f, std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)});
     const float e = 1e-5f * scale;
-    return std::fabs(a - o.a) <= e && std::fabs(b - o.b) <= e && std::fabs(c - o.c) <= e && std::fabs(d - o.d) <= e &&
-           std::fabs(tx - o.tx) <= Tolerance(o.tx) && std::fabs(ty - o.ty) <= Tolerance(o.ty);
+    return std::fabs(a - o.a) <= e && std::fabs(b - o.b) <= e && std::fabs(c - o.c) <= e &&
+           std::fabs(d - o.d) <= e && std::fabs(tx - o.tx) <= Tolerance(o.tx) &&
+           std::fabs(ty - o.ty) <= Tolerance(o.ty);
 }
 
 Pose2D WorldPose(const GameObject& object) {
@@ -365,7 +367,8 @@ void PhysicsWorld::BuildFixtures(ColliderBinding& c, b2Body* body, const Affine2
     for (const LocalShape& s : c.shapes) {
         if (s.circle) {
             const Vector2 center = toBody.Point(s.center);
-            const float scale = std::max(Vector2{toBody.a, toBody.b}.Length(), Vector2{toBody.c, toBody.d}.Length());
+            const float scale =
+                std::max(Vector2{toBody.a, toBody.b}.Length(), Vector2{toBody.c, toBody.d}.Length());
             const float r = s.radius * scale;
             if (!(r > kMinRadius) || !Finite(r) || !Finite(center.x) || !Finite(center.y)) continue;
             b2CircleShape shape;
@@ -690,7 +693,8 @@ bool Present(const Collider2D& c, bool enter) {
 
 // Calls every receiver on `target` until one of the two colliders goes; false once one has.
 template <class F>
-bool CallReceivers(GameObject& target, const Collider2D& self, const Collider2D& other, bool enter, F&& call) {
+bool CallReceivers(GameObject& target, const Collider2D& self, const Collider2D& other, bool enter,
+                   F&& call) {
     const auto components = target.components();  // a callback may add or remove components
     for (const auto& comp : components) {
         if (comp->IsDestroyed()) continue;
@@ -748,7 +752,8 @@ bool DeliverSide(Collider2D& self, Collider2D& other, const ContactEvent& ev, bo
     Rigidbody2D* rb = self.attachedRigidbody();
     GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
     if (!CallReceivers(own, self, other, ev.enter, call)) return false;
-    if (bodyObject && bodyObject != &own && !CallReceivers(*bodyObject, self, other, ev.enter, call)) return false;
+    if (bodyObject && bodyObject != &own && !CallReceivers(*bodyObject, self, other, ev.enter, call))
+        return false;
     return true;
 }
 
@@ -820,9 +825,7 @@ struct GatherCallback : b2QueryCallback {
     }
 };
 
-Collider2D* ColliderOf(const b2Fixture* f) {
-    return BindingOf(f)->collider;
-}
+Collider2D* ColliderOf(const b2Fixture* f) { return BindingOf(f)->collider; }
 
 bool ValidCast(Vector2 origin, Vector2 dir, float& distance, Vector2& unit) {
     if (!Finite(origin.x) || !Finite(origin.y) || !Finite(dir.x) || !Finite(dir.y)) return false;
@@ -838,7 +841,8 @@ bool ValidCast(Vector2 origin, Vector2 dir, float& distance, Vector2& unit) {
 
 std::vector<ColliderBinding*> PhysicsWorld::OverlapPoint(Vector2 p, uint32_t mask) {
     std::vector<ColliderBinding*> out;
-    if (!Finite(p.x) || !Finite(p.y) || std::fabs(p.x) > kMaxCoordinate || std::fabs(p.y) > kMaxCoordinate) return out;
+    if (!Finite(p.x) || !Finite(p.y) || std::fabs(p.x) > kMaxCoordinate || std::fabs(p.y) > kMaxCoordinate)
+        return out;
     GatherCallback cb;
     cb.world = this;
     cb.mask = mask;
@@ -851,11 +855,13 @@ std::vector<ColliderBinding*> PhysicsWorld::OverlapPoint(Vector2 p, uint32_t mas
         auto* c = BindingOf(f);
         if (f->TestPoint(bp) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](const ColliderBinding* a, const ColliderBinding* b) { return a->id < b->id; });
+    std::sort(out.begin(), out.end(),
+              [](const ColliderBinding* a, const ColliderBinding* b) { return a->id < b->id; });
     return out;
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 dir, float distance, uint32_t mask) {
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 dir, float distance,
+                                                  uint32_t mask) {
     Vector2 n;
     if (!ValidCast(origin, dir, distance, n)) return std::nullopt;
     if (queriesStartInColliders) {
@@ -944,8 +950,8 @@ std::optional<SweepHit> SweepCircle(const b2Fixture& f, b2Vec2 origin, float rad
 
 }  // namespace
 
-std::optional<RaycastHit2D> PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dir, float distance,
-                                                     uint32_t mask) {
+std::optional<RaycastHit2D> PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dir,
+                                                     float distance, uint32_t mask) {
     Vector2 n;
     if (!ValidCast(origin, dir, distance, n)) return std::nullopt;
     if (!(radius >= 0) || !Finite(radius)) return std::nullopt;
@@ -962,7 +968,8 @@ std::optional<RaycastHit2D> PhysicsWorld::CircleCast(Vector2 origin, float radiu
     std::optional<SweepHit> best;
     const b2Fixture* bestFixture = nullptr;
     for (b2Fixture* f : cb.found) {
-        auto hit = SweepCircle(*f, {origin.x, origin.y}, radius, {n.x, n.y}, distance, queriesStartInColliders);
+        auto hit =
+            SweepCircle(*f, {origin.x, origin.y}, radius, {n.x, n.y}, distance, queriesStartInColliders);
         if (!hit) continue;
         const auto* c = BindingOf(f);
         const auto* bc = bestFixture ? BindingOf(bestFixture) : nullptr;

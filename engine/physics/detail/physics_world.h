@@ -32,9 +32,9 @@ struct Affine2 {
 // Where an object stands in the world, as physics sees it.
 struct Pose2D {
     Affine2 toWorld;
-    float angle = 0;     // world z turn, degrees
-    bool flat = true;    // no object on the way up turns about x or y
-    bool valid = true;   // finite and within the world's reach
+    float angle = 0;    // world z turn, degrees
+    bool flat = true;   // no object on the way up turns about x or y
+    bool valid = true;  // finite and within the world's reach
 };
 Pose2D WorldPose(const GameObject& object);
 
@@ -65,10 +65,10 @@ struct BodyBinding {
     std::weak_ptr<Component> self;
     b2Body* body = nullptr;
     size_t index = 0;
-    bool active = false;   // its object was active at the last synchronisation
+    bool active = false;  // its object was active at the last synchronisation
     bool hasPose = false;
-    Pose pose;             // what the body and the transform agreed on last
-    Pose2D worldPose;      // computed at the last synchronisation
+    Pose pose;         // what the body and the transform agreed on last
+    Pose2D worldPose;  // computed at the last synchronisation
     uint64_t poseEpoch = 0;
     bool massDirty = true;
     Vector2 pendingForce;
@@ -106,12 +106,12 @@ struct ContactEvent {
     int pointCount = 0;
     std::array<b2Vec2, 2> points{};
     std::array<float, 2> separations{};
-    b2Vec2 normal{0, 0};       // from a to b
+    b2Vec2 normal{0, 0};            // from a to b
     b2Vec2 relativeVelocity{0, 0};  // b's velocity minus a's
 };
 
 class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -150,7 +150,8 @@ public:
     // Queries (world synchronised by the caller).
     bool Queryable(const ColliderBinding& c, uint32_t mask) const;
     std::optional<RaycastHit2D> Raycast(Vector2 origin, Vector2 dir, float distance, uint32_t mask);
-    std::optional<RaycastHit2D> CircleCast(Vector2 origin, float radius, Vector2 dir, float distance, uint32_t mask);
+    std::optional<RaycastHit2D> CircleCast(Vector2 origin, float radius, Vector2 dir, float distance,
+                                           uint32_t mask);
     std::vector<ColliderBinding*> OverlapPoint(Vector2 p, uint32_t mask);
 
     // Settings.
@@ -170,7 +171,7 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-private:
+  private:
     void SyncBody(BodyBinding& b);
     void SyncCollider(ColliderBinding& c);
     void UpdateMass(BodyBinding& b);
@@ -198,7 +199,9 @@ private:
         bool operator==(const PairKey&) const = default;
     };
     struct PairHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
+        size_t operator()(const PairKey& k) const {
+            return std::hash<uint64_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi);
+        }
     };
     struct PairState {
         int touching = 0;

@@ -48,7 +48,8 @@ bool AssetBundleManager::SetContentServer(const std::string& url) {
     BASE_DOWNLOAD_URL.clear();
     if (url.empty()) return false;
     if (url.rfind("https://", 0) != 0 && !IsLoopbackHttp(url)) {
-        LogUtility::Error("[AssetBundleManager] the content server must be an https address; the update path stays off");
+        LogUtility::Error(
+            "[AssetBundleManager] the content server must be an https address; the update path stays off");
         return false;
     }
     BASE_DOWNLOAD_URL = url.back() == '/' ? url : url + "/";
@@ -115,7 +116,8 @@ bool AssetBundleManager::LoadDownloadAssetList() {
         return false;
     }
     m_AssetManifest = std::move(*manifest);
-    LogUtility::InfoFormat("[AssetBundleManager] load asset list success, size: {0}", m_AssetManifest.BundleList.size());
+    LogUtility::InfoFormat("[AssetBundleManager] load asset list success, size: {0}",
+                           m_AssetManifest.BundleList.size());
     return true;
 }
 
@@ -138,12 +140,14 @@ engine::Routine AssetBundleManager::DumpRoutine(std::function<void()> finishCall
     }
     auto text = ZipHelper::DecryptData(listRequest->data(), true);
     if (!text) {
-        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, asset list does not decipher: " + listSource);
+        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, asset list does not decipher: " +
+                          listSource);
         co_return;
     }
     auto manifest = asset_manifest::Parse(*text, "asset list");
     if (!manifest) {
-        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, asset list is not readable: " + listSource);
+        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, asset list is not readable: " +
+                          listSource);
         co_return;
     }
     const std::string target = PersistentDataPath();
@@ -159,16 +163,19 @@ engine::Routine AssetBundleManager::DumpRoutine(std::function<void()> finishCall
             co_return;
         }
         if (!engine::WriteFileAtomic(target + "/" + row.name, request->data())) {
-            LogUtility::Error("[AssetBundleManager] DumpStreaming failed, can not write " + target + "/" + row.name);
+            LogUtility::Error("[AssetBundleManager] DumpStreaming failed, can not write " + target + "/" +
+                              row.name);
             co_return;
         }
     }
     // The list goes in last: a list in place means every bundle it names was copied.
     if (!engine::WriteFileAtomic(target + "/" + AssetListPath, listRequest->data())) {
-        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, can not write " + target + "/" + AssetListPath);
+        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, can not write " + target + "/" +
+                          AssetListPath);
         co_return;
     }
-    LogUtility::InfoFormat("[AssetBundleManager] DumpStreaming success, size: {0}", manifest->BundleList.size());
+    LogUtility::InfoFormat("[AssetBundleManager] DumpStreaming success, size: {0}",
+                           manifest->BundleList.size());
     co_await engine::NextFrame{};
     if (finishCall) finishCall();
 }
@@ -183,7 +190,8 @@ bool AssetBundleManager::DumpStreaming() {
     auto text = ZipHelper::DecryptData(*list, true);
     auto manifest = text ? asset_manifest::Parse(*text, "asset list") : std::nullopt;
     if (!manifest) {
-        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, asset list is not readable: " + listSource);
+        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, asset list is not readable: " +
+                          listSource);
         return false;
     }
     const std::string target = PersistentDataPath();
@@ -197,10 +205,12 @@ bool AssetBundleManager::DumpStreaming() {
         }
     }
     if (!engine::WriteFileAtomic(target + "/" + AssetListPath, *list)) {
-        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, can not write " + target + "/" + AssetListPath);
+        LogUtility::Error("[AssetBundleManager] DumpStreaming failed, can not write " + target + "/" +
+                          AssetListPath);
         return false;
     }
-    LogUtility::InfoFormat("[AssetBundleManager] DumpStreaming success, size: {0}", manifest->BundleList.size());
+    LogUtility::InfoFormat("[AssetBundleManager] DumpStreaming success, size: {0}",
+                           manifest->BundleList.size());
     return true;
 }
 
@@ -228,7 +238,8 @@ AssetBundleManager::Bundle AssetBundleManager::LoadBundleImpl(const std::string&
     if (bundleName.empty()) return nullptr;
     const std::string path = PersistentDataPath() + "/" + bundleName;
     if (!engine::IsSafePathPart(bundleName)) {
-        LogUtility::Error("can not load bundle: " + asset_manifest::Quoted(bundleName) + " is not a plain file name");
+        LogUtility::Error("can not load bundle: " + asset_manifest::Quoted(bundleName) +
+                          " is not a plain file name");
         return nullptr;
     }
     std::error_code ec;
@@ -248,7 +259,9 @@ AssetBundleManager::Bundle AssetBundleManager::LoadBundleImpl(const std::string&
     }
     std::string error;
     auto bundle = engine::AssetBundle::LoadFromMemory(std::move(*plain), bundleName, &error);
-    if (!bundle) LogUtility::Error("[AssetBundleManager] bundle is not a valid container: " + path + " (" + error + ")");
+    if (!bundle)
+        LogUtility::Error("[AssetBundleManager] bundle is not a valid container: " + path + " (" + error +
+                          ")");
     return bundle;
 }
 
@@ -324,7 +337,8 @@ engine::Routine AssetBundleManager::LoadBundleAsync(std::string bundle, std::fun
     return LoadBundleAsyncRoutine(std::move(bundle), std::move(call));
 }
 
-engine::Routine AssetBundleManager::LoadBundleAsyncRoutine(std::string bundle, std::function<void(Bundle)> call) {
+engine::Routine AssetBundleManager::LoadBundleAsyncRoutine(std::string bundle,
+                                                           std::function<void(Bundle)> call) {
     const std::string path = PersistentDataPath() + "/" + bundle;
     std::error_code ec;
     if (bundle.empty() || !engine::IsSafePathPart(bundle) || !fs::is_regular_file(path, ec)) {
@@ -338,7 +352,9 @@ engine::Routine AssetBundleManager::LoadBundleAsyncRoutine(std::string bundle, s
     if (auto plain = request->ok() ? ZipHelper::DecryptData(request->data(), false) : std::nullopt) {
         std::string error;
         loaded = engine::AssetBundle::LoadFromMemory(std::move(*plain), bundle, &error);
-        if (!loaded) LogUtility::Error("[AssetBundleManager] bundle is not a valid container: " + path + " (" + error + ")");
+        if (!loaded)
+            LogUtility::Error("[AssetBundleManager] bundle is not a valid container: " + path + " (" + error +
+                              ")");
     } else {
         LogUtility::Error("[AssetBundleManager] bundle does not decipher: " + path);
     }
@@ -368,7 +384,8 @@ bool AssetBundleManager::CheckVersion() {
 
 std::string AssetBundleManager::GetServerAssetURL() const {
     if (BASE_DOWNLOAD_URL.empty()) return "";
-    return BASE_DOWNLOAD_URL + engine::Engine::Current().appVersion() + "/" + ServerAssetVersion + "/" + AssetListPath;
+    return BASE_DOWNLOAD_URL + engine::Engine::Current().appVersion() + "/" + ServerAssetVersion + "/" +
+           AssetListPath;
 }
 
 bool AssetBundleManager::SetServerAssetList(const std::string& data) {
@@ -392,8 +409,9 @@ bool AssetBundleManager::CompareAssetList(int fragment) {
     toDownload.clear();
     for (const auto& server : serverAssetManifest.BundleList) {
         if (server.fragment > fragment) continue;
-        bool same = std::any_of(m_AssetManifest.BundleList.begin(), m_AssetManifest.BundleList.end(),
-                                [&](const BundleInfo& mine) { return mine.name == server.name && mine.hash == server.hash; });
+        bool same = std::any_of(
+            m_AssetManifest.BundleList.begin(), m_AssetManifest.BundleList.end(),
+            [&](const BundleInfo& mine) { return mine.name == server.name && mine.hash == server.hash; });
         if (same) continue;
         toDownload.push_back(server.name);
         toDownloadSize += server.size;
@@ -464,7 +482,9 @@ void AssetBundleManager::CopyTempDirectory(const std::string& path) {
     for (const auto& source : files) {
         const std::string name = source.filename().string();
         // Only bundles of the record are installed (not a stray temporary file).
-        if (!CurDownloadInfo || !Contains(CurDownloadInfo->downloadList, name) || !engine::IsSafePathPart(name)) continue;
+        if (!CurDownloadInfo || !Contains(CurDownloadInfo->downloadList, name) ||
+            !engine::IsSafePathPart(name))
+            continue;
         // The target is the persistent folder plus the file name: never a text edit of the path.
         const std::string target = PersistentDataPath() + "/" + name;
         LogUtility::Info("copy " + source.string() + " -> " + target);
@@ -523,7 +543,8 @@ engine::Routine AssetBundleManager::DownloadAssetRoutine(engine::ComponentRef<As
             if (!askedForConsent) {
                 askedForConsent = true;
                 m->WaitingMobileDataConsent = true;
-                auto consent = engine::Until{[self] { return !self.get() || !self.get()->WaitingMobileDataConsent; }};
+                auto consent =
+                    engine::Until{[self] { return !self.get() || !self.get()->WaitingMobileDataConsent; }};
                 co_await consent;
                 if (!(m = self.get())) co_return;
             }
@@ -549,8 +570,10 @@ engine::Routine AssetBundleManager::DownloadAssetRoutine(engine::ComponentRef<As
             m->m_AssetManifest = record.serverAssetManifest;
             m->AssetVersion = record.targetVersion;
             prefs.SetString(KEY_FOR_ASSET_VERSION, m->AssetVersion);
-            if (!engine::WriteFileAtomic(PersistentDataPath() + "/" + AssetListPath, *m->serverAssetManifestData))
-                LogUtility::Error("[AssetBundleManager] can not write " + PersistentDataPath() + "/" + AssetListPath);
+            if (!engine::WriteFileAtomic(PersistentDataPath() + "/" + AssetListPath,
+                                         *m->serverAssetManifestData))
+                LogUtility::Error("[AssetBundleManager] can not write " + PersistentDataPath() + "/" +
+                                  AssetListPath);
             m->serverAssetManifestData.reset();
         } else {
             LogUtility::Error("[AssetBundleManager] no server asset list is held; the asset version stays " +
@@ -572,13 +595,14 @@ engine::Routine AssetBundleManager::DownloadAssetRoutine(engine::ComponentRef<As
     co_await engine::WaitForSeconds{1};
 }
 
-engine::Routine AssetBundleManager::DownloadOneRoutine(engine::ComponentRef<AssetBundleManager> self, std::string path) {
+engine::Routine AssetBundleManager::DownloadOneRoutine(engine::ComponentRef<AssetBundleManager> self,
+                                                       std::string path) {
     AssetBundleManager* m = self.get();
     if (!m) co_return;
     m->IsDownLoadFlag = true;
     int attempts = 0;
-    const std::string url = BASE_DOWNLOAD_URL + engine::Engine::Current().appVersion() + "/" + m->ServerAssetVersion +
-                            "/" + AssetMidPath + "/" + path;
+    const std::string url = BASE_DOWNLOAD_URL + engine::Engine::Current().appVersion() + "/" +
+                            m->ServerAssetVersion + "/" + AssetMidPath + "/" + path;
     LogUtility::Info("start download " + url);
     co_await engine::NextFrame{};
     for (;;) {
@@ -590,8 +614,10 @@ engine::Routine AssetBundleManager::DownloadOneRoutine(engine::ComponentRef<Asse
         if (!(m = self.get())) co_return;
 
         std::string failure;
-        if (!request->succeeded()) failure = request->error();
-        else if (!IsValidBundleFile(request->data())) failure = "the bundle does not decipher";  // counts as a failed attempt
+        if (!request->succeeded())
+            failure = request->error();
+        else if (!IsValidBundleFile(request->data()))
+            failure = "the bundle does not decipher";  // counts as a failed attempt
         const std::string file = m->TempPath + "/" + path;
         bool written = false;
         if (failure.empty()) {

@@ -23,7 +23,7 @@
 #include "foundation/assets/WebRequestFactory.h"
 
 class AssetBundleManager : public BaseMonoManager<AssetBundleManager> {
-public:
+  public:
     using Bundle = std::shared_ptr<engine::AssetBundle>;
 
     static inline const std::string AssetMidPath = std::string("AssetBundles/") + "Android";
@@ -119,10 +119,10 @@ public:
     engine::Routine DownloadAsset(bool InLogin);
     void ClearTempDirectory();
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     bool LoadDownloadAssetList();
     engine::Routine DownloadOne(std::string path);
     void CopyTempDirectory(const std::string& path);
@@ -131,13 +131,16 @@ private:
     Bundle RecordAssetBundle(const std::string& assetName);
 
     static engine::Routine DumpRoutine(std::function<void()> finishCall);
-    static engine::Routine LoadAllRoutine(engine::ComponentRef<AssetBundleManager> self, std::function<void()> finishCall);
+    static engine::Routine LoadAllRoutine(engine::ComponentRef<AssetBundleManager> self,
+                                          std::function<void()> finishCall);
     static engine::Routine LoadBundleAsyncRoutine(std::string bundle, std::function<void(Bundle)> call);
     template <engine::LoadableAsset T>
-    static engine::Routine LoadAssetAsyncRoutine(engine::ComponentRef<AssetBundleManager> self, std::string assetName,
+    static engine::Routine LoadAssetAsyncRoutine(engine::ComponentRef<AssetBundleManager> self,
+                                                 std::string assetName,
                                                  std::function<void(std::shared_ptr<T>)> call);
     static engine::Routine DownloadAssetRoutine(engine::ComponentRef<AssetBundleManager> self);
-    static engine::Routine DownloadOneRoutine(engine::ComponentRef<AssetBundleManager> self, std::string path);
+    static engine::Routine DownloadOneRoutine(engine::ComponentRef<AssetBundleManager> self,
+                                              std::string path);
 };
 
 template <engine::LoadableAsset T>
@@ -148,8 +151,10 @@ std::shared_ptr<T> AssetBundleManager::LoadAsset(const std::string& assetName) {
 }
 
 template <engine::LoadableAsset T>
-engine::Routine AssetBundleManager::LoadAssetAsync(std::string assetName, std::function<void(std::shared_ptr<T>)> call) {
-    return LoadAssetAsyncRoutine<T>(engine::ComponentRef<AssetBundleManager>(this), std::move(assetName), std::move(call));
+engine::Routine AssetBundleManager::LoadAssetAsync(std::string assetName,
+                                                   std::function<void(std::shared_ptr<T>)> call) {
+    return LoadAssetAsyncRoutine<T>(engine::ComponentRef<AssetBundleManager>(this), std::move(assetName),
+                                    std::move(call));
 }
 
 template <engine::LoadableAsset T>

@@ -8,7 +8,8 @@ namespace asset_manifest {
 
 // A name for a log line: JSON-quoted, so control bytes and broken UTF-8 cannot spoil the log.
 std::string Quoted(const std::string& s) {
-    return engine::json::Json(s.substr(0, 120)).dump(-1, ' ', false, engine::json::Json::error_handler_t::replace);
+    return engine::json::Json(s.substr(0, 120))
+        .dump(-1, ' ', false, engine::json::Json::error_handler_t::replace);
 }
 
 // Drops every row whose bundle name is not one safe path part; returns how many were dropped.
@@ -20,7 +21,8 @@ size_t DropUnsafeNames(std::vector<std::string>& names, const std::string& what)
         if (engine::IsSafePathPart(n)) {
             kept.push_back(std::move(n));
         } else {
-            engine::Log::Error(what + ": bundle name " + Quoted(n) + " is not a plain file name; entry dropped");
+            engine::Log::Error(what + ": bundle name " + Quoted(n) +
+                               " is not a plain file name; entry dropped");
             ++dropped;
         }
     }
@@ -35,8 +37,8 @@ void DropUnsafeRows(AssetManifest& m, const std::string& what) {
         if (engine::IsSafePathPart(a.bundleName)) {
             assets.push_back(std::move(a));
         } else {
-            engine::Log::Error(what + ": asset " + Quoted(a.name) + " names the bundle " + Quoted(a.bundleName) +
-                               ", which is not a plain file name; row dropped");
+            engine::Log::Error(what + ": asset " + Quoted(a.name) + " names the bundle " +
+                               Quoted(a.bundleName) + ", which is not a plain file name; row dropped");
         }
     }
     m.AssetList = std::move(assets);
@@ -44,7 +46,8 @@ void DropUnsafeRows(AssetManifest& m, const std::string& what) {
     bundles.reserve(m.BundleList.size());
     for (auto& b : m.BundleList) {
         if (!engine::IsSafePathPart(b.name)) {
-            engine::Log::Error(what + ": bundle name " + Quoted(b.name) + " is not a plain file name; row dropped");
+            engine::Log::Error(what + ": bundle name " + Quoted(b.name) +
+                               " is not a plain file name; row dropped");
             continue;
         }
         DropUnsafeNames(b.dependencies, what + " (dependencies of " + b.name + ")");

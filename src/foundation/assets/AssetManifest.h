@@ -18,8 +18,9 @@
 struct AssetInfo {
     std::string name;        // lower case
     std::string bundleName;  // the bundle (and its file) holding the asset
-    static constexpr auto Members = engine::json::Members(engine::json::Member("name", &AssetInfo::name),
-                                                          engine::json::Member("bundleName", &AssetInfo::bundleName));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("name", &AssetInfo::name),
+                              engine::json::Member("bundleName", &AssetInfo::bundleName));
 };
 
 struct BundleInfo {
@@ -30,15 +31,17 @@ struct BundleInfo {
     std::vector<std::string> dependencies;
     static constexpr auto Members = engine::json::Members(
         engine::json::Member("name", &BundleInfo::name), engine::json::Member("hash", &BundleInfo::hash),
-        engine::json::Member("size", &BundleInfo::size), engine::json::Member("fragment", &BundleInfo::fragment),
+        engine::json::Member("size", &BundleInfo::size),
+        engine::json::Member("fragment", &BundleInfo::fragment),
         engine::json::Member("dependencies", &BundleInfo::dependencies));
 };
 
 struct AssetManifest {
     std::vector<AssetInfo> AssetList;
     std::vector<BundleInfo> BundleList;
-    static constexpr auto Members = engine::json::Members(engine::json::Member("AssetList", &AssetManifest::AssetList),
-                                                          engine::json::Member("BundleList", &AssetManifest::BundleList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("AssetList", &AssetManifest::AssetList),
+                              engine::json::Member("BundleList", &AssetManifest::BundleList));
 };
 
 namespace asset_manifest {

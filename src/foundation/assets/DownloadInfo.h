@@ -15,13 +15,13 @@ struct DownloadInfo {
     AssetManifest serverAssetManifest;
     std::vector<std::string> downloadList;
     std::vector<std::string> finishList;
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("targetVersion", &DownloadInfo::targetVersion),
-        engine::json::Member("targetFragment", &DownloadInfo::targetFragment),
-        engine::json::Member("totalSize", &DownloadInfo::totalSize),
-        engine::json::Member("serverAssetManifest", &DownloadInfo::serverAssetManifest),
-        engine::json::Member("downloadList", &DownloadInfo::downloadList),
-        engine::json::Member("finishList", &DownloadInfo::finishList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("targetVersion", &DownloadInfo::targetVersion),
+                              engine::json::Member("targetFragment", &DownloadInfo::targetFragment),
+                              engine::json::Member("totalSize", &DownloadInfo::totalSize),
+                              engine::json::Member("serverAssetManifest", &DownloadInfo::serverAssetManifest),
+                              engine::json::Member("downloadList", &DownloadInfo::downloadList),
+                              engine::json::Member("finishList", &DownloadInfo::finishList));
 
     // Nothing (logged) when the text is not a record; unsafe bundle names are dropped.
     static std::optional<DownloadInfo> Parse(std::string_view text);

@@ -5,14 +5,14 @@
 namespace {
 
 class FailedRequest : public IWebRequest {
-public:
+  public:
     bool isDone() const override { return true; }
     bool succeeded() const override { return false; }
     std::string error() const override { return "no web client is installed"; }
     int64_t downloadedBytes() const override { return 0; }
     const std::string& data() const override { return empty_; }
 
-private:
+  private:
     std::string empty_;
 };
 

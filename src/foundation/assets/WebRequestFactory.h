@@ -7,7 +7,7 @@
 #include <string>
 
 class IWebRequest {
-public:
+  public:
     virtual ~IWebRequest() = default;
     virtual bool isDone() const = 0;
     // Done without a connection error or an error status.
@@ -21,7 +21,7 @@ public:
 };
 
 class WebRequestFactory {
-public:
+  public:
     using Maker = std::function<std::shared_ptr<IWebRequest>(const std::string& url)>;
     // A GET request for the address. Without a maker the request fails at once.
     static std::shared_ptr<IWebRequest> Get(const std::string& url);

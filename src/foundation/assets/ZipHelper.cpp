@@ -81,7 +81,9 @@ bool ZipHelper::IsDataEncrypt(std::string_view src) { return DecryptData(src, fa
 
 std::optional<std::string> ZipHelper::ZipByte(std::string_view data) { return engine::GzipCompress(data); }
 
-std::optional<std::string> ZipHelper::UnzipByte(std::string_view data) { return engine::GzipDecompress(data); }
+std::optional<std::string> ZipHelper::UnzipByte(std::string_view data) {
+    return engine::GzipDecompress(data);
+}
 
 std::optional<std::string> ZipHelper::ZipString(const std::string& text) {
     auto packed = engine::GzipCompress(text);
@@ -110,8 +112,8 @@ bool ZipHelper::UnzipBytes(std::string_view bytes, const std::string& pOutPath, 
     return ok;
 }
 
-bool ZipHelper::UnzipFile(const std::string& pZipFilePath, const std::string& pOutPath, const std::string& pPassword,
-                          UnzipCallback* pCB) {
+bool ZipHelper::UnzipFile(const std::string& pZipFilePath, const std::string& pOutPath,
+                          const std::string& pPassword, UnzipCallback* pCB) {
     if (pZipFilePath.empty() || pOutPath.empty()) {
         if (pCB) pCB->OnFinished(false);
         return false;
@@ -131,12 +133,12 @@ bool ZipHelper::UnzipFile(const std::vector<unsigned char>& pFileBytes, const st
         if (pCB) pCB->OnFinished(false);
         return false;
     }
-    return UnzipBytes(std::string_view(reinterpret_cast<const char*>(pFileBytes.data()), pFileBytes.size()), pOutPath,
-                      pPassword, pCB);
+    return UnzipBytes(std::string_view(reinterpret_cast<const char*>(pFileBytes.data()), pFileBytes.size()),
+                      pOutPath, pPassword, pCB);
 }
 
-bool ZipHelper::UnzipFile(std::istream& pInputStream, const std::string& pOutPath, const std::string& pPassword,
-                          UnzipCallback* pCB) {
+bool ZipHelper::UnzipFile(std::istream& pInputStream, const std::string& pOutPath,
+                          const std::string& pPassword, UnzipCallback* pCB) {
     std::string bytes((std::istreambuf_iterator<char>(pInputStream)), std::istreambuf_iterator<char>());
     if (bytes.empty() || pOutPath.empty()) {
         if (pCB) pCB->OnFinished(false);
@@ -190,8 +192,10 @@ bool ZipHelper::ZipDirectory(engine::ZipWriter& zip, const fs::path& pDirPath, c
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(pDirPath, ec)) {
         if (e.is_symlink()) continue;  // never follow links out of the folder
-        if (e.is_regular_file()) files.push_back(e.path());
-        else if (e.is_directory()) dirs.push_back(e.path());
+        if (e.is_regular_file())
+            files.push_back(e.path());
+        else if (e.is_directory())
+            dirs.push_back(e.path());
     }
     if (ec) {
         LogUtility::Error("[ZipDirectory]: " + ec.message());
@@ -216,9 +220,12 @@ bool ZipHelper::Zip(const std::vector<std::string>& pFileOrDirArray, const std::
     for (size_t i = 0; ok && i < pFileOrDirArray.size(); ++i) {
         const fs::path p = pFileOrDirArray[i];
         std::error_code ec;
-        if (fs::is_directory(p, ec)) ok = ZipDirectory(*zip, p, "", pCB);
-        else if (fs::is_regular_file(p, ec)) ok = ZipFile(*zip, p, "", pCB);
-        else ok = false;
+        if (fs::is_directory(p, ec))
+            ok = ZipDirectory(*zip, p, "", pCB);
+        else if (fs::is_regular_file(p, ec))
+            ok = ZipFile(*zip, p, "", pCB);
+        else
+            ok = false;
     }
     if (ok && !zip->Commit(&error)) {
         LogUtility::Error("[Zip]: " + error);

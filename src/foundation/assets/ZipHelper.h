@@ -15,7 +15,7 @@
 #include "engine/codec/zip_archive.h"
 
 class ZipHelper {
-public:
+  public:
     // Key and IV: 8 ASCII characters each (their bytes are the DES key and the CBC IV).
     static bool Configure(const std::string& desKey, const std::string& desIV);
     static bool IsConfigured();
@@ -33,14 +33,14 @@ public:
     static std::optional<std::string> UnzipString(const std::string& zipText);
 
     class UnzipCallback {
-    public:
+      public:
         virtual ~UnzipCallback() = default;
         virtual bool OnPreUnzip(const engine::ZipEntryInfo& entry) { return true; }
         virtual void OnPostUnzip(const engine::ZipEntryInfo& entry) {}
         virtual void OnFinished(bool result) {}
     };
     class ZipCallback {
-    public:
+      public:
         virtual ~ZipCallback() = default;
         virtual bool OnPreZip(const engine::ZipEntryInfo& entry) { return true; }
         virtual void OnPostZip(const engine::ZipEntryInfo& entry) {}
@@ -49,21 +49,21 @@ public:
 
     // Extraction refuses entries that would leave pOutPath (absolute names, "..") and links;
     // a wrong password or a CRC mismatch fails.
-    static bool UnzipFile(const std::string& pZipFilePath, const std::string& pOutPath, const std::string& pPassword,
-                          UnzipCallback* pCB = nullptr);
+    static bool UnzipFile(const std::string& pZipFilePath, const std::string& pOutPath,
+                          const std::string& pPassword, UnzipCallback* pCB = nullptr);
     static bool UnzipFile(const std::vector<unsigned char>& pFileBytes, const std::string& pOutPath,
                           const std::string& pPassword, UnzipCallback* pCB = nullptr);
-    static bool UnzipFile(std::istream& pInputStream, const std::string& pOutPath, const std::string& pPassword,
-                          UnzipCallback* pCB = nullptr);
+    static bool UnzipFile(std::istream& pInputStream, const std::string& pOutPath,
+                          const std::string& pPassword, UnzipCallback* pCB = nullptr);
     // Folders are added with everything below them. A failure leaves no partial archive.
     static bool Zip(const std::vector<std::string>& pFileOrDirArray, const std::string& pZipFilePath,
                     const std::string& pPassword = "", ZipCallback* pCB = nullptr, int pZipLevel = 6);
 
-private:
+  private:
     static bool UnzipBytes(std::string_view bytes, const std::string& pOutPath, const std::string& pPassword,
                            UnzipCallback* pCB);
-    static bool ZipFile(engine::ZipWriter& zip, const std::filesystem::path& pFileName, const std::string& pParentPath,
-                        ZipCallback* pCB);
+    static bool ZipFile(engine::ZipWriter& zip, const std::filesystem::path& pFileName,
+                        const std::string& pParentPath, ZipCallback* pCB);
     static bool ZipDirectory(engine::ZipWriter& zip, const std::filesystem::path& pDirPath,
                              const std::string& pParentPath, ZipCallback* pCB);
     static std::string GetDirName(const std::string& pPath);

@@ -15,7 +15,7 @@ class AudioSource;
 }  // namespace engine
 
 class AudioManager : public BaseMonoManager<AudioManager> {
-public:
+  public:
     static inline const std::string SFX_SWITCH = "SFX_SWITCH";
     static inline const std::string MUSIC_SWITCH = "MUSIC_SWITCH";
 
@@ -38,10 +38,10 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     std::shared_ptr<engine::AudioClip> GetAudioClip(const std::string& audioName);
 
     std::string bgmName;

@@ -121,7 +121,9 @@ void AEventMgr::DispathEvent(const std::string& eventType, const void* target, c
     Invoke(eventType, info, args);
 }
 
-void AEventMgr::DispathLuaEvent(const std::string& eventType, const AEventArgs& args) { DispathEvent(eventType, args); }
+void AEventMgr::DispathLuaEvent(const std::string& eventType, const AEventArgs& args) {
+    DispathEvent(eventType, args);
+}
 
 size_t AEventMgr::Count(const std::string& eventType) const {
     std::lock_guard<std::recursive_mutex> guard(lock_);

@@ -30,7 +30,7 @@ struct AEventInfo {
 };
 
 class AEventMgr : public BaseMonoManager<AEventMgr> {
-public:
+  public:
     static inline const std::string Evt_CONNECT_SUCCESS = "Evt_CONNECT_SUCCESS";
     static inline const std::string Evt_CONNECT_ERROR = "Evt_CONNECT_ERROR";
     static inline const std::string Evt_CONNECT_CLOSE = "Evt_CONNECT_CLOSE";
@@ -82,7 +82,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     struct Record {
         uint64_t serial;  // tells a replaced registration from the one a dispatch started with
         AEventInfo info;

@@ -5,7 +5,7 @@
 #include <memory>
 
 class BaseObject : public std::enable_shared_from_this<BaseObject> {
-public:
+  public:
     virtual ~BaseObject() = default;
 
     int32_t Id = 0;  // given at every hand-out, from 1 upwards; 0 before the first
@@ -17,14 +17,14 @@ public:
     // Hands the object back to the pool manager.
     void Destroy();
 
-protected:
+  protected:
     friend class ObjectPoolManager;
     virtual void OnUpdate() {}
     virtual void OnRecycle() {}
     virtual void OnStart() {}
     virtual void OnInit() {}
 
-private:
+  private:
     // The manager's bookkeeping: whether the class has a per-frame hook at all (a class the
     // manager did not make is taken to have one), and whether the object is in its walk list.
     bool updates_ = true;

@@ -7,7 +7,7 @@
 
 template <class K, class V>
 class ObjectPool {
-public:
+  public:
     using Disposer = std::function<void(const V&)>;
 
     explicit ObjectPool(Disposer disposer = nullptr) : dter(std::move(disposer)) {}

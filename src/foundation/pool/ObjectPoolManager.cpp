@@ -78,8 +78,7 @@ void ObjectPoolManager::ForgetTable() {
     walk_.clear();
     joinedInWalk_.clear();
     ++tableEpoch_;
-    if (walking_)
-        retired_.push_back(std::move(_objectMap));  // a hook of it may still be running
+    if (walking_) retired_.push_back(std::move(_objectMap));  // a hook of it may still be running
     _objectMap = ObjectMap();
 }
 

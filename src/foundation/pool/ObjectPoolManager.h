@@ -40,7 +40,7 @@ constexpr bool OverridesOnUpdate() {
 }  // namespace pool_detail
 
 class ObjectPoolManager : public BaseMonoManager<ObjectPoolManager> {
-public:
+  public:
     using ObjectMap = std::map<int32_t, std::shared_ptr<BaseObject>>;
 
     // Logic objects.
@@ -76,10 +76,10 @@ public:
     // The per-frame pass.
     void Update() override;
 
-protected:
+  protected:
     void OnInitialize() override;
 
-private:
+  private:
     void Enter(const std::shared_ptr<BaseObject>& o);
     void ForgetTable();
     engine::ObjectRef Instantiate(const std::string& objName, engine::GameObject* father);
@@ -96,7 +96,7 @@ private:
     std::vector<BaseObject*> walk_;
     std::vector<BaseObject*> joinedInWalk_;  // entered during step 1 below its last id: sorted in after it
     bool walking_ = false;
-    uint64_t tableEpoch_ = 0;  // counts the table's replacements, so step 1 sees one under it
+    uint64_t tableEpoch_ = 0;         // counts the table's replacements, so step 1 sees one under it
     std::vector<ObjectMap> retired_;  // a table replaced during step 1 lives until the step ends
 };
 

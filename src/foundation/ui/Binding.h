@@ -43,8 +43,8 @@ std::shared_ptr<T> BindRoot(const ObjectPtr& obj, std::string_view binding) {
     if (!obj) return nullptr;
     auto typed = std::dynamic_pointer_cast<T>(obj);
     if (!typed)
-        throw engine::ui::BindError("the object '" + obj->name() + "' bound as " + std::string(binding) + " is a " +
-                                    engine::ui::KindName(obj->kind()) + ", not a " +
+        throw engine::ui::BindError("the object '" + obj->name() + "' bound as " + std::string(binding) +
+                                    " is a " + engine::ui::KindName(obj->kind()) + ", not a " +
                                     engine::ui::KindName(T::kKind));
     return typed;
 }
@@ -59,7 +59,8 @@ inline ControllerPtr BindController(const ComponentPtr& root, std::string_view n
     return root ? root->GetController(name) : nullptr;
 }
 
-inline std::shared_ptr<engine::ui::Transition> BindTransition(const ComponentPtr& root, std::string_view name) {
+inline std::shared_ptr<engine::ui::Transition> BindTransition(const ComponentPtr& root,
+                                                              std::string_view name) {
     return root ? root->GetTransition(name) : nullptr;
 }
 
@@ -131,8 +132,8 @@ struct As {
 #define UI_MEMBER_FIELD_(kind, name) ::UI_Project::member_kind::kind::Ptr name;
 #define UI_MEMBER_BIND_(kind, name) name = ::UI_Project::member_kind::kind::Bind(ui_member_root_, #name);
 #define UI_MEMBERS(table) table(UI_MEMBER_FIELD_)
-#define UI_BIND_MEMBERS(table, root)                  \
-    do {                                              \
+#define UI_BIND_MEMBERS(table, root)                               \
+    do {                                                           \
         const ::UI_Project::ComponentPtr ui_member_root_ = (root); \
-        table(UI_MEMBER_BIND_)                        \
+        table(UI_MEMBER_BIND_)                                     \
     } while (0)

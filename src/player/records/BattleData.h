@@ -16,8 +16,7 @@ struct BattleData {
     bool operator==(const BattleData&) const = default;
 
     static constexpr auto Members = engine::json::Members(
-        engine::json::Member("BattleId", &BattleData::BattleId),
-        engine::json::Member("Id", &BattleData::Id),
+        engine::json::Member("BattleId", &BattleData::BattleId), engine::json::Member("Id", &BattleData::Id),
         engine::json::Member("MapId", &BattleData::MapId),
         engine::json::Member("MonsterItemInfoList", &BattleData::MonsterItemInfoList),
         engine::json::Member("BoosItemInfoList", &BattleData::BoosItemInfoList));

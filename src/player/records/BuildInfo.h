@@ -13,8 +13,6 @@ struct BuildInfo {
     bool operator==(const BuildInfo&) const = default;
 
     static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &BuildInfo::Id),
-        engine::json::Member("Level", &BuildInfo::Level),
-        engine::json::Member("X", &BuildInfo::X),
-        engine::json::Member("Y", &BuildInfo::Y));
+        engine::json::Member("Id", &BuildInfo::Id), engine::json::Member("Level", &BuildInfo::Level),
+        engine::json::Member("X", &BuildInfo::X), engine::json::Member("Y", &BuildInfo::Y));
 };

@@ -15,10 +15,10 @@ struct BuildOutputInfo {
 
     bool operator==(const BuildOutputInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &BuildOutputInfo::Id),
-        engine::json::Member("LastAssetsTime", &BuildOutputInfo::LastAssetsTime),
-        engine::json::Member("LastPropTime", &BuildOutputInfo::LastPropTime),
-        engine::json::Member("EndOutputTime", &BuildOutputInfo::EndOutputTime),
-        engine::json::Member("ItemInfoList", &BuildOutputInfo::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Id", &BuildOutputInfo::Id),
+                              engine::json::Member("LastAssetsTime", &BuildOutputInfo::LastAssetsTime),
+                              engine::json::Member("LastPropTime", &BuildOutputInfo::LastPropTime),
+                              engine::json::Member("EndOutputTime", &BuildOutputInfo::EndOutputTime),
+                              engine::json::Member("ItemInfoList", &BuildOutputInfo::ItemInfoList));
 };

@@ -12,7 +12,7 @@ struct ChapterBoxInfo {
 
     bool operator==(const ChapterBoxInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Tier", &ChapterBoxInfo::Tier),
-        engine::json::Member("ItemInfoList", &ChapterBoxInfo::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Tier", &ChapterBoxInfo::Tier),
+                              engine::json::Member("ItemInfoList", &ChapterBoxInfo::ItemInfoList));
 };

@@ -11,7 +11,7 @@ struct ChapterBoxReceiveInfo {
 
     bool operator==(const ChapterBoxReceiveInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &ChapterBoxReceiveInfo::Id),
-        engine::json::Member("ReceiveBoxList", &ChapterBoxReceiveInfo::ReceiveBoxList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Id", &ChapterBoxReceiveInfo::Id),
+                              engine::json::Member("ReceiveBoxList", &ChapterBoxReceiveInfo::ReceiveBoxList));
 };

@@ -10,7 +10,6 @@ struct ChapterInfo {
 
     bool operator==(const ChapterInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &ChapterInfo::Id),
-        engine::json::Member("Tier", &ChapterInfo::Tier));
+    static constexpr auto Members = engine::json::Members(engine::json::Member("Id", &ChapterInfo::Id),
+                                                          engine::json::Member("Tier", &ChapterInfo::Tier));
 };

@@ -12,9 +12,9 @@ struct EquipageInfo {
 
     bool operator==(const EquipageInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &EquipageInfo::Id),
-        engine::json::Member("EquipageId", &EquipageInfo::EquipageId),
-        engine::json::Member("IntensifyLevel", &EquipageInfo::IntensifyLevel),
-        engine::json::Member("IsWear", &EquipageInfo::IsWear));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Id", &EquipageInfo::Id),
+                              engine::json::Member("EquipageId", &EquipageInfo::EquipageId),
+                              engine::json::Member("IntensifyLevel", &EquipageInfo::IntensifyLevel),
+                              engine::json::Member("IsWear", &EquipageInfo::IsWear));
 };

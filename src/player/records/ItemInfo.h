@@ -10,7 +10,6 @@ struct ItemInfo {
 
     bool operator==(const ItemInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &ItemInfo::Id),
-        engine::json::Member("Num", &ItemInfo::Num));
+    static constexpr auto Members = engine::json::Members(engine::json::Member("Id", &ItemInfo::Id),
+                                                          engine::json::Member("Num", &ItemInfo::Num));
 };

@@ -17,8 +17,7 @@ struct MailInfo {
     bool operator==(const MailInfo&) const = default;
 
     static constexpr auto Members = engine::json::Members(
-        engine::json::Member("MailId", &MailInfo::MailId),
-        engine::json::Member("Title", &MailInfo::Title),
+        engine::json::Member("MailId", &MailInfo::MailId), engine::json::Member("Title", &MailInfo::Title),
         engine::json::Member("Description", &MailInfo::Description),
         engine::json::Member("MailType", &MailInfo::MailType),
         engine::json::Member("AnnexCoin", &MailInfo::AnnexCoin),

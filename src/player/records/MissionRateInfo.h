@@ -13,9 +13,9 @@ struct MissionRateInfo {
 
     bool operator==(const MissionRateInfo&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("MissionId", &MissionRateInfo::MissionId),
-        engine::json::Member("IsComplete", &MissionRateInfo::IsComplete),
-        engine::json::Member("IsReceive", &MissionRateInfo::IsReceive),
-        engine::json::Member("Param", &MissionRateInfo::Param));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("MissionId", &MissionRateInfo::MissionId),
+                              engine::json::Member("IsComplete", &MissionRateInfo::IsComplete),
+                              engine::json::Member("IsReceive", &MissionRateInfo::IsReceive),
+                              engine::json::Member("Param", &MissionRateInfo::Param));
 };

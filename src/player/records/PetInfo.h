@@ -13,8 +13,7 @@ struct PetInfo {
     bool operator==(const PetInfo&) const = default;
 
     static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Id", &PetInfo::Id),
-        engine::json::Member("PetId", &PetInfo::PetId),
+        engine::json::Member("Id", &PetInfo::Id), engine::json::Member("PetId", &PetInfo::PetId),
         engine::json::Member("IntensifyLevel", &PetInfo::IntensifyLevel),
         engine::json::Member("Pos", &PetInfo::Pos));
 };

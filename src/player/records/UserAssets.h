@@ -11,8 +11,8 @@ struct UserAssets {
 
     bool operator==(const UserAssets&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Coin", &UserAssets::Coin),
-        engine::json::Member("Diamonds", &UserAssets::Diamonds),
-        engine::json::Member("Wood", &UserAssets::Wood));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Coin", &UserAssets::Coin),
+                              engine::json::Member("Diamonds", &UserAssets::Diamonds),
+                              engine::json::Member("Wood", &UserAssets::Wood));
 };

@@ -10,7 +10,7 @@ struct UserBrawn {
 
     bool operator==(const UserBrawn&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Brawn", &UserBrawn::Brawn),
-        engine::json::Member("BrawnCountDown", &UserBrawn::BrawnCountDown));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Brawn", &UserBrawn::Brawn),
+                              engine::json::Member("BrawnCountDown", &UserBrawn::BrawnCountDown));
 };

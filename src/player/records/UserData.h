@@ -13,9 +13,9 @@ struct UserData {
 
     bool operator==(const UserData&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &UserData::UserId),
-        engine::json::Member("Nickname", &UserData::Nickname),
-        engine::json::Member("HeadImage", &UserData::HeadImage),
-        engine::json::Member("HeadImageBox", &UserData::HeadImageBox));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &UserData::UserId),
+                              engine::json::Member("Nickname", &UserData::Nickname),
+                              engine::json::Member("HeadImage", &UserData::HeadImage),
+                              engine::json::Member("HeadImageBox", &UserData::HeadImageBox));
 };

@@ -11,7 +11,7 @@ struct UserHeadData {
 
     bool operator==(const UserHeadData&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("HeadImageList", &UserHeadData::HeadImageList),
-        engine::json::Member("HeadImageBoxList", &UserHeadData::HeadImageBoxList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("HeadImageList", &UserHeadData::HeadImageList),
+                              engine::json::Member("HeadImageBoxList", &UserHeadData::HeadImageBoxList));
 };

@@ -10,7 +10,6 @@ struct UserLevel {
 
     bool operator==(const UserLevel&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Level", &UserLevel::Level),
-        engine::json::Member("Exp", &UserLevel::Exp));
+    static constexpr auto Members = engine::json::Members(engine::json::Member("Level", &UserLevel::Level),
+                                                          engine::json::Member("Exp", &UserLevel::Exp));
 };

@@ -10,7 +10,7 @@ struct UserTalent {
 
     bool operator==(const UserTalent&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("SmallLevel", &UserTalent::SmallLevel),
-        engine::json::Member("BigLevel", &UserTalent::BigLevel));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("SmallLevel", &UserTalent::SmallLevel),
+                              engine::json::Member("BigLevel", &UserTalent::BigLevel));
 };

@@ -7,7 +7,9 @@
 
 namespace UI_Project::bag_outside {
 
-void SetDownBtnsText(const ObjectPtr& bar) { UIManager::Instance()->GetUI<MainMenu_Panel>()->SetDownBtnsText(bar); }
+void SetDownBtnsText(const ObjectPtr& bar) {
+    UIManager::Instance()->GetUI<MainMenu_Panel>()->SetDownBtnsText(bar);
+}
 
 void RefreshOtherBadges() {
     UIManager::Instance()->GetUI<Talent_Panel>()->RefreshRedPoint();

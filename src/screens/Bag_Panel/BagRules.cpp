@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/ui/list.h"
 #include "foundation/LogUtility.h"
+#include "foundation/ui/Binding.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
-#include "engine/ui/list.h"
-#include "foundation/ui/Binding.h"
 #include "screens/Common/ItemCell.h"
 #include "tables/EquipmentData.h"
 #include "tables/EquipmentPartIconData.h"
@@ -41,14 +41,16 @@ bool CanLevelUp(int32_t part, int32_t excelId, int32_t level) {
 
 bool CanMerge(const EquipmentItems& piece, const std::vector<EquipmentItems>& rows) {
     auto row = DB::EquipmentData::Get(piece.ExcelId);
-    if (!row || !row->AddQualityNeedID || row->AddQualityNeedID->empty() || row->AddQualityNeedID->front() == 0)
+    if (!row || !row->AddQualityNeedID || row->AddQualityNeedID->empty() ||
+        row->AddQualityNeedID->front() == 0)
         return false;
     auto* bag = BagManager::Instance();
     int64_t total = 0;
     for (const int32_t entry : *row->AddQualityNeedID) {
         for (const auto& r : rows) {
             if (MarkedWorn(r)) continue;
-            if (IsPiece(r.ExcelId) && r.Part == piece.Part && Tier(r.Quality) == Tier(piece.Quality) && r.ID != piece.ID)
+            if (IsPiece(r.ExcelId) && r.Part == piece.Part && Tier(r.Quality) == Tier(piece.Quality) &&
+                r.ID != piece.ID)
                 ++total;
         }
         if (entry >= 0) total += bag->GetItemNum(entry);
@@ -114,8 +116,8 @@ std::optional<std::string> MergeSlotIcon(int32_t part, int32_t quality) {
     if (!row || !row->MergeNoEquipmentIcons) return std::nullopt;
     const int32_t tier = Tier(quality);
     if (tier < 1) {
-        LogUtility::ErrorFormat("EquipmentPartIconData.MergeNoEquipmentIcons of row {0}: quality {1} has no tier",
-                                part, quality);
+        LogUtility::ErrorFormat(
+            "EquipmentPartIconData.MergeNoEquipmentIcons of row {0}: quality {1} has no tier", part, quality);
         return std::nullopt;
     }
     return ColumnAt(row->MergeNoEquipmentIcons, static_cast<size_t>(tier - 1), "EquipmentPartIconData",

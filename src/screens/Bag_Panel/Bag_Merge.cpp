@@ -104,7 +104,8 @@ void Bag_Panel::RefreshEquipment_ListData() {
         SetEnabled(item, true);
         ShowChild(item, "lockICon", false);
     };
-    for (const auto& piece : BagManager::Instance()->AllEquipments()) addPiece(piece->ID, piece->ExcelId, piece->Level, false);
+    for (const auto& piece : BagManager::Instance()->AllEquipments())
+        addPiece(piece->ID, piece->ExcelId, piece->Level, false);
     for (const auto& slot : PlayerMessageManager::Instance()->GetCurPlayerEquipments())
         addPiece(slot->ID, slot->ExcelID, slot->Level, true);
     for (const auto& [id, stack] : BagManager::Instance()->AllIems()) {
@@ -159,12 +160,14 @@ void Bag_Panel::RefreshMergeEquipList() {
         }
         SelectPage(ChildController(row.obj, "RedPointControl"), 0);
         if (!GetEquipmentItems(row, CurAllItems)) continue;
-        if (!MergeControl || MergeControl->selectedIndex() != 2) SelectPage(ChildController(row.obj, "RedPointControl"), 3);
+        if (!MergeControl || MergeControl->selectedIndex() != 2)
+            SelectPage(ChildController(row.obj, "RedPointControl"), 3);
         CanMergeEquipments.push_back(row);
     }
 }
 
-const EquipmentItems* Bag_Panel::RowOf(const std::vector<EquipmentItems>& rows, const engine::ui::Object* obj) const {
+const EquipmentItems* Bag_Panel::RowOf(const std::vector<EquipmentItems>& rows,
+                                       const engine::ui::Object* obj) const {
     for (const auto& row : rows)
         if (row.obj.get() == obj) return &row;
     return nullptr;
@@ -184,7 +187,8 @@ void Bag_Panel::ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, co
         auto next = DB::EquipmentData::Get(row->NextQualityItem);
         if (!next) {
             // Without the next quality there is nothing to preview or to merge into.
-            LogUtility::ErrorFormat("EquipmentData {0}: its next quality {1} has no row", _exId, row->NextQualityItem);
+            LogUtility::ErrorFormat("EquipmentData {0}: its next quality {1} has no row", _exId,
+                                    row->NextQualityItem);
             return;
         }
         CurAddNum = 0;
@@ -213,8 +217,8 @@ void Bag_Panel::ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, co
         if (GetEquipmentData->Root) GetEquipmentData->Root->SetTouchable(false);
 
         if (LevelMax_Desc)
-            LevelMax_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("Level_Max"), row->IntensifyMax,
-                                                  next->IntensifyMax));
+            LevelMax_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("Level_Max"),
+                                                  row->IntensifyMax, next->IntensifyMax));
         if (Num_Desc)
             Num_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("CurProperty"),
                                              row->TypeNum + row->IntensifyAddNum * Level,
@@ -247,7 +251,8 @@ void Bag_Panel::ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, co
             }
         }
         if (DataList)
-            for (const auto& child : DataList->children()) SelectPage(ChildController(child, "RedPointControl"), 0);
+            for (const auto& child : DataList->children())
+                SelectPage(ChildController(child, "RedPointControl"), 0);
         return;
     }
     if (MergeControl->selectedIndex() != 2 || !CurMergeEquipmentData._exdata) return;
@@ -321,8 +326,9 @@ void Bag_Panel::ShowEmptySlot(const ObjectPtr& slot) {
     } else {
         SelectPage(ChildController(slot, "IsEquimeent"), 2);
         // A tier the part's pictures lack leaves the picture empty (logged).
-        ItemCell::SetIcon(slot, "NoEquipmentIcon",
-                          bag_rules::MergeSlotIcon(main->Part, main->EquipmentQuality).value_or(std::string()));
+        ItemCell::SetIcon(
+            slot, "NoEquipmentIcon",
+            bag_rules::MergeSlotIcon(main->Part, main->EquipmentQuality).value_or(std::string()));
     }
     slot->SetTouchable(false);
 }
@@ -375,7 +381,8 @@ void Bag_Panel::UnPick(const ObjectPtr& slot, bool sound) {
     const bool piece = pick.pick.type == 1;
     if (!piece) {
         BagManager::Instance()->ChangeItemDatanum(pick.pick.ID, 1);
-        ItemCell::SetText(row, "MaterialNum", std::to_string(BagManager::Instance()->GetItemNum(pick.pick.ID)));
+        ItemCell::SetText(row, "MaterialNum",
+                          std::to_string(BagManager::Instance()->GetItemNum(pick.pick.ID)));
     }
     auto same = std::find_if(CurEquipments.begin(), CurEquipments.end(), [&](const Items& p) {
         return piece ? p.type == 1 && p.ID == pick.pick.ID && p.Level == pick.pick.Level
@@ -473,8 +480,8 @@ void Bag_Panel::Click_MakeSureMerge() {
         Notice("NotPutAllItems");
         return;
     }
-    const auto req =
-        bag_rules::MergeRequest(PlayerMessageManager::Instance()->Uid, CurMergeEquipmentData.ID, CurEquipments);
+    const auto req = bag_rules::MergeRequest(PlayerMessageManager::Instance()->Uid, CurMergeEquipmentData.ID,
+                                             CurEquipments);
     NetworkMgr::Instance()->Send(req);
     UIManager::Instance()->Open<NoClick_Panel>();
 }
@@ -569,8 +576,9 @@ void Bag_Panel::PutInMaterial(int32_t exId, int32_t id) {
     const auto rows = CurAllItems;  // picking changes no rows, but keep the walk on a copy
     for (const auto& row : rows) {
         if (CurAddNum >= need) break;
-        if (!bag_rules::IsPiece(row.ExcelId) || row.Part != rule->Part || bag_rules::Tier(row.Quality) != tier ||
-            row.ID == id || bag_rules::MarkedWorn(row) || ShowsGou(row.obj))
+        if (!bag_rules::IsPiece(row.ExcelId) || row.Part != rule->Part ||
+            bag_rules::Tier(row.Quality) != tier || row.ID == id || bag_rules::MarkedWorn(row) ||
+            ShowsGou(row.obj))
             continue;
         ChoiseEquipmentItem(row.ExcelId, row.ID, row.Level, row.obj, true);
     }

@@ -34,7 +34,8 @@ void Sfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
 }  // namespace
 
 std::string Bag_Panel::RowName(int32_t id, int32_t excelId) {
-    return bag_rules::IsPiece(excelId) ? "Piece_" + std::to_string(id) : "Material_" + std::to_string(excelId);
+    return bag_rules::IsPiece(excelId) ? "Piece_" + std::to_string(id)
+                                       : "Material_" + std::to_string(excelId);
 }
 
 void Bag_Panel::Init() {
@@ -50,25 +51,29 @@ void Bag_Panel::OnInit() {
 
     // Each sort button shows the page of the sort it runs; the names and the sorts differ.
     if (Merge_Btn) Merge_Btn->onClick.Set([this] { Click_Merge(); });
-    if (LevelSort_Btn) LevelSort_Btn->onClick.Set([this] {
-        SelectPage(SortControl, 1);
-        QualitySort_Click();
-    });
-    if (QualitySort_Btn) QualitySort_Btn->onClick.Set([this] {
-        SelectPage(SortControl, 2);
-        PartSort_Click();
-    });
-    if (PartSort_Btn) PartSort_Btn->onClick.Set([this] {
-        SelectPage(SortControl, 0);
-        LevelSort_Click();
-    });
+    if (LevelSort_Btn)
+        LevelSort_Btn->onClick.Set([this] {
+            SelectPage(SortControl, 1);
+            QualitySort_Click();
+        });
+    if (QualitySort_Btn)
+        QualitySort_Btn->onClick.Set([this] {
+            SelectPage(SortControl, 2);
+            PartSort_Click();
+        });
+    if (PartSort_Btn)
+        PartSort_Btn->onClick.Set([this] {
+            SelectPage(SortControl, 0);
+            LevelSort_Click();
+        });
 
     for (int32_t part : {1, 3, 5, 2, 4, 6}) {
         auto cell = SlotCell(part);
         if (!cell->Root) continue;
         SelectPage(cell->IsEquimeent, 0);
         if (auto icons = DB::EquipmentPartIconData::Get(part); icons && cell->NoEquipmentIcon)
-            cell->NoEquipmentIcon->SetUrl(FIconHelper::GetIconUrl(icons->NoEquipmentIcon, ItemCell::IconPackage));
+            cell->NoEquipmentIcon->SetUrl(
+                FIconHelper::GetIconUrl(icons->NoEquipmentIcon, ItemCell::IconPackage));
     }
     RegisterMarkers();
     SelectPage(GetEquipmentData->IsWearEquipControl, 1);
@@ -80,18 +85,28 @@ void Bag_Panel::OnInit() {
         if (auto* pane = DataList->scrollPane()) pane->onScroll.Set([this] { CloseItemBubble(); });
     }
 
-    EventDispatcher::RegisterEvent(EventDefine::Eve_WearEquipAddQuality, Handler(this, &Bag_Panel::WearEquipmentChange), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &Bag_Panel::RefreshRes), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_BagEquipmentChange, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_BagItemChange, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_WearEquipAddQuality,
+                                   Handler(this, &Bag_Panel::WearEquipmentChange), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange,
+                                   Handler(this, &Bag_Panel::RefreshRes), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_BagEquipmentChange,
+                                   Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_BagItemChange,
+                                   Handler(this, &Bag_Panel::RefreshNormalListdata), true);
     // A level-up changes the piece's level and the material counts: the list only, since the
     // detail panel stands over the bag and the model stays hidden under it.
-    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelUpEquipment, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_AutoLevelAction, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipageDecompose, Handler(this, &Bag_Panel::EquipageDecompose), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality, Handler(this, &Bag_Panel::RefreshNormalListdata), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality, Handler(this, &Bag_Panel::EquipmentAddQuality), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_ReLogin, Handler(this, &Bag_Panel::PanelState_Normal), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelUpEquipment,
+                                   Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_AutoLevelAction,
+                                   Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipageDecompose,
+                                   Handler(this, &Bag_Panel::EquipageDecompose), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality,
+                                   Handler(this, &Bag_Panel::RefreshNormalListdata), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipmentAddQuality,
+                                   Handler(this, &Bag_Panel::EquipmentAddQuality), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_ReLogin, Handler(this, &Bag_Panel::PanelState_Normal),
+                                   true);
 
     bag_outside::SetDownBtnsText(DownBtns);
     if (PutInEquipment_Desc) PutInEquipment_Desc->SetText(BaseUtility::GetLanguage("PutIn_MainEquip"));
@@ -119,13 +134,20 @@ void Bag_Panel::OnHide() { CloseAllBubble(); }
 
 Bag_Panel::CellPtr Bag_Panel::SlotCell(int32_t part) const {
     switch (part) {
-        case 1: return Weapon;
-        case 2: return Headwear;
-        case 3: return Armor;
-        case 4: return Ring;
-        case 5: return Cuff;
-        case 6: return Shoe;
-        default: return std::make_shared<Cell>(nullptr);
+        case 1:
+            return Weapon;
+        case 2:
+            return Headwear;
+        case 3:
+            return Armor;
+        case 4:
+            return Ring;
+        case 5:
+            return Cuff;
+        case 6:
+            return Shoe;
+        default:
+            return std::make_shared<Cell>(nullptr);
     }
 }
 
@@ -133,7 +155,8 @@ bool Bag_Panel::NormalView() const { return !MergeControl || MergeControl->selec
 
 void Bag_Panel::RegisterMarkers() {
     auto mark = [this](RedPointType type, const char* tab, const char* badge) {
-        if (auto obj = Child(Child(DownBtns, tab), badge)) RedPointManager::Instance()->AddRedPoint(type, obj);
+        if (auto obj = Child(Child(DownBtns, tab), badge))
+            RedPointManager::Instance()->AddRedPoint(type, obj);
     };
     mark(RedPointType::Talent_CanLevel, "Game_Btn", "NormalRedPoint");
     mark(RedPointType::Build_CanLevel, "Play_Btn", "Build_LevelRedPoint");
@@ -179,7 +202,8 @@ Bag_Panel::CellPtr Bag_Panel::CellOf(const ObjectPtr& item) const {
 
 const std::string& Bag_Panel::IconUrl(const std::string& icon) {
     auto it = iconUrls_.find(icon);
-    if (it == iconUrls_.end()) it = iconUrls_.emplace(icon, FIconHelper::GetIconUrl(icon, ItemCell::IconPackage)).first;
+    if (it == iconUrls_.end())
+        it = iconUrls_.emplace(icon, FIconHelper::GetIconUrl(icon, ItemCell::IconPackage)).first;
     return it->second;
 }
 
@@ -298,10 +322,17 @@ void Bag_Panel::RefreshNormalListdata() {
 
 void Bag_Panel::ReapplySort() {
     switch (SortControl ? SortControl->selectedIndex() : -1) {
-        case 0: LevelSort_Click(); break;
-        case 1: QualitySort_Click(); break;
-        case 2: PartSort_Click(); break;
-        default: break;
+        case 0:
+            LevelSort_Click();
+            break;
+        case 1:
+            QualitySort_Click();
+            break;
+        case 2:
+            PartSort_Click();
+            break;
+        default:
+            break;
     }
 }
 
@@ -401,7 +432,8 @@ void Bag_Panel::RefreshEquipmentWearRedPoint() {
                 if (auto cell = CellOf(row.obj)) SelectPage(cell->RedPointControl, 1);
             RedPoint_Wear_Lv1 = true;
         }
-        if (RefreshCanLevelUpRedPoint(part, slot->ExcelID, slot->Level, SlotCell(part)->Root)) RedPoint_LevelUp_Lv2 = true;
+        if (RefreshCanLevelUpRedPoint(part, slot->ExcelID, slot->Level, SlotCell(part)->Root))
+            RedPoint_LevelUp_Lv2 = true;
     }
 }
 
@@ -414,7 +446,8 @@ bool Bag_Panel::RefreshCanLevelUpRedPoint(int32_t part, int32_t Exid, int32_t Le
     return true;
 }
 
-bool Bag_Panel::GetEquipmentItems(const EquipmentItems& piece, const std::vector<EquipmentItems>& rows) const {
+bool Bag_Panel::GetEquipmentItems(const EquipmentItems& piece,
+                                  const std::vector<EquipmentItems>& rows) const {
     return bag_rules::CanMerge(piece, rows);
 }
 
@@ -433,7 +466,8 @@ void Bag_Panel::RefreshMergeEquipRedPoint() {
             }
             CurAllItems.push_back(std::move(row));
         };
-        for (const auto& piece : BagManager::Instance()->AllEquipments()) add(piece->ID, piece->ExcelId, piece->Level);
+        for (const auto& piece : BagManager::Instance()->AllEquipments())
+            add(piece->ID, piece->ExcelId, piece->Level);
         for (const auto& slot : PlayerMessageManager::Instance()->GetCurPlayerEquipments())
             add(slot->ID, slot->ExcelID, slot->Level);
         for (const auto& [id, stack] : BagManager::Instance()->AllIems()) {
@@ -454,13 +488,15 @@ void Bag_Panel::RefreshMergeEquipRedPoint() {
 
 void Bag_Panel::RefreshRedPoint() {
     if (DataList)
-        for (const auto& child : DataList->children()) SelectPage(ChildController(child, "RedPointControl"), 0);
+        for (const auto& child : DataList->children())
+            SelectPage(ChildController(child, "RedPointControl"), 0);
     RefreshMergeEquipRedPoint();
     RefreshEquipmentWearRedPoint();
-    const RedPointType shown = bag_rules::BagMarker(RedPoint_Wear_Lv1, RedPoint_LevelUp_Lv2, RedPoint_Merge_Lv3);
+    const RedPointType shown =
+        bag_rules::BagMarker(RedPoint_Wear_Lv1, RedPoint_LevelUp_Lv2, RedPoint_Merge_Lv3);
     auto* badges = RedPointManager::Instance();
-    for (RedPointType kind :
-         {RedPointType::Equipment_CanWear, RedPointType::Equipment_CanLevel, RedPointType::Equipment_CanADDQuality})
+    for (RedPointType kind : {RedPointType::Equipment_CanWear, RedPointType::Equipment_CanLevel,
+                              RedPointType::Equipment_CanADDQuality})
         badges->ShowRedPoint(kind, kind == shown);
 }
 

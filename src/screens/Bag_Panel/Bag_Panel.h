@@ -13,11 +13,11 @@
 
 #include "battle/PlayerAnimCtrl.h"
 #include "engine/core/object.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 #include "player/EquipmentItems.h"
 #include "player/Items.h"
 #include "screens/Bag_Panel/BagBindings.h"
-#include "foundation/ui/Binding.h"
 
 namespace DB {
 struct ItemData;
@@ -114,10 +114,10 @@ class Bag_Panel : public UIBase {
     void RefreshRedPoint();
     void RefreshNormalListdata();
     // Fills a cell with a piece; the last argument has no effect.
-    void SetEquipmentData(const CellPtr& item, int32_t CurLevel, int32_t CurExcelID, int32_t CurID, bool CanClick,
-                          bool AddEquipmentFlag = false);
-    void SetEquipmentData(const ObjectPtr& item, int32_t CurLevel, int32_t CurExcelID, int32_t CurID, bool CanClick,
-                          bool AddEquipmentFlag = false);
+    void SetEquipmentData(const CellPtr& item, int32_t CurLevel, int32_t CurExcelID, int32_t CurID,
+                          bool CanClick, bool AddEquipmentFlag = false);
+    void SetEquipmentData(const ObjectPtr& item, int32_t CurLevel, int32_t CurExcelID, int32_t CurID,
+                          bool CanClick, bool AddEquipmentFlag = false);
     void RefreshEquipmentWearRedPoint();
     bool RefreshCanLevelUpRedPoint(int32_t part, int32_t Exid, int32_t Level, const ObjectPtr& obj);
     void RefreshMergeEquipRedPoint();
@@ -138,9 +138,10 @@ class Bag_Panel : public UIBase {
     void Click_AutoMerge();
     void Click_MakeSureMerge();
     void EquipmentAddQuality();
-    void SetEquipmentData_Merge(const ObjectPtr& item, int32_t CurLevel, int32_t CurExID, int32_t ID, bool IsEquipment,
-                                bool canclick);
-    void ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, const ObjectPtr& clickobj, bool IsEquipment);
+    void SetEquipmentData_Merge(const ObjectPtr& item, int32_t CurLevel, int32_t CurExID, int32_t ID,
+                                bool IsEquipment, bool canclick);
+    void ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, const ObjectPtr& clickobj,
+                             bool IsEquipment);
     // The can-merge test of a piece against a row list.
     bool GetEquipmentItems(const EquipmentItems& piece, const std::vector<EquipmentItems>& rows) const;
 

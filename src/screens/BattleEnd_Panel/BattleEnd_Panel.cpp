@@ -82,8 +82,9 @@ engine::Routine CountUpLevels(std::weak_ptr<engine::ui::TextField> weak, int32_t
 // The bar from the experience before the report to the experience after it. A gained level
 // first fills the rest of the old level's bar, then opens the level-up popup once, for the level
 // reached, and fills the new level's bar from 0 behind the popup.
-engine::Routine AnimateExperience(std::weak_ptr<engine::ui::ProgressBar> bar, std::weak_ptr<engine::ui::TextField> level,
-                                  int32_t CurLevel, int32_t CurExp) {
+engine::Routine AnimateExperience(std::weak_ptr<engine::ui::ProgressBar> bar,
+                                  std::weak_ptr<engine::ui::TextField> level, int32_t CurLevel,
+                                  int32_t CurExp) {
     auto* player = PlayerMessageManager::Instance();
     int32_t A = player->LastLevel();
     int32_t R = LevelExp(A);
@@ -187,7 +188,8 @@ void BattleEnd_Panel::OpenBattleEnd_Panel(const std::vector<ItemInfo>& ItemDatas
     CurLevel = player->Level();
     CurExp = player->CurExp();
     SetText(Expbar_Data->Level, std::to_string(CurLevel));
-    if (Expbar_Data->Exp) Expbar_Data->Exp->SetValue(ExpBarValue(static_cast<float>(CurExp), LevelExp(CurLevel)));
+    if (Expbar_Data->Exp)
+        Expbar_Data->Exp->SetValue(ExpBarValue(static_cast<float>(CurExp), LevelExp(CurLevel)));
     SetText(Desc, engine::Format(BaseUtility::GetLanguage("BattleEndTip"),
                                  engine::Format("{0:F2}", TipPercent(CurLevelNum, showLevel))));
 }
@@ -199,7 +201,8 @@ void BattleEnd_Panel::LevelChange() {
 
 void BattleEnd_Panel::ExpChange() {
     LogUtility::Info("经验");
-    TimeUtil::Instance()->StartTask(AnimateExperience(Expbar_Data->Exp, Expbar_Data->Level, CurLevel, CurExp));
+    TimeUtil::Instance()->StartTask(
+        AnimateExperience(Expbar_Data->Exp, Expbar_Data->Level, CurLevel, CurExp));
 }
 
 void BattleEnd_Panel::GetReward() {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 #include "player/records/EquipageInfo.h"
 #include "player/records/ItemInfo.h"
-#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -136,7 +136,8 @@ class BattleEnd_Panel : public UIBase {
     void OnShow() override;
 
     // Shows the panel and fills it with the battle's rewards and the player's progress.
-    void OpenBattleEnd_Panel(const std::vector<ItemInfo>& ItemDatas, const std::vector<EquipageInfo>& EquipmentDatas);
+    void OpenBattleEnd_Panel(const std::vector<ItemInfo>& ItemDatas,
+                             const std::vector<EquipageInfo>& EquipmentDatas);
     void LevelChange();
     void ExpChange();
     void GetReward();

@@ -67,7 +67,8 @@ void RewardCell::ShowPiece(const ObjectPtr& cell, int32_t excelId, const std::st
         ItemCell::SetIcon(cell, "Circle", item->CircleIcon);
         ItemCell::SetIcon(cell, "Icon", item->Icon);
     }
-    if (auto piece = DB::EquipmentData::Get(excelId)) ItemCell::SetIcon(cell, "Quality", piece->EquipmentQualityIcon);
+    if (auto piece = DB::EquipmentData::Get(excelId))
+        ItemCell::SetIcon(cell, "Quality", piece->EquipmentQualityIcon);
     ItemCell::SetText(cell, "num", levelText);
 }
 
@@ -84,7 +85,8 @@ void RewardCell::ShowStack(const ObjectPtr& cell, int32_t itemId, const std::str
 
 void LogShortColumn(std::string_view table, std::string_view name, int32_t rowId, size_t index, size_t size) {
     LogUtility::ErrorFormat("{0}.{1} of row {2} has {3} elements; element {4} is missing", std::string(table),
-                            std::string(name), rowId, static_cast<int64_t>(size), static_cast<int64_t>(index));
+                            std::string(name), rowId, static_cast<int64_t>(size),
+                            static_cast<int64_t>(index));
 }
 
 }  // namespace UI_Project

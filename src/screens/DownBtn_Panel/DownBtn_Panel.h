@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 
 namespace UI_Project {
 

@@ -62,7 +62,8 @@ void Send(Req req) {
 void EquipmentMsg_Panel::Init() { UI_BIND_MEMBERS(EQUIPMENT_MSG_PANEL_MEMBERS, _gCom); }
 
 void EquipmentMsg_Panel::OnInit() {
-    auto button = [](const ButtonPtr& b, const char* caption, const char* sound, std::function<void()> action) {
+    auto button = [](const ButtonPtr& b, const char* caption, const char* sound,
+                     std::function<void()> action) {
         if (!b) return;
         if (caption) b->SetText(Lang(caption));
         b->onClick.Set([sound, action = std::move(action)] {
@@ -78,21 +79,28 @@ void EquipmentMsg_Panel::OnInit() {
     button(Down_Quality_Btn, "DownQuality", "Button_Click_Small", [this] { OpenDownQuality(false); });
     auto& bubble = *Down_Quality;
     button(bubble.MakeSure_Down_Quality_Btn, "MakeSure", nullptr, [this] { MakeSureDownQuality(); });
-    button(bubble.Cancel_Down_Quality_Btn, "Cancel", "Button_Click_Small", [this] { CloseDownQualityBubble(); });
+    button(bubble.Cancel_Down_Quality_Btn, "Cancel", "Button_Click_Small",
+           [this] { CloseDownQualityBubble(); });
     button(bubble.Close_DownQuality, nullptr, "Button_Click_Small", [this] { CloseDownQualityBubble(); });
     button(Clsoe_Bubble_Btn, nullptr, "Cancel", [this] { Close_Panel(); });
     button(Close_Btn_Full, nullptr, nullptr, [this] { Close_Panel(); });
     if (Skill_Desc) Skill_Desc->SetText(Lang("EquipQuality_Desc"));
     if (Skill_DescList)
-        Skill_DescList->itemRenderer = [this](int index, const ObjectPtr& item) { Skill_DescListRenderer(index, item); };
+        Skill_DescList->itemRenderer = [this](int index, const ObjectPtr& item) {
+            Skill_DescListRenderer(index, item);
+        };
     RegisterEvent(true);
 }
 
 void EquipmentMsg_Panel::RegisterEvent(bool v) {
-    EventDispatcher::RegisterEvent(EventDefine::Eve_WearEquipmentChange, Handler(this, &EquipmentMsg_Panel::WearEquipmentChange), v);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelUpEquipment, Handler(this, &EquipmentMsg_Panel::RefreshData), v);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_AutoLevelAction, Handler(this, &EquipmentMsg_Panel::AutoLevelRefreshData), v);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipageDecompose, Handler(this, &EquipmentMsg_Panel::Close_Panel), v);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_WearEquipmentChange,
+                                   Handler(this, &EquipmentMsg_Panel::WearEquipmentChange), v);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelUpEquipment,
+                                   Handler(this, &EquipmentMsg_Panel::RefreshData), v);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_AutoLevelAction,
+                                   Handler(this, &EquipmentMsg_Panel::AutoLevelRefreshData), v);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_EquipageDecompose,
+                                   Handler(this, &EquipmentMsg_Panel::Close_Panel), v);
 }
 
 void EquipmentMsg_Panel::OpenEquipmentPanel(int32_t ID, int32_t ExID, int32_t Level) {
@@ -142,7 +150,8 @@ void EquipmentMsg_Panel::RefreshEquipmentData(int32_t ID, int32_t Exid, int32_t 
     }
 }
 
-void EquipmentMsg_Panel::SetEquipmentData(const ObjectPtr& item, int32_t CurLevel, int32_t CurExcelID, int32_t) {
+void EquipmentMsg_Panel::SetEquipmentData(const ObjectPtr& item, int32_t CurLevel, int32_t CurExcelID,
+                                          int32_t) {
     ItemCell::ShowPiece(item, CurExcelID, engine::Format("LV{0}", CurLevel));
 }
 
@@ -156,8 +165,9 @@ void EquipmentMsg_Panel::Skill_DescListRenderer(int index, const ObjectPtr& item
         row.Desc->SetText(skill ? skill->Desc : std::string());
     }
     SelectPage(row.QualityControl, q - 1);
-    const bool inForce = TakeEffectSkillList &&
-                         std::find(TakeEffectSkillList->begin(), TakeEffectSkillList->end(), s) != TakeEffectSkillList->end();
+    const bool inForce =
+        TakeEffectSkillList &&
+        std::find(TakeEffectSkillList->begin(), TakeEffectSkillList->end(), s) != TakeEffectSkillList->end();
     SelectPage(row.TakeEffectControl, inForce ? 0 : 1);
     if (row.Root && row.Desc) row.Root->SetSize(row.Root->width(), row.Desc->height() + 10);
 }
@@ -243,7 +253,8 @@ void EquipmentMsg_Panel::LevelUp_Max_Btn_Click() {
 void EquipmentMsg_Panel::OpenDownQuality(bool IsDownLevel) {
     DownLevelFlag = IsDownLevel;
     auto& bubble = *Down_Quality;
-    if (bubble.Down_Quality_Desc) bubble.Down_Quality_Desc->SetText(Lang(IsDownLevel ? "DownLevel_Desc" : "DownQuality_Desc"));
+    if (bubble.Down_Quality_Desc)
+        bubble.Down_Quality_Desc->SetText(Lang(IsDownLevel ? "DownLevel_Desc" : "DownQuality_Desc"));
     if (IsDownLevel && CurLevel <= 1) {
         LogUtility::InfoFormat("当前是{0}级    不能降级了", CurLevel);
         return;
@@ -274,7 +285,8 @@ DownQualityRefund EquipmentMsg_Panel::Refund(int32_t ExID, int32_t Level, bool I
         // Levels above the table's last row cost nothing, so the sum stops there: a level the
         // server sends as 2^31 - 1 does not walk two billion missing rows.
         int32_t lastLevel = 0;
-        for (const auto& cost : DB::EquipmentNeedMaterialData::GetAll()) lastLevel = std::max(lastLevel, cost->id);
+        for (const auto& cost : DB::EquipmentNeedMaterialData::GetAll())
+            lastLevel = std::max(lastLevel, cost->id);
         const int32_t top = static_cast<int32_t>(std::min<int64_t>(int64_t{Level} - 1, lastLevel));
         for (int32_t i = 1; i <= top; ++i) {
             int32_t have = 0;
@@ -304,7 +316,8 @@ void EquipmentMsg_Panel::SetDownQualityMessage(int32_t Id, int32_t ExID, int32_t
         else
             piece->SetVisible(false);
     }
-    auto materialCell = [&](const std::string& icon, int64_t count, const std::string& frame, bool touchable) {
+    auto materialCell = [&](const std::string& icon, int64_t count, const std::string& frame,
+                            bool touchable) {
         auto cell = bubble.ListData->AddItemFromPool();
         if (!cell) return;
         SelectPage(ChildController(cell, "IsEquimeent"), 1);
@@ -363,7 +376,8 @@ void EquipmentMsg_Panel::Close_Panel() {
 }
 
 void EquipmentMsg_Panel::Notice(const std::string& text) {
-    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(Lang("Tip"), text, nullptr, nullptr, true);
+    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(Lang("Tip"), text, nullptr, nullptr,
+                                                                       true);
 }
 
 }  // namespace UI_Project

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 
 namespace UI_Project {
 

@@ -15,7 +15,8 @@ void GetReward_Panel::OnInit() {
     if (Title) Title->SetText(BaseUtility::GetLanguage("GetReward"));
 }
 
-void GetReward_Panel::OpenGetReward_Panel(const std::vector<ItemInfo>& items, const std::vector<EquipageInfo>& Equipments) {
+void GetReward_Panel::OpenGetReward_Panel(const std::vector<ItemInfo>& items,
+                                          const std::vector<EquipageInfo>& Equipments) {
     if (RewardList) {
         RewardList->RemoveChildrenToPool();
         // Pooled cells keep the pictures of their last reward: an id without a row shows none.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 #include "player/records/EquipageInfo.h"
 #include "player/records/ItemInfo.h"
-#include "foundation/ui/Binding.h"
 #include "screens/Common/ItemCell.h"
 
 namespace UI_Project {

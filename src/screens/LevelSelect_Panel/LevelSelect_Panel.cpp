@@ -96,9 +96,8 @@ void ShowPreviewItem(const ObjectPtr& cell, std::optional<int32_t> id) {
 }
 
 void OpenTip(const std::string& key) {
-    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(BaseUtility::GetLanguage("Tip"),
-                                                                         BaseUtility::GetLanguage(key), nullptr, nullptr,
-                                                                         true);
+    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(
+        BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage(key), nullptr, nullptr, true);
 }
 
 }  // namespace
@@ -108,10 +107,13 @@ void LevelSelect_Panel::Init() { UI_BIND_MEMBERS(LEVEL_SELECT_PANEL_MEMBERS, _gC
 void LevelSelect_Panel::OnInit() {
     if (Return_Btn) Return_Btn->onClick.Set([this] { ClosePanel(); });
     if (LevelDataList) {
-        if (auto* pane = LevelDataList->scrollPane()) pane->onScroll.Set([this] { CheckCanCloseRewardBubble(); });
+        if (auto* pane = LevelDataList->scrollPane())
+            pane->onScroll.Set([this] { CheckCanCloseRewardBubble(); });
         LevelDataList->onClick.Set([this] { CheckCanCloseRewardBubble(); });
         LevelDataList->SetVirtual();
-        LevelDataList->itemRenderer = [this](int index, const ObjectPtr& item) { LevelDataList_Renderer(index, item); };
+        LevelDataList->itemRenderer = [this](int index, const ObjectPtr& item) {
+            LevelDataList_Renderer(index, item);
+        };
     }
     if (Drop_Bubble->Bubble_BG) {
         OnePos_x = Drop_Bubble->Bubble_BG->x();
@@ -244,13 +246,14 @@ int LevelSelect_Panel::BoxState(int32_t chapterId, std::optional<int32_t> thresh
     return threshold && *threshold < player->MaxLevelNum() ? 1 : 0;
 }
 
-void LevelSelect_Panel::SetRewardBoxState(const ObjectPtr& box, int32_t chapterId, std::optional<int32_t> threshold,
-                                          int32_t boxId) {
+void LevelSelect_Panel::SetRewardBoxState(const ObjectPtr& box, int32_t chapterId,
+                                          std::optional<int32_t> threshold, int32_t boxId) {
     SelectPage(ChildController(box, "ClaimControl"), BoxState(chapterId, threshold, boxId));
 }
 
-void LevelSelect_Panel::CheckRewardBoxData(const ObjectPtr& box, const std::optional<std::vector<int32_t>>& boxData,
-                                           int page, int32_t chapterId, int32_t boxId) {
+void LevelSelect_Panel::CheckRewardBoxData(const ObjectPtr& box,
+                                           const std::optional<std::vector<int32_t>>& boxData, int page,
+                                           int32_t chapterId, int32_t boxId) {
     LogUtility::Info("查看宝箱奖励");
     if (page == 2) return;
     if (page == 1) {
@@ -277,7 +280,8 @@ void LevelSelect_Panel::CheckRewardBoxData(const ObjectPtr& box, const std::opti
                                                       "LevelBox" + std::to_string(boxId), chapterId));
 }
 
-void LevelSelect_Panel::CheckLevelReward(const ObjectPtr& button, const std::optional<std::vector<int32_t>>& ids) {
+void LevelSelect_Panel::CheckLevelReward(const ObjectPtr& button,
+                                         const std::optional<std::vector<int32_t>>& ids) {
     SetDropBubbleShow(true);
     CloseRewardBoxFlag = true;
     auto bubble = Drop_Bubble->Root;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 
 namespace DB {
 struct DungeonsConfigData;
@@ -223,9 +223,10 @@ class LevelSelect_Panel : public UIBase {
   private:
     void InitLevelIDList();
     void LevelDataList_Renderer(int index, const ObjectPtr& item);
-    void SetRewardBoxState(const ObjectPtr& box, int32_t chapterId, std::optional<int32_t> threshold, int32_t boxId);
-    void CheckRewardBoxData(const ObjectPtr& box, const std::optional<std::vector<int32_t>>& boxData, int page,
-                            int32_t chapterId, int32_t boxId);
+    void SetRewardBoxState(const ObjectPtr& box, int32_t chapterId, std::optional<int32_t> threshold,
+                           int32_t boxId);
+    void CheckRewardBoxData(const ObjectPtr& box, const std::optional<std::vector<int32_t>>& boxData,
+                            int page, int32_t chapterId, int32_t boxId);
     void CheckLevelReward(const ObjectPtr& button, const std::optional<std::vector<int32_t>>& ids);
     void CheckCanCloseRewardBubble();
     void ClickStartGame(std::shared_ptr<const DB::DungeonsConfigData> row);

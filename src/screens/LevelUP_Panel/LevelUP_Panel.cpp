@@ -65,7 +65,8 @@ void LevelUP_Panel::OpenLevelUpPanel(int32_t level) {
             if (!item.Root) break;
             item.Root->SetVisible(false);
             ItemCell::ClearIcons(item.Data->Root);
-            ItemCell::ShowStack(item.Data->Root, (*rewards)[i], count ? std::to_string(*count) : std::string());
+            ItemCell::ShowStack(item.Data->Root, (*rewards)[i],
+                                count ? std::to_string(*count) : std::string());
         }
     }
     UIManager::Instance()->Open<LevelUP_Panel>(false);
@@ -76,7 +77,9 @@ void LevelUP_Panel::OnShow() {
     if (Open) Open->Play();
 }
 
-void LevelUP_Panel::RewardPlayAni() { TimeUtil::Instance()->StartTask(RevealListItems(Reward_List, RewardDelay)); }
+void LevelUP_Panel::RewardPlayAni() {
+    TimeUtil::Instance()->StartTask(RevealListItems(Reward_List, RewardDelay));
+}
 
 void LevelUP_Panel::Close_Panel() { UIManager::Instance()->Close<LevelUP_Panel>(); }
 

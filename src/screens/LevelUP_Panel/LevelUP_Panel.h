@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 #include "screens/Common/ItemCell.h"
 
 namespace UI_Project {

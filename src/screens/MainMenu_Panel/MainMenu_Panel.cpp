@@ -61,10 +61,10 @@ void MainMenu_Panel::OnInit() {
                                    Handler(this, &MainMenu_Panel::RefreshResources), false);
     EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange,
                                    Handler(this, &MainMenu_Panel::RefreshResources), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange, Handler(this, &MainMenu_Panel::RefreshLevel),
-                                   false);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange, Handler(this, &MainMenu_Panel::RefreshLevel),
-                                   true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange,
+                                   Handler(this, &MainMenu_Panel::RefreshLevel), false);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelDataChange,
+                                   Handler(this, &MainMenu_Panel::RefreshLevel), true);
     auto& tick = TimeUtil::Instance()->OnSecondEvent;
     tick.Remove(Handler(this, &MainMenu_Panel::OneSeecobdRefresh));
     tick.Add(Handler(this, &MainMenu_Panel::OneSeecobdRefresh));
@@ -73,7 +73,8 @@ void MainMenu_Panel::OnInit() {
 
     auto* red = RedPointManager::Instance();
     auto tab = [this](const char* name) { return Child(DownBtns, name); };
-    if (auto badge = Child(tab("Game_Btn"), "NormalRedPoint")) red->AddRedPoint(RedPointType::Talent_CanLevel, badge);
+    if (auto badge = Child(tab("Game_Btn"), "NormalRedPoint"))
+        red->AddRedPoint(RedPointType::Talent_CanLevel, badge);
     if (auto badge = Child(tab("Bag_Btn"), "CanWearRedPoint"))
         red->AddRedPoint(RedPointType::Equipment_CanWear, badge);
     if (auto badge = Child(tab("Bag_Btn"), "CanLevelUpRedPoint"))
@@ -99,11 +100,11 @@ void MainMenu_Panel::OnShow() {
 int32_t MainMenu_Panel::CountDownTime() const { return PlayerMessageManager::Instance()->curCountDownTime; }
 
 void MainMenu_Panel::SetDownBtnsText(const ObjectPtr& obj) {
-    static const char* const kCaptions[][2] = {{"Shop_Btn", "Shop"},           {"Shop_Btn_Light", "Shop"},
-                                               {"Bag_Btn", "Equipment"},       {"Bag_Btn_Light", "Equipment"},
-                                               {"Play_Btn", "MainCity"},       {"Play_Btn_Light", "MainCity"},
-                                               {"Mission_Btn", "Challenge"},   {"Mission_Btn_Light", "Challenge"},
-                                               {"Game_Btn", "Talent"},         {"Game_Btn_Light", "Talent"}};
+    static const char* const kCaptions[][2] = {
+        {"Shop_Btn", "Shop"},           {"Shop_Btn_Light", "Shop"},         {"Bag_Btn", "Equipment"},
+        {"Bag_Btn_Light", "Equipment"}, {"Play_Btn", "MainCity"},           {"Play_Btn_Light", "MainCity"},
+        {"Mission_Btn", "Challenge"},   {"Mission_Btn_Light", "Challenge"}, {"Game_Btn", "Talent"},
+        {"Game_Btn_Light", "Talent"}};
     for (const auto& [child, key] : kCaptions)
         if (auto c = Child(obj, child)) c->SetText(BaseUtility::GetLanguage(key));
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 #include "home/BuildBubbleItems.h"
 #include "player/OrderedDictionary.h"
 #include "player/records/BuildOutputInfo.h"
-#include "foundation/ui/Binding.h"
 #include "screens/MainMenu_Panel/MainmenuBindings.h"
 
 namespace DB {

@@ -39,8 +39,8 @@ std::string NeedTownHallText(int32_t level) {
 }  // namespace
 
 void MainMenu_Panel::ShowTip(const std::string& text) {
-    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(BaseUtility::GetLanguage("Tip"), text, {}, {},
-                                                                       true);
+    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(BaseUtility::GetLanguage("Tip"), text,
+                                                                       {}, {}, true);
 }
 
 void MainMenu_Panel::OpenBuild_CLick() {

@@ -35,10 +35,11 @@ void MergeEquipmentRule_Panel::Init() { UI_BIND_MEMBERS(MERGEEQUIPMENTRULE_PANEL
 
 void MergeEquipmentRule_Panel::OnInit() {
     if (Title) Title->SetText(BaseUtility::GetLanguage("EquipMerge_Rule"));
-    if (Close_Btn) Close_Btn->onClick.Set([this] {
-        AudioManager::Instance()->PlaySfx("Cancel");
-        Close_Panel();
-    });
+    if (Close_Btn)
+        Close_Btn->onClick.Set([this] {
+            AudioManager::Instance()->PlaySfx("Cancel");
+            Close_Panel();
+        });
     if (Close_Btn_Full) Close_Btn_Full->onClick.Set([this] { Close_Panel(); });
 }
 

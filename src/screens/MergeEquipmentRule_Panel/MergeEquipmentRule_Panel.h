@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 
 namespace UI_Project {
 

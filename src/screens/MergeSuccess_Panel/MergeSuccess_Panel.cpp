@@ -47,7 +47,8 @@ engine::Routine DelayPlayListAni(std::weak_ptr<engine::ui::List> weak, std::shar
 
 }  // namespace
 
-std::vector<MergeSuccessRow> MergeSuccess_Panel::Rows(const DB::EquipmentData& Old, const DB::EquipmentData& New) {
+std::vector<MergeSuccessRow> MergeSuccess_Panel::Rows(const DB::EquipmentData& Old,
+                                                      const DB::EquipmentData& New) {
     std::vector<MergeSuccessRow> rows;
     MergeSuccessRow level;
     level.label = "Level_Max";

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 
 namespace DB {
 struct EquipmentData;

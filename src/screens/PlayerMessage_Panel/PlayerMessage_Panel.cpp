@@ -85,7 +85,9 @@ void PlayerMessage_Panel::OnInit() {
     }
 
     if (PlayerIcon_List) {
-        PlayerIcon_List->itemRenderer = [this](int index, const ObjectPtr& item) { PlayerIcon_List_Render(index, item); };
+        PlayerIcon_List->itemRenderer = [this](int index, const ObjectPtr& item) {
+            PlayerIcon_List_Render(index, item);
+        };
         PlayerIcon_List->SetNumItems(static_cast<int>(DB::HeadIconData::GetAll().size()));
     }
     if (PlayerFrame_List) {
@@ -189,11 +191,13 @@ void PlayerMessage_Panel::ClickPlayerIconBox_List(const DB::HeadIconBoxData::Row
 }
 
 void PlayerMessage_Panel::RefreshPlayerIconDesc() {
-    if (auto row = DB::HeadIconData::Get(CurPlayerIconID)) FillTip(row->NeedMission, row->State, row->Quality);
+    if (auto row = DB::HeadIconData::Get(CurPlayerIconID))
+        FillTip(row->NeedMission, row->State, row->Quality);
 }
 
 void PlayerMessage_Panel::RefreshPlayerIconFrameDesc() {
-    if (auto row = DB::HeadIconBoxData::Get(CurPlayerIconFrameID)) FillTip(row->NeedMission, row->State, row->Quality);
+    if (auto row = DB::HeadIconBoxData::Get(CurPlayerIconFrameID))
+        FillTip(row->NeedMission, row->State, row->Quality);
 }
 
 // A row the tip needs that is missing (logged by its table) or a bonus of fewer than two numbers
@@ -204,7 +208,8 @@ void PlayerMessage_Panel::FillTip(int32_t needMission, const DB::IntArray& state
 
     std::string bonus;
     if (!state || state->size() < 2) {
-        LogUtility::ErrorFormat("头像或头像框的属性 State 需要两个数，只有 {0} 个", static_cast<int>(state ? state->size() : 0));
+        LogUtility::ErrorFormat("头像或头像框的属性 State 需要两个数，只有 {0} 个",
+                                static_cast<int>(state ? state->size() : 0));
     } else if (auto type = DB::EquipmentTypeData::Get((*state)[0])) {
         bonus = BaseUtility::GetLanguage(type->Key) + "+" + std::to_string((*state)[1]);
     }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ui/UIBase.h"
 #include "foundation/ui/Binding.h"
+#include "foundation/ui/UIBase.h"
 #include "tables/HeadIconBoxData.h"
 #include "tables/HeadIconData.h"
 

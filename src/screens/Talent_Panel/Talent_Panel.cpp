@@ -74,8 +74,8 @@ struct TalentRow {
     int32_t id = 0;
     int32_t Needlevel = 0;
     std::string Name, Dec, Icon;
-    std::optional<int32_t> shown;            // TalentsState[1]
-    std::optional<int32_t> cost, price;      // Need[0], Need[1]
+    std::optional<int32_t> shown;        // TalentsState[1]
+    std::optional<int32_t> cost, price;  // Need[0], Need[1]
 };
 
 template <class Row>
@@ -175,13 +175,17 @@ void Talent_Panel::Init() {
 
 void Talent_Panel::OnInit() {
     CanClickFlag = true;
-    if (auto state = UI_Project::BindController(DownBtns, "StateColtrol")) state->onChanged.Set([this] { Change_Panel(); });
+    if (auto state = UI_Project::BindController(DownBtns, "StateColtrol"))
+        state->onChanged.Set([this] { Change_Panel(); });
     if (Talent_List) {
         Talent_List->scrollPane()->onScroll.Set([this] { CloseLevelTip(); });
         Talent_List->onClick.Set([this] { CloseLevelTip(); });
-        Talent_List->itemRenderer = [this](int index, const ObjectPtr& obj) { Talent_ListRender(index, obj); };
+        Talent_List->itemRenderer = [this](int index, const ObjectPtr& obj) {
+            Talent_ListRender(index, obj);
+        };
     }
-    if (LevelTalent_Item->Level_Btn->Root) LevelTalent_Item->Level_Btn->Root->onClick.Set([this] { ClickGetTalentBtn(); });
+    if (LevelTalent_Item->Level_Btn->Root)
+        LevelTalent_Item->Level_Btn->Root->onClick.Set([this] { ClickGetTalentBtn(); });
     if (auto list = BG->BG_List) {
         list->itemRenderer = [](int, const ObjectPtr&) {};
         list->SetVirtualAndLoop();
@@ -413,7 +417,8 @@ void Talent_Panel::SetLevelTipShow() {
     CloseLevelTipFlag = true;
 }
 
-void Talent_Panel::ClickTalent(const ObjectPtr& clickitem, int32_t ID, int32_t TalentType, const ObjectPtr& listobj) {
+void Talent_Panel::ClickTalent(const ObjectPtr& clickitem, int32_t ID, int32_t TalentType,
+                               const ObjectPtr& listobj) {
     LogUtility::InfoFormat("点击天赋   ID  {0}    Type   {1}", ID, TalentType);
     if (!CanClickFlag) return;
     auto bubble = LevelTalent_Item->Root;
@@ -440,7 +445,8 @@ void Talent_Panel::ClickTalent(const ObjectPtr& clickitem, int32_t ID, int32_t T
         SetText(learn.num, t->price ? "×" + std::to_string(*t->price) : std::string());
         if (learn.Root)
             learn.Root->SetIcon(
-                t->cost ? FIconHelper::GetIconUrl(BagManager::Instance()->GetItemIconName(*t->cost), "Sprite") : "");
+                t->cost ? FIconHelper::GetIconUrl(BagManager::Instance()->GetItemIconName(*t->cost), "Sprite")
+                        : "");
         const bool held = t->cost && t->price && Held(TalentType, *t->cost) >= *t->price;
         CanGetFlag = held;
         SelectPage(learn.ResControl, held ? 0 : 1);
@@ -474,7 +480,8 @@ void Talent_Panel::TalentChange() {
         for (int a = 0; a < rows; ++a) {
             int32_t level = 0;
             if (!GroupIds(groups - 1 - a, &level)) continue;
-            SetVisible(Child(Talent_List->GetChildAt(a), "Right_BG_Light_Top"), big && big->Needlevel > level);
+            SetVisible(Child(Talent_List->GetChildAt(a), "Right_BG_Light_Top"),
+                       big && big->Needlevel > level);
         }
     } else {
         player->SetSmallTalentValue(CurTalentID);

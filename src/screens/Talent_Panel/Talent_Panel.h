@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 #include "player/OrderedDictionary.h"
-#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 

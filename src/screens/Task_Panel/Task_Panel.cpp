@@ -60,7 +60,8 @@ void Task_Panel::OnInit() {
     ClaimText = BaseUtility::GetLanguage("Claim");
     JumpText = BaseUtility::GetLanguage("Jump");
     NoCompleteText = BaseUtility::GetLanguage("NoComplete");
-    if (TaskList) TaskList->itemRenderer = [this](int index, const ObjectPtr& row) { TaskList_Renderer(index, row); };
+    if (TaskList)
+        TaskList->itemRenderer = [this](int index, const ObjectPtr& row) { TaskList_Renderer(index, row); };
 }
 
 void Task_Panel::OnShow() { SetDailyMissionData(); }
@@ -68,7 +69,8 @@ void Task_Panel::OnShow() { SetDailyMissionData(); }
 void Task_Panel::SetDailyMissionData() {
     if (!TaskList) return;
     auto* missions = MissionManager::Instance();
-    const size_t count = MainTab(TagGruop) ? missions->MainMissionDic().size() : missions->DailyMissionDic().size();
+    const size_t count =
+        MainTab(TagGruop) ? missions->MainMissionDic().size() : missions->DailyMissionDic().size();
     TaskList->SetNumItems(static_cast<int>(count));
 }
 

@@ -86,8 +86,8 @@ void SendBuildRequest(int32_t id) {
 }
 
 void OpenTip(const std::string& text) {
-    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(BaseUtility::GetLanguage("Tip"), text, nullptr,
-                                                                         nullptr, true);
+    UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(BaseUtility::GetLanguage("Tip"), text,
+                                                                       nullptr, nullptr, true);
 }
 
 }  // namespace
@@ -116,16 +116,20 @@ void Tavern_Panel::OnDestroy() { RegisterEvents(false); }
 void Tavern_Panel::RegisterEvents(bool add) {
     auto& tick = TimeUtil::Instance()->OnSecondEvent;
     tick.Remove(Handler(this, &Tavern_Panel::OneSecondRefresh));
-    EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward, Handler(this, &Tavern_Panel::ClaimReward_ClosePanel),
+    EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward,
+                                   Handler(this, &Tavern_Panel::ClaimReward_ClosePanel), false);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &Tavern_Panel::RefreshData),
                                    false);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &Tavern_Panel::RefreshData), false);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &Tavern_Panel::RefreshRes), false);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange,
+                                   Handler(this, &Tavern_Panel::RefreshRes), false);
     if (!add) return;
     tick.Add(Handler(this, &Tavern_Panel::OneSecondRefresh));
-    EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward, Handler(this, &Tavern_Panel::ClaimReward_ClosePanel),
+    EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward,
+                                   Handler(this, &Tavern_Panel::ClaimReward_ClosePanel), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &Tavern_Panel::RefreshData),
                                    true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &Tavern_Panel::RefreshData), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &Tavern_Panel::RefreshRes), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange,
+                                   Handler(this, &Tavern_Panel::RefreshRes), true);
 }
 
 void Tavern_Panel::StartTavern_Panel(int32_t id) {
@@ -212,20 +216,23 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
             Tavern_Package::RewardItem_Family family(obj);
             auto& cell = *family.Data;
             SelectPage(cell.EquipmentControl, piece ? 0 : 1);
-            for (const auto& loader : {cell.BGIcon, cell.Icon, cell.Circle, cell.Quality}) SetIcon(loader, "");
+            for (const auto& loader : {cell.BGIcon, cell.Icon, cell.Circle, cell.Quality})
+                SetIcon(loader, "");
             if (item) {
                 SetIcon(cell.BGIcon, item->RarityIcon);
                 SetIcon(cell.Icon, item->Icon);
                 if (piece) SetIcon(cell.Circle, item->CircleIcon);
             }
             if (piece)
-                if (auto equipment = DB::EquipmentData::Get(info.Id)) SetIcon(cell.Quality, equipment->EquipmentQualityIcon);
+                if (auto equipment = DB::EquipmentData::Get(info.Id))
+                    SetIcon(cell.Quality, equipment->EquipmentQualityIcon);
             SetText(cell.num, count);
         };
         const int64_t wanted = info.Id >= kFirstPieceId ? std::max<int64_t>(info.Num, 0) : 1;
         const int64_t shown = std::min<int64_t>(wanted, MaxRewardItems - listed);
         if (shown < wanted)
-            cut.push_back(engine::Format("{0} x {1}", info.Id, info.Id >= kFirstPieceId ? wanted - shown : info.Num));
+            cut.push_back(
+                engine::Format("{0} x {1}", info.Id, info.Id >= kFirstPieceId ? wanted - shown : info.Num));
         listed += shown;
         if (info.Id >= kFirstPieceId) {
             // Pieces come one per item, each at level 1.
@@ -237,7 +244,8 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
     if (!cut.empty()) {
         std::string what;
         for (const auto& c : cut) what += (what.empty() ? "" : ", ") + c;
-        LogUtility::WarningFormat("建筑 {0} 的产出列表最多显示 {1} 项，未显示: {2}", data.Id, MaxRewardItems, what);
+        LogUtility::WarningFormat("建筑 {0} 的产出列表最多显示 {1} 项，未显示: {2}", data.Id, MaxRewardItems,
+                                  what);
     }
 }
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/ui/Binding.h"
 #include "foundation/ui/UIBase.h"
 #include "player/records/BuildOutputInfo.h"
-#include "foundation/ui/Binding.h"
 
 namespace UI_Project {
 
@@ -108,11 +108,11 @@ class Tavern_Panel : public UIBase {
     M(Text, NoReward_Tip)
     UI_MEMBERS(TAVERN_PANEL_MEMBERS)
 
-    int32_t CurId = 0;        // the building of the last tap
-    int32_t CurLevel = 0;     // the gold ore's level last shown
-    double Curtime = 0;       // production time shown, in seconds
-    double CurLastTime = 0;   // the last collection, server seconds
-    double CurEndTime = 0;    // the production span of the last answer, in seconds
+    int32_t CurId = 0;       // the building of the last tap
+    int32_t CurLevel = 0;    // the gold ore's level last shown
+    double Curtime = 0;      // production time shown, in seconds
+    double CurLastTime = 0;  // the last collection, server seconds
+    double CurEndTime = 0;   // the production span of the last answer, in seconds
     // A tap waits for its output answer.
     bool OpenFlag = false;
 

@@ -47,7 +47,9 @@ std::shared_ptr<Entity> FindEntity(int32_t id) {
     return entity;
 }
 
-bool Listed(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Listed(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // The mission's description with its two progress values; a progress entry with fewer values
 // than that is logged and shows nothing.
@@ -83,13 +85,15 @@ void TownHall_Panel::OnDestroy() { RegisterEvent(false); }
 
 // Registered once for the panel's life; an earlier registration is removed first.
 void TownHall_Panel::RegisterEvent(bool v) {
-    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &TownHall_Panel::RefreshRes),
+    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange,
+                                   Handler(this, &TownHall_Panel::RefreshRes), false);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &TownHall_Panel::RefreshData),
                                    false);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &TownHall_Panel::RefreshData), false);
     if (!v) return;
-    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange, Handler(this, &TownHall_Panel::RefreshRes),
+    EventDispatcher::RegisterEvent(EventDefine::Eve_PlayerMessageChange,
+                                   Handler(this, &TownHall_Panel::RefreshRes), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &TownHall_Panel::RefreshData),
                                    true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_BuildLevelUp, Handler(this, &TownHall_Panel::RefreshData), true);
 }
 
 void TownHall_Panel::OpenTownHall_Panel(int32_t id, int32_t level) {
@@ -144,7 +148,8 @@ void TownHall_Panel::LevelUp_Build() {
     AudioManager::Instance()->PlaySfx("Button_Click_Small");
     if (!AllMissionComplete) {
         UIManager::Instance()->GetUI<MakeSure_Panel>()->OpenMakeSure_Panel(
-            BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage("ConditionIsNot"), nullptr, nullptr, true);
+            BaseUtility::GetLanguage("Tip"), BaseUtility::GetLanguage("ConditionIsNot"), nullptr, nullptr,
+            true);
         return;
     }
     // The wood is the server's to test.

@@ -23,8 +23,8 @@ namespace {
 
 // The chapter numbers come from the server: one past its extremes stays at the extreme.
 int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -104,5 +104,6 @@ void API_CSMissionRateNtf::OnDataChange(const std::string& Api, const std::strin
     if (!ntf) return;
     FmilyMissionManager::Instance()->RefreshMissionData(ntf->MissionRateInfoList);
     auto* missions = MissionManager::Instance();
-    for (const auto& m : ntf->MissionRateInfoList) missions->AddMissionData(m.MissionId, m.IsComplete, m.IsReceive, m.Param);
+    for (const auto& m : ntf->MissionRateInfoList)
+        missions->AddMissionData(m.MissionId, m.IsComplete, m.IsReceive, m.Param);
 }

@@ -28,7 +28,8 @@ void AddPieces(const std::vector<EquipageInfo>& pieces) {
 void SetWornSlot(const EquipageInfo& piece) {
     auto row = DB::EquipmentData::Get(piece.EquipageId);
     if (!row) return;
-    PlayerMessageManager::Instance()->SetPlayerEquipmentData(row->Part, piece.EquipageId, piece.Id, piece.IntensifyLevel);
+    PlayerMessageManager::Instance()->SetPlayerEquipmentData(row->Part, piece.EquipageId, piece.Id,
+                                                             piece.IntensifyLevel);
 }
 
 }  // namespace handler_support

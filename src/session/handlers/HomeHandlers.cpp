@@ -14,7 +14,8 @@ using namespace handler_support;
 void API_CSGetBuildOutputAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
     auto ack = ReadBody<CSGetBuildOutputAck>(Api, ApiJsonData);
     if (!ack) return;
-    if (SessionScreens* screens = SessionScreens::Current()) screens->ShowBuildOutput(ack->BuildOutputInfoList);
+    if (SessionScreens* screens = SessionScreens::Current())
+        screens->ShowBuildOutput(ack->BuildOutputInfoList);
 }
 
 void API_CSReceiveBuildOutputAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
@@ -31,8 +32,9 @@ void API_CSReceiveBuildOutputAck::OnDataChange(const std::string& Api, const std
 
 void API_CSUpBuildAck::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {
     if (!ReadBody<CSUpBuildAck>(Api, ApiJsonData)) return;
-    EventDispatcher::Dispatch(EventDefine::Eve_BuildLevelUp,
-                              static_cast<int64_t>(PlayerMessageManager::Instance()->CurLevelUpBuildEntityID));
+    EventDispatcher::Dispatch(
+        EventDefine::Eve_BuildLevelUp,
+        static_cast<int64_t>(PlayerMessageManager::Instance()->CurLevelUpBuildEntityID));
 }
 
 void API_CSHomeInfoNtf::OnDataChange(const std::string& Api, const std::string& ApiJsonData) {

@@ -5,21 +5,21 @@
 #include "session/BaseApiManager.h"
 
 class API_CSGetBuildOutputAck : public BaseApiManager<API_CSGetBuildOutputAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSReceiveBuildOutputAck : public BaseApiManager<API_CSReceiveBuildOutputAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSUpBuildAck : public BaseApiManager<API_CSUpBuildAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSHomeInfoNtf : public BaseApiManager<API_CSHomeInfoNtf> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };

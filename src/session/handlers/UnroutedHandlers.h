@@ -5,41 +5,41 @@
 #include "session/BaseApiManager.h"
 
 class API_CSCarryPetAck : public BaseApiManager<API_CSCarryPetAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSChangeHeadDataAck : public BaseApiManager<API_CSChangeHeadDataAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSPetIntensifyAck : public BaseApiManager<API_CSPetIntensifyAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSPetDecomposeAck : public BaseApiManager<API_CSPetDecomposeAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSPetAddQualityAck : public BaseApiManager<API_CSPetAddQualityAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSPetDownQualityAck : public BaseApiManager<API_CSPetDownQualityAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSReceiveHeadDataAck : public BaseApiManager<API_CSReceiveHeadDataAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };
 
 class API_CSReceiveMissionRewardAck : public BaseApiManager<API_CSReceiveMissionRewardAck> {
-public:
+  public:
     void OnDataChange(const std::string& Api, const std::string& ApiJsonData) override;
 };

@@ -19,9 +19,9 @@ struct CSHeartBeatAck {
 
     bool operator==(const CSHeartBeatAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Msg", &CSHeartBeatAck::Msg),
-        engine::json::Member("ServerTime", &CSHeartBeatAck::ServerTime));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Msg", &CSHeartBeatAck::Msg),
+                              engine::json::Member("ServerTime", &CSHeartBeatAck::ServerTime));
 };
 
 // The account and the server clock.
@@ -32,10 +32,10 @@ struct CSLoginAccountAck {
 
     bool operator==(const CSLoginAccountAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSLoginAccountAck::Code),
-        engine::json::Member("UserData", &CSLoginAccountAck::UserData),
-        engine::json::Member("ServerTime", &CSLoginAccountAck::ServerTime));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSLoginAccountAck::Code),
+                              engine::json::Member("UserData", &CSLoginAccountAck::UserData),
+                              engine::json::Member("ServerTime", &CSLoginAccountAck::ServerTime));
 };
 
 // The battle to play.
@@ -45,9 +45,9 @@ struct CSJoinChapterAck {
 
     bool operator==(const CSJoinChapterAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSJoinChapterAck::Code),
-        engine::json::Member("BattleData", &CSJoinChapterAck::BattleData));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSJoinChapterAck::Code),
+                              engine::json::Member("BattleData", &CSJoinChapterAck::BattleData));
 };
 
 // A battle's rewards.
@@ -58,10 +58,10 @@ struct CSBattleOverAck {
 
     bool operator==(const CSBattleOverAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSBattleOverAck::Code),
-        engine::json::Member("BagAddList", &CSBattleOverAck::BagAddList),
-        engine::json::Member("EquipageAddList", &CSBattleOverAck::EquipageAddList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSBattleOverAck::Code),
+                              engine::json::Member("BagAddList", &CSBattleOverAck::BagAddList),
+                              engine::json::Member("EquipageAddList", &CSBattleOverAck::EquipageAddList));
 };
 
 struct CSWearEquipageAck {
@@ -69,8 +69,8 @@ struct CSWearEquipageAck {
 
     bool operator==(const CSWearEquipageAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSWearEquipageAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSWearEquipageAck::Code));
 };
 
 // The materials spent (positive counts, subtracted).
@@ -80,9 +80,9 @@ struct CSEquipageIntensifyAck {
 
     bool operator==(const CSEquipageIntensifyAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSEquipageIntensifyAck::Code),
-        engine::json::Member("ItemInfoList", &CSEquipageIntensifyAck::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSEquipageIntensifyAck::Code),
+                              engine::json::Member("ItemInfoList", &CSEquipageIntensifyAck::ItemInfoList));
 };
 
 // The piece after levelling and the materials spent (subtracted).
@@ -106,9 +106,9 @@ struct CSEquipageDecomposeAck {
 
     bool operator==(const CSEquipageDecomposeAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSEquipageDecomposeAck::Code),
-        engine::json::Member("ItemInfoList", &CSEquipageDecomposeAck::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSEquipageDecomposeAck::Code),
+                              engine::json::Member("ItemInfoList", &CSEquipageDecomposeAck::ItemInfoList));
 };
 
 // The raised piece.
@@ -118,9 +118,9 @@ struct CSEquipageAddQualityAck {
 
     bool operator==(const CSEquipageAddQualityAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSEquipageAddQualityAck::Code),
-        engine::json::Member("EquipageInfo", &CSEquipageAddQualityAck::EquipageInfo));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSEquipageAddQualityAck::Code),
+                              engine::json::Member("EquipageInfo", &CSEquipageAddQualityAck::EquipageInfo));
 };
 
 // The lowered piece and the items returned.
@@ -131,10 +131,10 @@ struct CSEquipageDownQualityAck {
 
     bool operator==(const CSEquipageDownQualityAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSEquipageDownQualityAck::Code),
-        engine::json::Member("EquipageInfo", &CSEquipageDownQualityAck::EquipageInfo),
-        engine::json::Member("ItemInfoList", &CSEquipageDownQualityAck::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSEquipageDownQualityAck::Code),
+                              engine::json::Member("EquipageInfo", &CSEquipageDownQualityAck::EquipageInfo),
+                              engine::json::Member("ItemInfoList", &CSEquipageDownQualityAck::ItemInfoList));
 };
 
 // What the upgrade cost (positive counts, subtracted).
@@ -144,9 +144,9 @@ struct CSUpTalentAck {
 
     bool operator==(const CSUpTalentAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSUpTalentAck::Code),
-        engine::json::Member("BagAddList", &CSUpTalentAck::BagAddList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSUpTalentAck::Code),
+                              engine::json::Member("BagAddList", &CSUpTalentAck::BagAddList));
 };
 
 // The box's contents.
@@ -168,8 +168,8 @@ struct CSResetBounsAck {
 
     bool operator==(const CSResetBounsAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSResetBounsAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSResetBounsAck::Code));
 };
 
 // Despite its name the member is one object, not a list.
@@ -203,8 +203,7 @@ struct CSUpBuildAck {
 
     bool operator==(const CSUpBuildAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSUpBuildAck::Code));
+    static constexpr auto Members = engine::json::Members(engine::json::Member("Code", &CSUpBuildAck::Code));
 };
 
 struct CSModifyNicknameAck {
@@ -212,8 +211,8 @@ struct CSModifyNicknameAck {
 
     bool operator==(const CSModifyNicknameAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSModifyNicknameAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSModifyNicknameAck::Code));
 };
 
 // Never routed.
@@ -222,8 +221,7 @@ struct CSCarryPetAck {
 
     bool operator==(const CSCarryPetAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSCarryPetAck::Code));
+    static constexpr auto Members = engine::json::Members(engine::json::Member("Code", &CSCarryPetAck::Code));
 };
 
 // Never routed.
@@ -233,9 +231,9 @@ struct CSPetIntensifyAck {
 
     bool operator==(const CSPetIntensifyAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSPetIntensifyAck::Code),
-        engine::json::Member("ItemInfoList", &CSPetIntensifyAck::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSPetIntensifyAck::Code),
+                              engine::json::Member("ItemInfoList", &CSPetIntensifyAck::ItemInfoList));
 };
 
 // Never routed.
@@ -245,9 +243,9 @@ struct CSPetDecomposeAck {
 
     bool operator==(const CSPetDecomposeAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSPetDecomposeAck::Code),
-        engine::json::Member("ItemInfoList", &CSPetDecomposeAck::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSPetDecomposeAck::Code),
+                              engine::json::Member("ItemInfoList", &CSPetDecomposeAck::ItemInfoList));
 };
 
 // Never routed.
@@ -257,9 +255,9 @@ struct CSPetAddQualityAck {
 
     bool operator==(const CSPetAddQualityAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSPetAddQualityAck::Code),
-        engine::json::Member("PetInfo", &CSPetAddQualityAck::PetInfo));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSPetAddQualityAck::Code),
+                              engine::json::Member("PetInfo", &CSPetAddQualityAck::PetInfo));
 };
 
 // Never routed.
@@ -270,10 +268,10 @@ struct CSPetDownQualityAck {
 
     bool operator==(const CSPetDownQualityAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSPetDownQualityAck::Code),
-        engine::json::Member("PetInfo", &CSPetDownQualityAck::PetInfo),
-        engine::json::Member("ItemInfoList", &CSPetDownQualityAck::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSPetDownQualityAck::Code),
+                              engine::json::Member("PetInfo", &CSPetDownQualityAck::PetInfo),
+                              engine::json::Member("ItemInfoList", &CSPetDownQualityAck::ItemInfoList));
 };
 
 // Never routed.
@@ -282,8 +280,8 @@ struct CSChangeHeadDataAck {
 
     bool operator==(const CSChangeHeadDataAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSChangeHeadDataAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSChangeHeadDataAck::Code));
 };
 
 // Never routed.
@@ -292,8 +290,8 @@ struct CSReceiveHeadDataAck {
 
     bool operator==(const CSReceiveHeadDataAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSReceiveHeadDataAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSReceiveHeadDataAck::Code));
 };
 
 // Never routed.
@@ -302,8 +300,8 @@ struct CSReceiveMissionRewardAck {
 
     bool operator==(const CSReceiveMissionRewardAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSReceiveMissionRewardAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSReceiveMissionRewardAck::Code));
 };
 
 // No handler; the next home push confirms.
@@ -312,8 +310,8 @@ struct CSBuildStructureAck {
 
     bool operator==(const CSBuildStructureAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSBuildStructureAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSBuildStructureAck::Code));
 };
 
 // No handler; the next home push confirms.
@@ -322,6 +320,6 @@ struct CSMoveBuildAck {
 
     bool operator==(const CSMoveBuildAck&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSMoveBuildAck::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSMoveBuildAck::Code));
 };

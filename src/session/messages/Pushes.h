@@ -26,8 +26,8 @@ struct CSRoleInfoNtf {
 
     bool operator==(const CSRoleInfoNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("RoleInfo", &CSRoleInfoNtf::RoleInfo));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("RoleInfo", &CSRoleInfoNtf::RoleInfo));
 };
 
 // Currency totals.
@@ -36,8 +36,8 @@ struct CSUserAssetsNtf {
 
     bool operator==(const CSUserAssetsNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserAssets", &CSUserAssetsNtf::UserAssets));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserAssets", &CSUserAssetsNtf::UserAssets));
 };
 
 // Hearts and their countdown.
@@ -46,8 +46,8 @@ struct CSUserBrawnNtf {
 
     bool operator==(const CSUserBrawnNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserBrawn", &CSUserBrawnNtf::UserBrawn));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserBrawn", &CSUserBrawnNtf::UserBrawn));
 };
 
 // Level and experience.
@@ -56,8 +56,8 @@ struct CSUserLevelNtf {
 
     bool operator==(const CSUserLevelNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserLevel", &CSUserLevelNtf::UserLevel));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserLevel", &CSUserLevelNtf::UserLevel));
 };
 
 // Talent levels.
@@ -66,8 +66,8 @@ struct CSUserTalentNtf {
 
     bool operator==(const CSUserTalentNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserTalent", &CSUserTalentNtf::UserTalent));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserTalent", &CSUserTalentNtf::UserTalent));
 };
 
 // Unlocked head images and frames.
@@ -76,8 +76,8 @@ struct CSUserHeadDataNtf {
 
     bool operator==(const CSUserHeadDataNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserHeadData", &CSUserHeadDataNtf::UserHeadData));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserHeadData", &CSUserHeadDataNtf::UserHeadData));
 };
 
 // The whole item stock.
@@ -86,8 +86,8 @@ struct CSBagInfoNtf {
 
     bool operator==(const CSBagInfoNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("ItemInfoList", &CSBagInfoNtf::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("ItemInfoList", &CSBagInfoNtf::ItemInfoList));
 };
 
 // The worn pieces and the pieces in the bag.
@@ -130,8 +130,8 @@ struct CSUserUpLevelNtf {
 
     bool operator==(const CSUserUpLevelNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("ItemList", &CSUserUpLevelNtf::ItemList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("ItemList", &CSUserUpLevelNtf::ItemList));
 };
 
 // The home base's buildings and their production.
@@ -152,8 +152,8 @@ struct CSAccountRepeatLoginNtf {
 
     bool operator==(const CSAccountRepeatLoginNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Code", &CSAccountRepeatLoginNtf::Code));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Code", &CSAccountRepeatLoginNtf::Code));
 };
 
 // No handler.
@@ -162,6 +162,6 @@ struct CSMailInfoNtf {
 
     bool operator==(const CSMailInfoNtf&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("MailInfo", &CSMailInfoNtf::MailInfo));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("MailInfo", &CSMailInfoNtf::MailInfo));
 };

@@ -24,9 +24,9 @@ struct CSLoginAccountReq {
 
     bool operator==(const CSLoginAccountReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("Token", &CSLoginAccountReq::Token),
-        engine::json::Member("Device", &CSLoginAccountReq::Device));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("Token", &CSLoginAccountReq::Token),
+                              engine::json::Member("Device", &CSLoginAccountReq::Device));
 };
 
 // The end of a battle: the waves completed, the best hit, won or lost, the drops.
@@ -41,13 +41,13 @@ struct CSBattleOverReq {
 
     bool operator==(const CSBattleOverReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSBattleOverReq::UserId),
-        engine::json::Member("BattleId", &CSBattleOverReq::BattleId),
-        engine::json::Member("Tier", &CSBattleOverReq::Tier),
-        engine::json::Member("MaxAtk", &CSBattleOverReq::MaxAtk),
-        engine::json::Member("IsWin", &CSBattleOverReq::IsWin),
-        engine::json::Member("ItemInfoList", &CSBattleOverReq::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSBattleOverReq::UserId),
+                              engine::json::Member("BattleId", &CSBattleOverReq::BattleId),
+                              engine::json::Member("Tier", &CSBattleOverReq::Tier),
+                              engine::json::Member("MaxAtk", &CSBattleOverReq::MaxAtk),
+                              engine::json::Member("IsWin", &CSBattleOverReq::IsWin),
+                              engine::json::Member("ItemInfoList", &CSBattleOverReq::ItemInfoList));
 };
 
 // MsgType 1 wears the piece, 0 takes it off.
@@ -59,10 +59,10 @@ struct CSWearEquipageReq {
 
     bool operator==(const CSWearEquipageReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSWearEquipageReq::UserId),
-        engine::json::Member("Id", &CSWearEquipageReq::Id),
-        engine::json::Member("MsgType", &CSWearEquipageReq::MsgType));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSWearEquipageReq::UserId),
+                              engine::json::Member("Id", &CSWearEquipageReq::Id),
+                              engine::json::Member("MsgType", &CSWearEquipageReq::MsgType));
 };
 
 // One level up; EquipageId is the piece's unique id.
@@ -73,9 +73,9 @@ struct CSEquipageIntensifyReq {
 
     bool operator==(const CSEquipageIntensifyReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSEquipageIntensifyReq::UserId),
-        engine::json::Member("EquipageId", &CSEquipageIntensifyReq::EquipageId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSEquipageIntensifyReq::UserId),
+                              engine::json::Member("EquipageId", &CSEquipageIntensifyReq::EquipageId));
 };
 
 // As many levels as can be paid; EquipageId is the piece's unique id.
@@ -86,9 +86,9 @@ struct CSOneKeyEquipageIntensifyReq {
 
     bool operator==(const CSOneKeyEquipageIntensifyReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSOneKeyEquipageIntensifyReq::UserId),
-        engine::json::Member("EquipageId", &CSOneKeyEquipageIntensifyReq::EquipageId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSOneKeyEquipageIntensifyReq::UserId),
+                              engine::json::Member("EquipageId", &CSOneKeyEquipageIntensifyReq::EquipageId));
 };
 
 // EquipageId is the piece's unique id.
@@ -99,9 +99,9 @@ struct CSEquipageDecomposeReq {
 
     bool operator==(const CSEquipageDecomposeReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSEquipageDecomposeReq::UserId),
-        engine::json::Member("EquipageId", &CSEquipageDecomposeReq::EquipageId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSEquipageDecomposeReq::UserId),
+                              engine::json::Member("EquipageId", &CSEquipageDecomposeReq::EquipageId));
 };
 
 // EquipageId is the piece's unique id.
@@ -112,9 +112,9 @@ struct CSEquipageDownQualityReq {
 
     bool operator==(const CSEquipageDownQualityReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSEquipageDownQualityReq::UserId),
-        engine::json::Member("EquipageId", &CSEquipageDownQualityReq::EquipageId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSEquipageDownQualityReq::UserId),
+                              engine::json::Member("EquipageId", &CSEquipageDownQualityReq::EquipageId));
 };
 
 // The piece raised, the materials and the pieces consumed (unique ids).
@@ -143,10 +143,10 @@ struct CSUpTalentReq {
 
     bool operator==(const CSUpTalentReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSUpTalentReq::UserId),
-        engine::json::Member("TalentType", &CSUpTalentReq::TalentType),
-        engine::json::Member("TalentLevel", &CSUpTalentReq::TalentLevel));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSUpTalentReq::UserId),
+                              engine::json::Member("TalentType", &CSUpTalentReq::TalentType),
+                              engine::json::Member("TalentLevel", &CSUpTalentReq::TalentLevel));
 };
 
 // A chapter's reward box, 1 to 3.
@@ -158,10 +158,10 @@ struct CSReceiveChapterBoxReq {
 
     bool operator==(const CSReceiveChapterBoxReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSReceiveChapterBoxReq::UserId),
-        engine::json::Member("Id", &CSReceiveChapterBoxReq::Id),
-        engine::json::Member("BoxId", &CSReceiveChapterBoxReq::BoxId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSReceiveChapterBoxReq::UserId),
+                              engine::json::Member("Id", &CSReceiveChapterBoxReq::Id),
+                              engine::json::Member("BoxId", &CSReceiveChapterBoxReq::BoxId));
 };
 
 // The paid refresh of the bonus choice.
@@ -171,8 +171,8 @@ struct CSResetBounsReq {
 
     bool operator==(const CSResetBounsReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSResetBounsReq::UserId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSResetBounsReq::UserId));
 };
 
 // A building's production state.
@@ -183,9 +183,9 @@ struct CSGetBuildOutputReq {
 
     bool operator==(const CSGetBuildOutputReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSGetBuildOutputReq::UserId),
-        engine::json::Member("Id", &CSGetBuildOutputReq::Id));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSGetBuildOutputReq::UserId),
+                              engine::json::Member("Id", &CSGetBuildOutputReq::Id));
 };
 
 // Collects a building's output.
@@ -196,9 +196,9 @@ struct CSReceiveBuildOutputReq {
 
     bool operator==(const CSReceiveBuildOutputReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSReceiveBuildOutputReq::UserId),
-        engine::json::Member("Id", &CSReceiveBuildOutputReq::Id));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSReceiveBuildOutputReq::UserId),
+                              engine::json::Member("Id", &CSReceiveBuildOutputReq::Id));
 };
 
 // Upgrades a building.
@@ -210,8 +210,7 @@ struct CSUpBuildReq {
     bool operator==(const CSUpBuildReq&) const = default;
 
     static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSUpBuildReq::UserId),
-        engine::json::Member("Id", &CSUpBuildReq::Id));
+        engine::json::Member("UserId", &CSUpBuildReq::UserId), engine::json::Member("Id", &CSUpBuildReq::Id));
 };
 
 // Buys a building (shop row id) onto a cell.
@@ -224,11 +223,11 @@ struct CSBuildStructureReq {
 
     bool operator==(const CSBuildStructureReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSBuildStructureReq::UserId),
-        engine::json::Member("Id", &CSBuildStructureReq::Id),
-        engine::json::Member("X", &CSBuildStructureReq::X),
-        engine::json::Member("Y", &CSBuildStructureReq::Y));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSBuildStructureReq::UserId),
+                              engine::json::Member("Id", &CSBuildStructureReq::Id),
+                              engine::json::Member("X", &CSBuildStructureReq::X),
+                              engine::json::Member("Y", &CSBuildStructureReq::Y));
 };
 
 // Moves a placed building to a cell.
@@ -243,8 +242,7 @@ struct CSMoveBuildReq {
 
     static constexpr auto Members = engine::json::Members(
         engine::json::Member("UserId", &CSMoveBuildReq::UserId),
-        engine::json::Member("Id", &CSMoveBuildReq::Id),
-        engine::json::Member("X", &CSMoveBuildReq::X),
+        engine::json::Member("Id", &CSMoveBuildReq::Id), engine::json::Member("X", &CSMoveBuildReq::X),
         engine::json::Member("Y", &CSMoveBuildReq::Y));
 };
 
@@ -256,9 +254,9 @@ struct CSModifyNicknameReq {
 
     bool operator==(const CSModifyNicknameReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSModifyNicknameReq::UserId),
-        engine::json::Member("NewNickname", &CSModifyNicknameReq::NewNickname));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSModifyNicknameReq::UserId),
+                              engine::json::Member("NewNickname", &CSModifyNicknameReq::NewNickname));
 };
 
 // Never sent.
@@ -273,8 +271,7 @@ struct CSCarryPetReq {
 
     static constexpr auto Members = engine::json::Members(
         engine::json::Member("UserId", &CSCarryPetReq::UserId),
-        engine::json::Member("Id", &CSCarryPetReq::Id),
-        engine::json::Member("Pos", &CSCarryPetReq::Pos),
+        engine::json::Member("Id", &CSCarryPetReq::Id), engine::json::Member("Pos", &CSCarryPetReq::Pos),
         engine::json::Member("MsgType", &CSCarryPetReq::MsgType));
 };
 
@@ -286,9 +283,9 @@ struct CSPetIntensifyReq {
 
     bool operator==(const CSPetIntensifyReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSPetIntensifyReq::UserId),
-        engine::json::Member("PetId", &CSPetIntensifyReq::PetId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSPetIntensifyReq::UserId),
+                              engine::json::Member("PetId", &CSPetIntensifyReq::PetId));
 };
 
 // Never sent.
@@ -299,9 +296,9 @@ struct CSPetDecomposeReq {
 
     bool operator==(const CSPetDecomposeReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSPetDecomposeReq::UserId),
-        engine::json::Member("PetId", &CSPetDecomposeReq::PetId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSPetDecomposeReq::UserId),
+                              engine::json::Member("PetId", &CSPetDecomposeReq::PetId));
 };
 
 // Never sent.
@@ -314,11 +311,11 @@ struct CSPetAddQualityReq {
 
     bool operator==(const CSPetAddQualityReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSPetAddQualityReq::UserId),
-        engine::json::Member("PetId", &CSPetAddQualityReq::PetId),
-        engine::json::Member("PetIdList", &CSPetAddQualityReq::PetIdList),
-        engine::json::Member("ItemInfoList", &CSPetAddQualityReq::ItemInfoList));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSPetAddQualityReq::UserId),
+                              engine::json::Member("PetId", &CSPetAddQualityReq::PetId),
+                              engine::json::Member("PetIdList", &CSPetAddQualityReq::PetIdList),
+                              engine::json::Member("ItemInfoList", &CSPetAddQualityReq::ItemInfoList));
 };
 
 // Never sent.
@@ -329,9 +326,9 @@ struct CSPetDownQualityReq {
 
     bool operator==(const CSPetDownQualityReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSPetDownQualityReq::UserId),
-        engine::json::Member("PetId", &CSPetDownQualityReq::PetId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSPetDownQualityReq::UserId),
+                              engine::json::Member("PetId", &CSPetDownQualityReq::PetId));
 };
 
 // Never sent.
@@ -343,10 +340,10 @@ struct CSChangeHeadDataReq {
 
     bool operator==(const CSChangeHeadDataReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSChangeHeadDataReq::UserId),
-        engine::json::Member("HeadId", &CSChangeHeadDataReq::HeadId),
-        engine::json::Member("MsgType", &CSChangeHeadDataReq::MsgType));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSChangeHeadDataReq::UserId),
+                              engine::json::Member("HeadId", &CSChangeHeadDataReq::HeadId),
+                              engine::json::Member("MsgType", &CSChangeHeadDataReq::MsgType));
 };
 
 // Never sent.
@@ -358,10 +355,10 @@ struct CSReceiveHeadDataReq {
 
     bool operator==(const CSReceiveHeadDataReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSReceiveHeadDataReq::UserId),
-        engine::json::Member("HeadId", &CSReceiveHeadDataReq::HeadId),
-        engine::json::Member("MsgType", &CSReceiveHeadDataReq::MsgType));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSReceiveHeadDataReq::UserId),
+                              engine::json::Member("HeadId", &CSReceiveHeadDataReq::HeadId),
+                              engine::json::Member("MsgType", &CSReceiveHeadDataReq::MsgType));
 };
 
 // Never sent.
@@ -372,7 +369,7 @@ struct CSReceiveMissionRewardReq {
 
     bool operator==(const CSReceiveMissionRewardReq&) const = default;
 
-    static constexpr auto Members = engine::json::Members(
-        engine::json::Member("UserId", &CSReceiveMissionRewardReq::UserId),
-        engine::json::Member("MissionId", &CSReceiveMissionRewardReq::MissionId));
+    static constexpr auto Members =
+        engine::json::Members(engine::json::Member("UserId", &CSReceiveMissionRewardReq::UserId),
+                              engine::json::Member("MissionId", &CSReceiveMissionRewardReq::MissionId));
 };

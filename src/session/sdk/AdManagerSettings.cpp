@@ -17,7 +17,8 @@ std::unique_ptr<AdManagerSettings>& Loaded() {
 }
 
 std::unique_ptr<AdManagerSettings> Load() {
-    const auto path = engine::Engine::Current().paths().resources / (std::string(AdManagerSettings::kAssetName) + ".json");
+    const auto path =
+        engine::Engine::Current().paths().resources / (std::string(AdManagerSettings::kAssetName) + ".json");
     auto text = engine::ReadFile(path);
     if (!text) return nullptr;
     engine::json::ParseOptions options;

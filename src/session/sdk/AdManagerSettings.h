@@ -9,7 +9,7 @@
 #include "engine/json/record.h"
 
 class AdManagerSettings {
-public:
+  public:
     static constexpr const char* kAssetName = "AdManagerSettings";
 
     std::vector<std::string> iOSBannerID;
@@ -47,29 +47,30 @@ public:
     // Loaded on first use and kept; nullptr (and tried again next time) when there is no asset.
     static const AdManagerSettings* Instance();
 
-    static constexpr auto Members = engine::json::Members()
-        .Add("iOSBannerID", &AdManagerSettings::iOSBannerID)
-        .Add("iOSInterstitialID", &AdManagerSettings::iOSInterstitialID)
-        .Add("iOSVideoID", &AdManagerSettings::iOSVideoID)
-        .Add("iOSOpenID", &AdManagerSettings::iOSOpenID)
-        .Add("iOSRewardedInterstitialID", &AdManagerSettings::iOSRewardedInterstitialID)
-        .Add("AndroidBannerID", &AdManagerSettings::AndroidBannerID)
-        .Add("AndroidInterstitialID", &AdManagerSettings::AndroidInterstitialID)
-        .Add("AndroidVideoID", &AdManagerSettings::AndroidVideoID)
-        .Add("AndroidOpenID", &AdManagerSettings::AndroidOpenID)
-        .Add("AndroidRewardedInterstitialID", &AdManagerSettings::AndroidRewardedInterstitialID)
-        .Add("RepeatTime", &AdManagerSettings::RepeatTime)
-        .Add("iOSAdmobId", &AdManagerSettings::iOSAdmobId)
-        .Add("AppleID", &AdManagerSettings::AppleID)
-        .Add("iOSUmengAppid", &AdManagerSettings::iOSUmengAppid)
-        .Add("iOSPangleAppID", &AdManagerSettings::iOSPangleAppID)
-        .Add("iOSFacebookID", &AdManagerSettings::iOSFacebookID)
-        .Add("iOSFacebookDisplayname", &AdManagerSettings::iOSFacebookDisplayname)
-        .Add("AndroidAdmobId", &AdManagerSettings::AndroidAdmobId)
-        .Add("AndroidUmengAppid", &AdManagerSettings::AndroidUmengAppid)
-        .Add("AndroidPangleAppID", &AdManagerSettings::AndroidPangleAppID)
-        .Add("AndroidFacebookID", &AdManagerSettings::AndroidFacebookID)
-        .Add("AndroidFacebookDisplayname", &AdManagerSettings::AndroidFacebookDisplayname)
-        .Add("GoogleGamesAppID", &AdManagerSettings::GoogleGamesAppID)
-        .Add("umengChannel", &AdManagerSettings::umengChannel);
+    static constexpr auto Members =
+        engine::json::Members()
+            .Add("iOSBannerID", &AdManagerSettings::iOSBannerID)
+            .Add("iOSInterstitialID", &AdManagerSettings::iOSInterstitialID)
+            .Add("iOSVideoID", &AdManagerSettings::iOSVideoID)
+            .Add("iOSOpenID", &AdManagerSettings::iOSOpenID)
+            .Add("iOSRewardedInterstitialID", &AdManagerSettings::iOSRewardedInterstitialID)
+            .Add("AndroidBannerID", &AdManagerSettings::AndroidBannerID)
+            .Add("AndroidInterstitialID", &AdManagerSettings::AndroidInterstitialID)
+            .Add("AndroidVideoID", &AdManagerSettings::AndroidVideoID)
+            .Add("AndroidOpenID", &AdManagerSettings::AndroidOpenID)
+            .Add("AndroidRewardedInterstitialID", &AdManagerSettings::AndroidRewardedInterstitialID)
+            .Add("RepeatTime", &AdManagerSettings::RepeatTime)
+            .Add("iOSAdmobId", &AdManagerSettings::iOSAdmobId)
+            .Add("AppleID", &AdManagerSettings::AppleID)
+            .Add("iOSUmengAppid", &AdManagerSettings::iOSUmengAppid)
+            .Add("iOSPangleAppID", &AdManagerSettings::iOSPangleAppID)
+            .Add("iOSFacebookID", &AdManagerSettings::iOSFacebookID)
+            .Add("iOSFacebookDisplayname", &AdManagerSettings::iOSFacebookDisplayname)
+            .Add("AndroidAdmobId", &AdManagerSettings::AndroidAdmobId)
+            .Add("AndroidUmengAppid", &AdManagerSettings::AndroidUmengAppid)
+            .Add("AndroidPangleAppID", &AdManagerSettings::AndroidPangleAppID)
+            .Add("AndroidFacebookID", &AdManagerSettings::AndroidFacebookID)
+            .Add("AndroidFacebookDisplayname", &AdManagerSettings::AndroidFacebookDisplayname)
+            .Add("GoogleGamesAppID", &AdManagerSettings::GoogleGamesAppID)
+            .Add("umengChannel", &AdManagerSettings::umengChannel);
 };

@@ -4,7 +4,7 @@
 namespace SorvaneMobileSDK {
 
 class AppEventsConstants {
-public:
+  public:
     // Event names: app life.
     static constexpr const char* EVENT_NAME_ACTIVATED_APP = "fb_mobile_activate_app";
     static constexpr const char* EVENT_NAME_DEACTIVATED_APP = "fb_mobile_deactivate_app";
@@ -44,7 +44,8 @@ public:
     static constexpr const char* EVENT_NAME_LIVE_STREAMING_PAUSE = "fb_sdk_live_streaming_pause";
     static constexpr const char* EVENT_NAME_LIVE_STREAMING_RESUME = "fb_sdk_live_streaming_resume";
     static constexpr const char* EVENT_NAME_LIVE_STREAMING_ERROR = "fb_sdk_live_streaming_error";
-    static constexpr const char* EVENT_NAME_LIVE_STREAMING_UPDATE_STATUS = "fb_sdk_live_streaming_update_status";
+    static constexpr const char* EVENT_NAME_LIVE_STREAMING_UPDATE_STATUS =
+        "fb_sdk_live_streaming_update_status";
     // Event names: product catalogue.
     static constexpr const char* EVENT_NAME_PRODUCT_CATALOG_UPDATE = "fb_mobile_catalog_update";
 
@@ -84,18 +85,24 @@ public:
     static constexpr const char* EVENT_PARAM_PRODUCT_CATEGORY = "fb_product_category";
     // Parameter names: product deep links.
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IOS_URL = "fb_product_applink_ios_url";
-    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IOS_APP_STORE_ID = "fb_product_applink_ios_app_store_id";
+    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IOS_APP_STORE_ID =
+        "fb_product_applink_ios_app_store_id";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IOS_APP_NAME = "fb_product_applink_ios_app_name";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPHONE_URL = "fb_product_applink_iphone_url";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPHONE_APP_STORE_ID =
         "fb_product_applink_iphone_app_store_id";
-    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPHONE_APP_NAME = "fb_product_applink_iphone_app_name";
+    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPHONE_APP_NAME =
+        "fb_product_applink_iphone_app_name";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPAD_URL = "fb_product_applink_ipad_url";
-    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPAD_APP_STORE_ID = "fb_product_applink_ipad_app_store_id";
-    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPAD_APP_NAME = "fb_product_applink_ipad_app_name";
+    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPAD_APP_STORE_ID =
+        "fb_product_applink_ipad_app_store_id";
+    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_IPAD_APP_NAME =
+        "fb_product_applink_ipad_app_name";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_ANDROID_URL = "fb_product_applink_android_url";
-    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_ANDROID_PACKAGE = "fb_product_applink_android_package";
-    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_ANDROID_APP_NAME = "fb_product_applink_android_app_name";
+    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_ANDROID_PACKAGE =
+        "fb_product_applink_android_package";
+    static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_ANDROID_APP_NAME =
+        "fb_product_applink_android_app_name";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_WINDOWS_PHONE_URL =
         "fb_product_applink_windows_phone_url";
     static constexpr const char* EVENT_PARAM_PRODUCT_APPLINK_WINDOWS_PHONE_APP_ID =

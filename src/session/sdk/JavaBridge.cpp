@@ -26,7 +26,8 @@ std::vector<std::string> Texts(const std::vector<JavaArg>& args) {
     return out;
 }
 
-void Record(std::string kind, const std::string& className, std::string method, const std::vector<JavaArg>& args) {
+void Record(std::string kind, const std::string& className, std::string method,
+            const std::vector<JavaArg>& args) {
     State().calls.push_back(JavaCall{std::move(kind), className, std::move(method), Texts(args)});
 }
 
@@ -50,7 +51,8 @@ void AndroidJavaObject::CallStatic(const std::string& method, std::vector<JavaAr
     Record("callStatic", className_, method, args);
 }
 
-AndroidJavaObject AndroidJavaObject::CallStaticObject(const std::string& method, std::vector<JavaArg> args) const {
+AndroidJavaObject AndroidJavaObject::CallStaticObject(const std::string& method,
+                                                      std::vector<JavaArg> args) const {
     Record("callStatic", className_, method, args);
     return AndroidJavaObject(className_, Quiet{});
 }
@@ -60,7 +62,9 @@ AndroidJavaObject AndroidJavaObject::GetStaticObject(const std::string& field) c
     return AndroidJavaObject(className_ + "." + field, Quiet{});
 }
 
-std::string AndroidJavaObject::Describe() const { return "<" + className_ + "#" + std::to_string(handle_) + ">"; }
+std::string AndroidJavaObject::Describe() const {
+    return "<" + className_ + "#" + std::to_string(handle_) + ">";
+}
 
 AndroidJavaClass::AndroidJavaClass(std::string className) : AndroidJavaObject(std::move(className), Quiet{}) {
     Record("class", this->className(), {}, {});

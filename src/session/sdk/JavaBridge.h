@@ -10,12 +10,12 @@ class AndroidJavaObject;
 
 // One argument, recorded as text: strings as they are, numbers in decimal, objects by handle.
 class JavaArg {
-public:
-    JavaArg(const std::string& s) : text(s) {}  // NOLINT
-    JavaArg(const char* s) : text(s) {}         // NOLINT
+  public:
+    JavaArg(const std::string& s) : text(s) {}       // NOLINT
+    JavaArg(const char* s) : text(s) {}              // NOLINT
     JavaArg(int32_t v) : text(std::to_string(v)) {}  // NOLINT
     JavaArg(bool v) : text(v ? "true" : "false") {}  // NOLINT
-    JavaArg(const AndroidJavaObject& object);       // NOLINT
+    JavaArg(const AndroidJavaObject& object);        // NOLINT
     std::string text;
 };
 
@@ -27,7 +27,7 @@ struct JavaCall {
 };
 
 class AndroidJavaObject {
-public:
+  public:
     // A new object of the class, made with these constructor arguments.
     explicit AndroidJavaObject(std::string className, std::vector<JavaArg> args = {});
 
@@ -41,23 +41,23 @@ public:
     // "<ClassName#handle>", how the object appears among recorded arguments.
     std::string Describe() const;
 
-protected:
+  protected:
     struct Quiet {};
     AndroidJavaObject(std::string className, Quiet);
 
-private:
+  private:
     std::string className_;
     uint64_t handle_ = 0;
 };
 
 // A handle to a Java class, for its static calls.
 class AndroidJavaClass : public AndroidJavaObject {
-public:
+  public:
     explicit AndroidJavaClass(std::string className);
 };
 
 class JavaBridge {
-public:
+  public:
     static const std::vector<JavaCall>& Calls();
     // The recorded calls of one method (or field), in order.
     static std::vector<JavaCall> CallsOf(const std::string& method);

@@ -30,7 +30,9 @@ bool IsBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-AndroidJavaObject CurrentActivity() { return AndroidJavaClass(SorvaneMobileAndroid::kPlayerClass).GetStaticObject("currentActivity"); }
+AndroidJavaObject CurrentActivity() {
+    return AndroidJavaClass(SorvaneMobileAndroid::kPlayerClass).GetStaticObject("currentActivity");
+}
 
 }  // namespace
 
@@ -55,8 +57,9 @@ void SorvaneMobileAndroid::InitializeSdk() {
     bridge.adManagerStatic.CallStatic("setRepeatTime", {settings->RepeatTime});
     AndroidJavaObject activity = CurrentActivity();
     bridge.core.CallStatic("initApi", {settings->AndroidGameId, settings->AndroidGameSecret, activity});
-    bridge.core.CallStatic(kInitAdsMethod, {activity, adJson, settings->AndroidFacebookID, settings->attributionKey,
-                                            settings->AndroidUmengAppid, channel, "", settings->AndroidPangleAppID});
+    bridge.core.CallStatic(kInitAdsMethod,
+                           {activity, adJson, settings->AndroidFacebookID, settings->attributionKey,
+                            settings->AndroidUmengAppid, channel, "", settings->AndroidPangleAppID});
 }
 
 void SorvaneMobileAndroid::LoginUseFacebook() {

@@ -6,7 +6,7 @@
 #include "session/sdk/SorvaneMobileBase.h"
 
 class SorvaneMobileAndroid : public SorvaneMobileBase {
-public:
+  public:
     static constexpr const char* kAdManagerClass = "com.tandrel.advert.TandrelAdManager";
     static constexpr const char* kCoreClass = "com.tandrel.core.TandrelSdk";
     static constexpr const char* kStatisticsClass = "com.tandrel.statistics.StatisticsManager";
@@ -21,7 +21,7 @@ public:
     static void InitializeSdk();
     static void LoginUseFacebook();
 
-private:
+  private:
     static void EnsureBridge();
 };
 

@@ -4,8 +4,17 @@
 #include <string>
 
 class SorvaneMobileBase {
-public:
-    enum class AdPosition { TopLeft, TopCenter, TopRight, Centered, BottomLeft, BottomCenter, BottomRight, Custom };
+  public:
+    enum class AdPosition {
+        TopLeft,
+        TopCenter,
+        TopRight,
+        Centered,
+        BottomLeft,
+        BottomCenter,
+        BottomRight,
+        Custom
+    };
     enum class AdSize { Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner };
     enum class TimeSpan { Daily, Weekly, Monthly, AllTime };
 

@@ -5,7 +5,7 @@
 class AdManagerSettings;
 
 class SorvaneMobileContent {
-public:
+  public:
     // {"bannerIds":[...],"interstIds":[...],"videoIds":[...],"rewardedInterstitiaIds":[...],
     //  "openIds":[...]} from the Android ad unit ids.
     static std::string AdJsonString(const AdManagerSettings& settings);

@@ -7,7 +7,7 @@
 #include "foundation/Callback.h"
 
 class SorvaneMobileManger : public engine::Component {
-public:
+  public:
     static SorvaneMobileManger* Instance();
 
     // Logins.

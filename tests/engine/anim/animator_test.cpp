@@ -1,10 +1,11 @@
+#include "engine/anim/animator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/anim/anim_components.h"
-#include "engine/anim/animator.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "support/engine_fixture.h"
@@ -15,7 +16,7 @@ using testing_support::EngineTest;
 namespace {
 
 class AnimatorTest : public EngineTest {
-protected:
+  protected:
     Animator* MakeHeroPart() {
         RegisterAnimComponents();
         auto t = ObjectTemplate::FromJson("Char1", R"({"name":"Char1","components":[{"type":"Animator",
@@ -40,8 +41,9 @@ TEST_F(AnimatorTest, ParametersByNameAndIdWithAReadableLog) {
     part->SetBool("StartFire", true);
     part->SetBool("EndFire", false);
     part->SetInteger("Level", 3);
-    EXPECT_EQ(part->ChangeLog(), (std::vector<std::string>{"trigger Idle", "trigger Hurt", "bool StartFire true",
-                                                           "bool EndFire false", "int Level 3"}));
+    EXPECT_EQ(part->ChangeLog(),
+              (std::vector<std::string>{"trigger Idle", "trigger Hurt", "bool StartFire true",
+                                        "bool EndFire false", "int Level 3"}));
     EXPECT_TRUE(part->GetBool("StartFire"));
     EXPECT_EQ(part->GetInteger(Animator::StringToHash("Level")), 3);
 
@@ -60,9 +62,9 @@ TEST_F(AnimatorTest, UndeclaredOrMismatchedParametersChangeNothing) {
     Animator* part = MakeHeroPart();
     part->ClearChanges();
     Log::Clear();
-    part->SetTrigger("Win");           // not declared
-    part->SetBool("Hurt", true);       // a trigger
-    part->SetInteger("IsDie", 1);      // a bool
+    part->SetTrigger("Win");       // not declared
+    part->SetBool("Hurt", true);   // a trigger
+    part->SetInteger("IsDie", 1);  // a bool
     part->SetTrigger(Animator::StringToHash("Skill"));
     EXPECT_TRUE(part->ChangeLog().empty());
     EXPECT_FALSE(part->GetTrigger("Hurt"));

@@ -1,3 +1,5 @@
+#include "engine/anim/skeleton_animation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/anim/anim_components.h"
 #include "engine/anim/anim_system.h"
-#include "engine/anim/skeleton_animation.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "support/engine_fixture.h"
@@ -16,7 +17,7 @@ using testing_support::EngineTest;
 namespace {
 
 class ClipTest : public EngineTest {
-protected:
+  protected:
     SkeletonAnimation* MakeModel(const char* name = "Enemy") {
         auto root = GameObject::Create(name);
         auto* model = GameObject::Create("Model", root.get())->AddComponent<SkeletonAnimation>();
@@ -48,7 +49,7 @@ TEST_F(ClipTest, ALoopingClipCompletesAtEveryLoopOnGameTime) {
         ASSERT_TRUE(entry);
         EXPECT_FLOAT_EQ(entry->Duration(), 0.5f);
 
-        eng().Step(0);  // a frame without game time completes nothing
+        eng().Step(0);                                   // a frame without game time completes nothing
         eng().StepFrames(static_cast<int>(90 / scale));  // 1.5 s of game time
         std::vector<std::string> expected;
         for (int k = 1; k <= 3; ++k) expected.push_back("Idle@" + std::to_string(start + k * 500) + "ms");
@@ -199,7 +200,8 @@ TEST_F(ClipTest, APlayerRemovedInsideThePhaseLeavesItAndTheRestKeepTheirOrder) {
     for (int i = 0; i < 3; ++i) {
         models[i] = MakeModel(names[i]);
         models[i]->state().SetAnimation(0, "Idle", true);
-        models[i]->state().Complete.Add([&order, n = std::string(names[i])](TrackEntry&) { order.push_back(n); });
+        models[i]->state().Complete.Add(
+            [&order, n = std::string(names[i])](TrackEntry&) { order.push_back(n); });
     }
     SkeletonAnimation* b = models[1];
     models[0]->state().Complete.Add([b](TrackEntry&) { b->gameObject().RemoveComponent(b); });

@@ -1,12 +1,13 @@
+#include "engine/anim/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/anim/tween.h"
 #include "engine/core/object.h"
 #include "support/engine_fixture.h"
 
@@ -16,7 +17,7 @@ using testing_support::EngineTest;
 namespace {
 
 class TweenTest : public EngineTest {
-protected:
+  protected:
     std::shared_ptr<GameObject> Make(const char* name, Vector3 at = {}) {
         auto o = GameObject::Create(name);
         o->transform().position = at;
@@ -161,7 +162,9 @@ TEST_F(TweenTest, KillingAnObjectsTweensLeavesTheOthers) {
     float value = 0;
     Tweens::Move(*a, {1, 0, 0}, 1.f).OnComplete([&] { done.push_back("a.move"); });
     Tweens::Rotate(*a, {0, 0, 90}, 1.f).OnComplete([&] { done.push_back("a.turn"); });
-    Tweens::Value(0, 1, 1.f, [&](float v) { value = v; }).SetTarget(*a).OnComplete([&] { done.push_back("a.value"); });
+    Tweens::Value(0, 1, 1.f, [&](float v) { value = v; }).SetTarget(*a).OnComplete([&] {
+        done.push_back("a.value");
+    });
     Tween other = Tweens::Move(*b, {1, 0, 0}, 1.f).OnComplete([&] { done.push_back("b.move"); });
     eng().StepFrame();
     EXPECT_EQ(Tweens::ActiveCount(), 4);
@@ -287,12 +290,12 @@ TEST_F(TweenTest, AWorldTurnUnderATurnedParentEndsAtTheWorldRotation) {
 
 TEST_F(TweenTest, EasesStartAtZeroAndEndAtOne) {
     for (Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                   Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBack, Ease::OutBack,
-                   Ease::InOutBack}) {
+                   Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBack,
+                   Ease::OutBack, Ease::InOutBack}) {
         SCOPED_TRACE(static_cast<int>(e));
         EXPECT_EQ(EaseValue(e, 0.f), 0.f);
         EXPECT_EQ(EaseValue(e, 1.f), 1.f);
-        EXPECT_NEAR(EaseValue(e, 1e-4f), 0.f, 1e-3f);        // continuous at both ends
+        EXPECT_NEAR(EaseValue(e, 1e-4f), 0.f, 1e-3f);  // continuous at both ends
         EXPECT_NEAR(EaseValue(e, 1 - 1e-4f), 1.f, 1e-3f);
     }
     EXPECT_FLOAT_EQ(EaseValue(kDefaultEase, 0.5f), 0.75f);

@@ -1,8 +1,8 @@
+#include "engine/assets/abx1.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/assets/abx1.h"
 
 namespace {
 using engine::AssetKind;

@@ -1,8 +1,9 @@
+#include "engine/assets/asset_bundle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/file_request.h"
 #include "engine/core/log.h"
@@ -23,13 +24,14 @@ std::string Be32(uint32_t v) {
 std::string Wav(uint32_t rate, uint32_t samples) {
     std::string data(samples * 2, '\0');
     std::string fmt = Le16(1) + Le16(1) + Le32(rate) + Le32(rate * 2) + Le16(2) + Le16(16);
-    std::string body = "WAVE" + std::string("fmt ") + Le32(16) + fmt + "data" + Le32(uint32_t(data.size())) + data;
+    std::string body =
+        "WAVE" + std::string("fmt ") + Le32(16) + fmt + "data" + Le32(uint32_t(data.size())) + data;
     return "RIFF" + Le32(uint32_t(body.size())) + body;
 }
 
 std::string Png(uint32_t w, uint32_t h) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(w) + Be32(h) + std::string(5, '\0') +
-           std::string(4, '\0');
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(w) + Be32(h) +
+           std::string(5, '\0') + std::string(4, '\0');
 }
 
 std::shared_ptr<engine::AssetBundle> Make(const std::vector<engine::Abx1Entry>& entries) {

@@ -1,8 +1,10 @@
+#include "engine/assets/object_template.h"
+
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_bundle.h"
-#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "support/engine_fixture.h"
 
@@ -37,9 +39,10 @@ constexpr const char* kTree = R"({
 TEST_F(ObjectTemplateTest, BuildsTheTreeThroughTheRegistry) {
     engine::TemplateRegistry::Register<Spinner>("Spinner");
     engine::TemplateRegistry::Register<Marker>("Marker");
-    engine::TemplateRegistry::Register("Thrower", [](engine::GameObject&, const engine::json::Json&) -> engine::Component* {
-        throw std::runtime_error("boom");
-    });
+    engine::TemplateRegistry::Register(
+        "Thrower", [](engine::GameObject&, const engine::json::Json&) -> engine::Component* {
+            throw std::runtime_error("boom");
+        });
     std::string error;
     auto t = engine::ObjectTemplate::FromJson("ball", kTree, &error);
     ASSERT_TRUE(t) << error;
@@ -75,7 +78,8 @@ TEST_F(ObjectTemplateTest, BuildsTheTreeThroughTheRegistry) {
 
 TEST_F(ObjectTemplateTest, AFactoryThatRefusesItsFieldsIsLogged) {
     engine::TemplateRegistry::Register<Spinner>("Spinner");
-    auto t = engine::ObjectTemplate::FromJson("t", R"({"name":"A","components":[{"type":"Spinner","fields":{"speed":"x"}}]})");
+    auto t = engine::ObjectTemplate::FromJson(
+        "t", R"({"name":"A","components":[{"type":"Spinner","fields":{"speed":"x"}}]})");
     ASSERT_TRUE(t);
     auto root = t->Instantiate();
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "refused its fields"));
@@ -83,9 +87,15 @@ TEST_F(ObjectTemplateTest, AFactoryThatRefusesItsFieldsIsLogged) {
 
 TEST_F(ObjectTemplateTest, RejectsMisshapenTemplates) {
     for (const char* bad : {
-             "", "[]", R"({"tag":"x"})", R"({"name":""})", R"({"name":"a","layer":1.5})",
-             R"({"name":"a","transform":{"position":[1]}})", R"({"name":"a","components":[{"fields":{}}]})",
-             R"({"name":"a","components":[{"type":"T","fields":[1]}]})", R"({"name":"a","children":[{"tag":"x"}]})",
+             "",
+             "[]",
+             R"({"tag":"x"})",
+             R"({"name":""})",
+             R"({"name":"a","layer":1.5})",
+             R"({"name":"a","transform":{"position":[1]}})",
+             R"({"name":"a","components":[{"fields":{}}]})",
+             R"({"name":"a","components":[{"type":"T","fields":[1]}]})",
+             R"({"name":"a","children":[{"tag":"x"}]})",
          }) {
         std::string error;
         EXPECT_FALSE(engine::ObjectTemplate::FromJson("t", bad, &error)) << bad;

@@ -1,13 +1,18 @@
-#include <gtest/gtest.h>
-
 #include "engine/codec/base64.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Base64, MatchesTheStandardVectors) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, coded] : vectors) {
         EXPECT_EQ(engine::Base64Encode(plain), coded);
@@ -19,8 +24,8 @@ TEST(Base64, MatchesTheStandardVectors) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-    for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v!", "Zm 9v", "Zg==Zg==", "=Zg=", "Zh==", "Zm9=",
-                            "Zm8=\n"})
+    for (const char* bad :
+         {"Zg", "Zg=", "Z===", "Zm9v!", "Zm 9v", "Zg==Zg==", "=Zg=", "Zh==", "Zm9=", "Zm8=\n"})
         EXPECT_FALSE(engine::Base64Decode(bad)) << bad;
 }
 

@@ -1,9 +1,9 @@
+#include "engine/codec/des_cbc.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
-
-#include "engine/codec/des_cbc.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ std::string Hex(std::string_view s) {
 }
 std::string Unhex(std::string_view h) {
     std::string out;
-    for (size_t i = 0; i + 1 < h.size(); i += 2) out.push_back(char(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        out.push_back(char(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -66,7 +67,7 @@ TEST(DesCbc, RejectsBadCiphertext) {
     // Encipher raw blocks (with chosen trailing bytes) to forge every kind of bad padding.
     auto forge = [&](std::string lastBlock) {
         std::string c = des->Encrypt(lastBlock);  // lastBlock + a full padding block
-        return c.substr(0, 8);                     // keep only the block we chose
+        return c.substr(0, 8);                    // keep only the block we chose
     };
     std::string good = des->Encrypt("payload!payload");
     struct Case {

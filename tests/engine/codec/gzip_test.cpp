@@ -1,9 +1,9 @@
+#include "engine/codec/gzip.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
-
-#include "engine/codec/gzip.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "engine/codec/zip_archive.h"
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec/zip_archive.h"
 #include "engine/core/files.h"
 #include "support/engine_fixture.h"
 
@@ -57,7 +58,9 @@ std::string MakeArchive(const fs::path& dir, int level, const std::string& passw
 
 TEST(Zip, RoundTripsWithAndWithoutPasswordAtEveryLevel) {
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"a.txt", "hello"}, {"empty.bin", ""}, {"sub/big.bin", Noise(100000)},
+        {"a.txt", "hello"},
+        {"empty.bin", ""},
+        {"sub/big.bin", Noise(100000)},
         {"sub/deeper/text.json", std::string(5000, 'x')}};
     for (int level : {0, 1, 9}) {
         for (std::string password : {"", "s3cret"}) {
@@ -69,7 +72,8 @@ TEST(Zip, RoundTripsWithAndWithoutPasswordAtEveryLevel) {
             opt.onPost = [&](const engine::ZipEntryInfo& e) { seen.push_back(e.name); };
             std::string error;
             ASSERT_TRUE(engine::ZipExtract(archive, tmp.path() / "out", opt, &error)) << error;
-            for (const auto& [name, data] : files) EXPECT_EQ(engine::ReadFile(tmp.path() / "out" / name), data);
+            for (const auto& [name, data] : files)
+                EXPECT_EQ(engine::ReadFile(tmp.path() / "out" / name), data);
             EXPECT_TRUE(fs::is_directory(tmp.path() / "out" / "sub"));
             EXPECT_EQ(seen.size(), files.size() + 1);
         }
@@ -116,12 +120,9 @@ TEST(Zip, RefusesEntriesThatLeaveTheFolder) {
         const char* what;
         RawEntry entry;
     } cases[] = {
-        {"parent", {"../evil.txt", "x"}},
-        {"nested parent", {"a/../../evil.txt", "x"}},
-        {"absolute", {"/tmp/evil.txt", "x"}},
-        {"backslash parent", {"..\\evil.txt", "x"}},
-        {"drive", {"C:/evil.txt", "x"}},
-        {"link", {"link", "/etc/passwd", true}},
+        {"parent", {"../evil.txt", "x"}},     {"nested parent", {"a/../../evil.txt", "x"}},
+        {"absolute", {"/tmp/evil.txt", "x"}}, {"backslash parent", {"..\\evil.txt", "x"}},
+        {"drive", {"C:/evil.txt", "x"}},      {"link", {"link", "/etc/passwd", true}},
     };
     for (const auto& c : cases) {
         TempDir tmp;

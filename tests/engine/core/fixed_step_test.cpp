@@ -101,7 +101,7 @@ struct StartsInFixedUpdate : Component {
 };
 
 class FixedStepWait : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gTrace = &trace;

@@ -35,7 +35,7 @@ Routine FixedStep(std::string tag) {
 }
 
 class FrameTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gTrace = &trace;

@@ -46,7 +46,7 @@ Routine AwaitLoad(AsyncOperation op, int* seen) {
 }
 
 class HookFailures : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gTrace = &trace;

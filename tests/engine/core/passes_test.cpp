@@ -40,7 +40,7 @@ struct DerivedActor : Actor {  // inherits its hook
     DerivedActor() : Actor("derived") {}
 };
 struct HiddenHook : Component {
-private:
+  private:
     void FixedUpdate() override {}
 };
 
@@ -51,7 +51,7 @@ static_assert(detail::DefinesLateUpdate<LateOnly>() && !detail::DefinesUpdate<La
 static_assert(detail::DefinesFixedUpdate<HiddenHook>(), "a hook that cannot be named is still called");
 
 class PassesTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gTrace = &trace;
@@ -68,7 +68,8 @@ protected:
     std::vector<std::string> Updates() const {
         std::vector<std::string> u;
         for (const auto& t : trace)
-            if (t.size() > 7 && t.compare(t.size() - 7, 7, ".update") == 0) u.push_back(t.substr(0, t.size() - 7));
+            if (t.size() > 7 && t.compare(t.size() - 7, 7, ".update") == 0)
+                u.push_back(t.substr(0, t.size() - 7));
         return u;
     }
     std::vector<std::string> trace;
@@ -98,7 +99,7 @@ TEST_F(PassesTest, ComponentsChangedInsideAPassKeepTheCreationOrder) {
         added = objects[0]->AddComponent<Actor>("new");
     };
     f->onUpdate = [&](Actor& self) {
-        a->enabled = false;  // already called in this pass
+        a->enabled = false;                        // already called in this pass
         self.gameObject().RemoveComponent(&self);  // removed while it runs
     };
     eng().StepFrame();

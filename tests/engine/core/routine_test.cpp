@@ -47,7 +47,7 @@ Routine WaitLoad(Trace* t) {
 }
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         obj = GameObject::Create("host");
@@ -73,12 +73,24 @@ TEST_P(WaitKinds, ResumesInTheExpectedFrame) {
     eng().clock().SetTimeScale(c.scale);
     Trace t;
     switch (c.kind) {
-        case 0: host->StartRoutine(WaitGame(&t, 0.1)); break;
-        case 1: host->StartRoutine(WaitReal(&t, 0.1)); break;
-        case 2: host->StartRoutine(WaitFrame(&t)); break;
-        case 3: host->StartRoutine(WaitGame(&t, 0)); break;
-        case 4: host->StartRoutine(Parent(&t, 3)); break;
-        case 5: host->StartRoutine(WaitLoad(&t)); break;
+        case 0:
+            host->StartRoutine(WaitGame(&t, 0.1));
+            break;
+        case 1:
+            host->StartRoutine(WaitReal(&t, 0.1));
+            break;
+        case 2:
+            host->StartRoutine(WaitFrame(&t));
+            break;
+        case 3:
+            host->StartRoutine(WaitGame(&t, 0));
+            break;
+        case 4:
+            host->StartRoutine(Parent(&t, 3));
+            break;
+        case 5:
+            host->StartRoutine(WaitLoad(&t));
+            break;
     }
     eng().StepFrames(40);
     ASSERT_FALSE(t.frames.empty());

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/text_format.h"
+
+#include <gtest/gtest.h>
 
 using engine::FormatArg;
 using engine::FormatText;
@@ -13,7 +13,10 @@ TEST(TextFormat, Table) {
         bool ok;
     };
     const Case cases[] = {
-        {" <配置错误>  无法从表 ItemData 中找到ID为: {0}  的数据", {42}, " <配置错误>  无法从表 ItemData 中找到ID为: 42  的数据", true},
+        {" <配置错误>  无法从表 ItemData 中找到ID为: {0}  的数据",
+         {42},
+         " <配置错误>  无法从表 ItemData 中找到ID为: 42  的数据",
+         true},
         {"{1}-{0}", {"a", "b"}, "b-a", true},
         {"{0:F2}", {3.14159}, "3.14", true},
         {"{0:F0}", {2.5f}, "2", true},

@@ -42,7 +42,7 @@ struct DragOnly : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
 };
 
 class PointerEventsTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gLog = &log;
@@ -89,8 +89,8 @@ TEST_F(PointerEventsTest, ADragEndsWithUpThenClickThenEndDragOnTheNearestReceive
     eng().StepFrame();
     Input::PointerUp(p + Vector2{25, 0});
     eng().StepFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"house:down", "house:begin", "house:drag", "house:drag", "house:up",
-                                             "house:click", "house:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"house:down", "house:begin", "house:drag", "house:drag",
+                                             "house:up", "house:click", "house:end"}));
 
     // A tap in one frame: down, up, click.
     log.clear();
@@ -128,7 +128,8 @@ TEST_F(PointerEventsTest, ADragTakenByAnotherObjectEndsThePressWithoutAClick) {
     eng().StepFrame();
     Input::PointerUp(p);
     eng().StepFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"button:down", "map:begin", "button:up", "map:drag", "map:end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"button:down", "map:begin", "button:up", "map:drag", "map:end"}));
 }
 
 TEST_F(PointerEventsTest, TheNearestHitIsWhatIsDrawnInFrontThenWhatIsNearer) {

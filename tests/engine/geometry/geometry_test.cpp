@@ -26,7 +26,8 @@ const std::vector<Vector2> kL = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}
 }  // namespace
 
 TEST(Simplify, DropsWhatLiesWithinTheToleranceAndKeepsTheEnds) {
-    const std::vector<Vector2> path = {{0, 0}, {1, 0.05f}, {2, -0.05f}, {3, 0}, {2.95f, 1}, {3.02f, 2}, {3, 3}};
+    const std::vector<Vector2> path = {{0, 0},     {1, 0.05f}, {2, -0.05f}, {3, 0},
+                                       {2.95f, 1}, {3.02f, 2}, {3, 3}};
     const auto loose = geo::Simplify(path, 0.1);
     EXPECT_EQ(loose, (std::vector<Vector2>{{0, 0}, {3, 0}, {3, 3}}));
     // Under a tolerance below every deviation nothing goes.
@@ -45,13 +46,14 @@ TEST(PointInPolygon, ConcaveRingsOfEitherWinding) {
         Vector2 p;
         bool inside;
     } cases[] = {
-        {{0.5f, 0.5f}, true},  {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true},
-        {{1.5f, 1.5f}, false},  // the cut-out corner
-        {{2, 0.5f}, true},      // on the border
-        {{-0.1f, 1}, false},   {{3, 3}, false},
+        {{0.5f, 0.5f}, true}, {{1.5f, 0.5f}, true},
+        {{0.5f, 1.5f}, true}, {{1.5f, 1.5f}, false},  // the cut-out corner
+        {{2, 0.5f}, true},                            // on the border
+        {{-0.1f, 1}, false},  {{3, 3}, false},
     };
     for (const auto& ring : {kL, Reversed(kL)})
-        for (const auto& c : cases) EXPECT_EQ(geo::PointInPolygon(c.p, ring), c.inside) << c.p.x << "," << c.p.y;
+        for (const auto& c : cases)
+            EXPECT_EQ(geo::PointInPolygon(c.p, ring), c.inside) << c.p.x << "," << c.p.y;
     EXPECT_FALSE(geo::PointInPolygon({0, 0}, std::vector<Vector2>{{0, 0}, {1, 1}}));
     EXPECT_DOUBLE_EQ(geo::Area(kL), 3.0);
     EXPECT_DOUBLE_EQ(geo::Area(Reversed(kL)), 3.0);

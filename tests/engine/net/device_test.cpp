@@ -9,8 +9,9 @@ using engine::NetworkInterface;
 namespace {
 
 class DeviceTest : public testing_support::EngineTest {
-protected:
-    void AddInterface(const std::string& name, const std::string& address, int index, int type = 1, int flags = 0x1003) {
+  protected:
+    void AddInterface(const std::string& name, const std::string& address, int index, int type = 1,
+                      int flags = 0x1003) {
         auto dir = sys.path() / name;
         std::filesystem::create_directories(dir);
         engine::WriteFileAtomic(dir / "address", address + "\n");
@@ -48,9 +49,10 @@ TEST_F(DeviceTest, MacAddressNormalisation) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"aa:bb:cc:00:11:22", "AABBCC001122"}, Case{"AA-BB-CC-00-11-22", "AABBCC001122"},
-                          Case{"00:00:00:00:00:00", ""}, Case{"", ""}, Case{"aa::bb", ""}, Case{"aaa:bb", ""},
-                          Case{"a:bb", ""}, Case{"gg:00", ""}}) {
+    for (const Case& c :
+         {Case{"aa:bb:cc:00:11:22", "AABBCC001122"}, Case{"AA-BB-CC-00-11-22", "AABBCC001122"},
+          Case{"00:00:00:00:00:00", ""}, Case{"", ""}, Case{"aa::bb", ""}, Case{"aaa:bb", ""},
+          Case{"a:bb", ""}, Case{"gg:00", ""}}) {
         EXPECT_EQ(engine::NormalizeMacAddress(c.in), c.out) << c.in;
     }
 }

@@ -1,8 +1,8 @@
 #include "engine/net/http_client.h"
 
-#include "net_fixture.h"
 #include <nlohmann/json.hpp>
 
+#include "net_fixture.h"
 
 using engine::HttpClient;
 using engine::HttpResult;
@@ -24,8 +24,10 @@ struct Answer {
 };
 
 class HttpClientTest : public NetTest {
-protected:
-    bool Wait(Answer& a, int frames = 300) { return StepUntil([&] { return a.calls > 0; }, frames); }
+  protected:
+    bool Wait(Answer& a, int frames = 300) {
+        return StepUntil([&] { return a.calls > 0; }, frames);
+    }
     HttpClient http;
 };
 
@@ -54,13 +56,15 @@ TEST_F(HttpClientTest, LoginAnswersOfEveryKind) {
         const char* name;
         std::function<void(test_server::TestServer&)> script;
         int status;
-        const char* body;   // expected body, when an answer arrives
+        const char* body;  // expected body, when an answer arrives
         bool transportError;
     };
     const std::vector<Case> cases = {
         {"refused", [](auto& s) { s.SetLoginMode(LoginMode::Refuse, 3); }, 200, R"({"Code":3})", false},
-        {"garbage", [](auto& s) { s.SetLoginMode(LoginMode::Garbage); }, 200, "<html>Service Unavailable</html>", false},
-        {"custom", [](auto& s) { s.SetLoginAnswer(R"({"Code":0,"Token":42})"); }, 200, R"({"Code":0,"Token":42})", false},
+        {"garbage", [](auto& s) { s.SetLoginMode(LoginMode::Garbage); }, 200,
+         "<html>Service Unavailable</html>", false},
+        {"custom", [](auto& s) { s.SetLoginAnswer(R"({"Code":0,"Token":42})"); }, 200,
+         R"({"Code":0,"Token":42})", false},
         {"no device id", [](auto& s) { s.SetLoginMode(LoginMode::Normal); }, 200, R"({"Code":2})", false},
         {"dropped", [](auto& s) { s.SetLoginMode(LoginMode::Drop); }, 0, "", true},
     };
@@ -68,7 +72,8 @@ TEST_F(HttpClientTest, LoginAnswersOfEveryKind) {
         SCOPED_TRACE(c.name);
         c.script(*server);
         Answer a;
-        http.Post(server->loginUrl(), std::string(c.name) == "no device id" ? "{}" : R"({"MachineId":"x"})", a.Into());
+        http.Post(server->loginUrl(), std::string(c.name) == "no device id" ? "{}" : R"({"MachineId":"x"})",
+                  a.Into());
         ASSERT_TRUE(Wait(a));
         EXPECT_EQ(a.calls, 1);
         EXPECT_EQ(a.result.status, c.status);
@@ -128,7 +133,8 @@ TEST_F(HttpClientTest, GetHasNoAnswerLimitAndReportsHttpErrors) {
     big[12345] = '\0';  // bytes, not text
     server->ServeFile("/assets/asset_list.bytes", big);
     Answer a, missing;
-    http.Get("http://127.0.0.1:" + std::to_string(server->loginPort()) + "/assets/asset_list.bytes", a.Into());
+    http.Get("http://127.0.0.1:" + std::to_string(server->loginPort()) + "/assets/asset_list.bytes",
+             a.Into());
     http.Get("http://127.0.0.1:" + std::to_string(server->loginPort()) + "/assets/none", missing.Into());
     ASSERT_TRUE(Wait(a));
     ASSERT_TRUE(Wait(missing));

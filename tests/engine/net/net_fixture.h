@@ -5,8 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/net_context.h"
@@ -52,7 +52,7 @@ struct Probe {
 };
 
 class NetTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         StartServer({});
@@ -63,7 +63,8 @@ protected:
     }
     void StartServer(test_server::Options options) {
         server.reset();
-        server = std::make_unique<test_server::TestServer>(engine::NetContext::Current().io(), std::move(options));
+        server =
+            std::make_unique<test_server::TestServer>(engine::NetContext::Current().io(), std::move(options));
         ASSERT_TRUE(server->Start());
     }
     // A connected client with a probe; fails the test when it does not open.
@@ -75,7 +76,9 @@ protected:
         EXPECT_EQ(probe.opens, 1) << probe.error;
         return ws;
     }
-    bool StepUntil(const std::function<bool()>& done, int frames = 300) { return eng().StepUntil(done, frames); }
+    bool StepUntil(const std::function<bool()>& done, int frames = 300) {
+        return eng().StepUntil(done, frames);
+    }
     // For what needs real time to pass as well (name resolution runs beside the frame).
     bool StepUntilRealTime(const std::function<bool()>& done, int milliseconds = 3000) {
         for (int i = 0; i < milliseconds; ++i) {

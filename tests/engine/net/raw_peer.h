@@ -4,7 +4,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +13,7 @@
 namespace net_testing {
 
 class RawPeer {
-public:
+  public:
     enum class Mode { NeverAccept, AcceptThenDeaf };
 
     explicit RawPeer(Mode mode) : state_(std::make_shared<State>()) {
@@ -42,7 +41,7 @@ public:
     std::string url() const { return "ws://127.0.0.1:" + std::to_string(port_); }
     bool accepted() const { return state_->accepted; }
 
-private:
+  private:
     struct State {
         boost::asio::ip::tcp::acceptor acceptor{engine::NetContext::Current().io()};
         std::optional<boost::beast::websocket::stream<boost::beast::tcp_stream>> ws;

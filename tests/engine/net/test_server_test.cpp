@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/http_client.h"
-
 #include "net_fixture.h"
 
 using net_testing::NetTest;
@@ -15,7 +14,7 @@ using test_server::TestServer;
 namespace {
 
 class TestServerTest : public NetTest {
-protected:
+  protected:
     void SetUp() override {
         NetTest::SetUp();
         ws = Open(probe);
@@ -41,19 +40,23 @@ TEST_F(TestServerTest, AnswersByTheRequestName) {
     server->SetServerTime(1700000000);
     server->SetAnswer("CSJoinChapterReq", Json::parse(R"({"BattleData":{"BattleId":7,"Id":1}})"));
     server->SetErrorCode("CSUpBuildReq", 1203);
-    server->SetHandler("CSModifyNicknameReq", [](TestServer& s, int connection, const std::string&, const Json& body) {
-        s.Send(connection, "CSModifyNicknameAck", Json{{"Code", 0}, {"Echo", body["NewNickname"]}});
-    });
+    server->SetHandler(
+        "CSModifyNicknameReq", [](TestServer& s, int connection, const std::string&, const Json& body) {
+            s.Send(connection, "CSModifyNicknameAck", Json{{"Code", 0}, {"Echo", body["NewNickname"]}});
+        });
     struct Case {
         const char* sent;
         const char* answer;
     };
     const Case cases[] = {
-        {R"({"CSHeartBeatReq":{"Msg":"Ping"}})", R"({"CSHeartBeatAck":{"Msg":"Pong","ServerTime":1700000000}})"},
-        {R"({"CSJoinChapterReq":{"UserId":1,"Id":0}})", R"({"CSJoinChapterAck":{"Code":0,"BattleData":{"BattleId":7,"Id":1}}})"},
+        {R"({"CSHeartBeatReq":{"Msg":"Ping"}})",
+         R"({"CSHeartBeatAck":{"Msg":"Pong","ServerTime":1700000000}})"},
+        {R"({"CSJoinChapterReq":{"UserId":1,"Id":0}})",
+         R"({"CSJoinChapterAck":{"Code":0,"BattleData":{"BattleId":7,"Id":1}}})"},
         {R"({"CSResetBounsReq":{"UserId":1}})", R"({"CSResetBounsAck":{"Code":0}})"},
         {R"({"CSUpBuildReq":{"UserId":1,"Id":3}})", R"({"CSUpBuildAck":{"Code":1203}})"},
-        {R"({"CSModifyNicknameReq":{"UserId":1,"NewNickname":"阿明"}})", R"({"CSModifyNicknameAck":{"Code":0,"Echo":"阿明"}})"},
+        {R"({"CSModifyNicknameReq":{"UserId":1,"NewNickname":"阿明"}})",
+         R"({"CSModifyNicknameAck":{"Code":0,"Echo":"阿明"}})"},
         {R"({"CSSomethingNtf":{}})", ""},  // not a request: recorded, not answered
     };
     for (const auto& c : cases) EXPECT_EQ(Exchange(c.sent), c.answer) << c.sent;
@@ -84,7 +87,8 @@ TEST_F(TestServerTest, SilenceAnswersNothing) {
 }
 
 TEST_F(TestServerTest, FaultFramesReachTheClientAsScripted) {
-    for (Fault f : {Fault::Malformed, Fault::Empty, Fault::Unknown, Fault::TwoMembers}) ASSERT_TRUE(server->Inject(f));
+    for (Fault f : {Fault::Malformed, Fault::Empty, Fault::Unknown, Fault::TwoMembers})
+        ASSERT_TRUE(server->Inject(f));
     ASSERT_TRUE(StepUntil([&] { return probe.messages.size() == 4; }));
     EXPECT_FALSE(Json::accept(probe.messages[0]));
     EXPECT_EQ(probe.messages[1], "");
@@ -99,7 +103,8 @@ TEST_F(TestServerTest, LoginTokensAndAddresses) {
     engine::HttpClient http;
     std::vector<std::string> answers;
     auto post = [&] {
-        http.Post(server->loginUrl(), R"({"MachineId":"m"})", [&](const engine::HttpResult& r) { answers.push_back(r.body); });
+        http.Post(server->loginUrl(), R"({"MachineId":"m"})",
+                  [&](const engine::HttpResult& r) { answers.push_back(r.body); });
         ASSERT_TRUE(StepUntil([&] { return http.pending() == 0; }));
     };
     post();

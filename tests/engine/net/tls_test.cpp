@@ -1,8 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/net/http_client.h"
 #include "net_fixture.h"
 #include "test_certificate.h"
-#include <nlohmann/json.hpp>
-
 
 using engine::HttpClient;
 using engine::HttpResult;
@@ -15,7 +15,7 @@ using test_server::Json;
 namespace {
 
 class TlsTest : public net_testing::NetTest {
-protected:
+  protected:
     void Serve(const net_testing::TestCertificate& cert) {
         test_server::Options options;
         options.tlsCertificatePem = cert.certificatePem;
@@ -59,7 +59,8 @@ TEST_F(TlsTest, UntrustedOrMisnamedCertificatesAreRefused) {
         const char* names;
         bool trust;
     };
-    for (const Case& c : {Case{"untrusted", "IP:127.0.0.1", false}, Case{"another host's", "DNS:other.example", true}}) {
+    for (const Case& c :
+         {Case{"untrusted", "IP:127.0.0.1", false}, Case{"another host's", "DNS:other.example", true}}) {
         SCOPED_TRACE(c.name);
         RestartEngine();  // a fresh trust store
         auto cert = MakeSelfSignedCertificate(c.names);

@@ -15,9 +15,10 @@ TEST(ParseUrl, SplitsWhatAConnectionNeeds) {
     };
     const Case cases[] = {
         {"ws://127.0.0.1:10002", "ws", "127.0.0.1", 10002, "/", "127.0.0.1:10002"},
-        {"WSS://Game.Example.COM/socket?v=2#frag", "wss", "game.example.com", 443, "/socket?v=2", "game.example.com"},
-        {"http://127.0.0.1:10001/Centre/BSLoginAccountReq", "http", "127.0.0.1", 10001, "/Centre/BSLoginAccountReq",
-         "127.0.0.1:10001"},
+        {"WSS://Game.Example.COM/socket?v=2#frag", "wss", "game.example.com", 443, "/socket?v=2",
+         "game.example.com"},
+        {"http://127.0.0.1:10001/Centre/BSLoginAccountReq", "http", "127.0.0.1", 10001,
+         "/Centre/BSLoginAccountReq", "127.0.0.1:10001"},
         {"https://cdn.example.com:443/a%20b/list.bytes", "https", "cdn.example.com", 443, "/a%20b/list.bytes",
          "cdn.example.com"},
         {"ws://[::1]:9000/x", "ws", "::1", 9000, "/x", "[::1]:9000"},
@@ -37,8 +38,9 @@ TEST(ParseUrl, SplitsWhatAConnectionNeeds) {
 }
 
 TEST(ParseUrl, RefusesWhatCannotBeConnectedTo) {
-    for (const char* text : {"", "127.0.0.1:10001", "ws://", "ws://host:0/", "ws://host:65536/", "ws://host:12a/",
-                             "custom://host/", "ws://ho st/", "ws://%00evil/", "ws://a%0d%0aInjected:1/", "mailto:x@y"}) {
+    for (const char* text :
+         {"", "127.0.0.1:10001", "ws://", "ws://host:0/", "ws://host:65536/", "ws://host:12a/",
+          "custom://host/", "ws://ho st/", "ws://%00evil/", "ws://a%0d%0aInjected:1/", "mailto:x@y"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(engine::ParseUrl(text).has_value());
     }

@@ -121,19 +121,23 @@ TEST_F(WebSocketClientTest, RemoteCloseReportsItsCodeAndReason) {
 TEST_F(WebSocketClientTest, FailuresEndWithOneError) {
     struct Case {
         const char* name;
-        std::function<std::string()> url;                 // where to connect
+        std::function<std::string()> url;                   // where to connect
         std::function<void(test_server::TestServer&)> act;  // what the server does once open
         const char* fragment;
     };
     const std::vector<Case> cases = {
-        {"refused", [] { return "ws://127.0.0.1:" + std::to_string(ClosedPort()); }, nullptr, "connect failed"},
-        {"not a WebSocket address", [] { return std::string("http://127.0.0.1:1/"); }, nullptr, "invalid WebSocket address"},
-        {"garbage address", [] { return std::string("ws://exa mple"); }, nullptr, "invalid WebSocket address"},
-        {"not a WebSocket server", [this] { return "ws://127.0.0.1:" + std::to_string(server->loginPort()); }, nullptr,
-         "handshake failed"},
-        {"dropped", nullptr, [](test_server::TestServer& s) { s.Inject(test_server::Fault::Drop); }, "connection lost"},
-        {"over the limit", nullptr, [](test_server::TestServer& s) { s.Inject(test_server::Fault::OverLimit); },
-         "over the limit"},
+        {"refused", [] { return "ws://127.0.0.1:" + std::to_string(ClosedPort()); }, nullptr,
+         "connect failed"},
+        {"not a WebSocket address", [] { return std::string("http://127.0.0.1:1/"); }, nullptr,
+         "invalid WebSocket address"},
+        {"garbage address", [] { return std::string("ws://exa mple"); }, nullptr,
+         "invalid WebSocket address"},
+        {"not a WebSocket server", [this] { return "ws://127.0.0.1:" + std::to_string(server->loginPort()); },
+         nullptr, "handshake failed"},
+        {"dropped", nullptr, [](test_server::TestServer& s) { s.Inject(test_server::Fault::Drop); },
+         "connection lost"},
+        {"over the limit", nullptr,
+         [](test_server::TestServer& s) { s.Inject(test_server::Fault::OverLimit); }, "over the limit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +214,8 @@ TEST_F(WebSocketClientTest, TextFramesBothWays) {
     ASSERT_TRUE(StepUntil([&] { return !server->frames().empty(); }));
     EXPECT_FALSE(server->frames()[0].binary);
     ASSERT_TRUE(server->SendRaw(0, "hello", false));
-    ASSERT_TRUE(StepUntil([&] { return probe.messages.size() == 2; })) << ::testing::PrintToString(probe.messages) << probe.error;
+    ASSERT_TRUE(StepUntil([&] { return probe.messages.size() == 2; }))
+        << ::testing::PrintToString(probe.messages) << probe.error;
     EXPECT_EQ(probe.messages[1], "hello");
     EXPECT_FALSE(probe.binary[1]);
 }

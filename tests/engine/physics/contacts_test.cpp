@@ -115,11 +115,13 @@ TEST_F(PhysicsContactsTest, DestroyingABodyInsideACallbackDropsItsLaterEvents) {
 
     physics_test::Steps(5);
     EXPECT_EQ(killer->heard.size(), 1u);
-    EXPECT_EQ(blockEars->heard.size() + zoneEars->heard.size(), otherSide) << "an exit came from a destroyed ball";
+    EXPECT_EQ(blockEars->heard.size() + zoneEars->heard.size(), otherSide)
+        << "an exit came from a destroyed ball";
 
     eng().StepFrame();  // the destroy takes effect
     physics_test::Steps(5);
-    EXPECT_EQ(engine::Physics2D::OverlapPoint({-0.64f, 0}, Physics2D::kAllLayers)->gameObject().name(), "Zone");
+    EXPECT_EQ(engine::Physics2D::OverlapPoint({-0.64f, 0}, Physics2D::kAllLayers)->gameObject().name(),
+              "Zone");
 
     // A callback may also take the other object out: the block goes, the ball flies on.
     auto other = physics_test::MakeBall({-2, 0}, {5, 0});
@@ -129,7 +131,7 @@ TEST_F(PhysicsContactsTest, DestroyingABodyInsideACallbackDropsItsLaterEvents) {
     };
     physics_test::Steps(40);
     EXPECT_EQ(ears->Count("enter"), 1u);
-    EXPECT_EQ(ears->Count("exit"), 1u);  // the block left while they touched
+    EXPECT_EQ(ears->Count("exit"), 1u);      // the block left while they touched
     EXPECT_LT(other.body->velocity().x, 0);  // it had bounced off the block
 }
 

@@ -21,7 +21,7 @@ struct Heard {
 };
 
 class Recorder : public engine::Component, public engine::ContactReceiver {
-public:
+  public:
     std::vector<Heard> heard;
     std::function<void(const Heard&)> then;
 
@@ -35,7 +35,7 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override { NoteTrigger("trigger-enter", other); }
     void OnTriggerExit2D(engine::Collider2D& other) override { NoteTrigger("trigger-exit", other); }
 
-private:
+  private:
     void Note(const char* kind, const engine::Collision2D& c) {
         Heard h = Base(kind, c.gameObject->tag);
         h.contactCount = c.contactCount;
@@ -45,7 +45,9 @@ private:
         }
         Push(h);
     }
-    void NoteTrigger(const char* kind, engine::Collider2D& other) { Push(Base(kind, other.gameObject().tag)); }
+    void NoteTrigger(const char* kind, engine::Collider2D& other) {
+        Push(Base(kind, other.gameObject().tag));
+    }
     Heard Base(const char* kind, const std::string& tag) {
         Heard h;
         h.kind = kind;

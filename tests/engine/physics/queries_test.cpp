@@ -11,7 +11,7 @@ using engine::Physics2D;
 using engine::Vector2;
 
 class PhysicsQueriesTest : public testing_support::EngineTest {
-protected:
+  protected:
     // Two blocks on layer 11 with a 0.2 gap between them, a bar on layer 12 above.
     void SetUp() override {
         EngineTest::SetUp();
@@ -41,7 +41,14 @@ TEST_F(PhysicsQueriesTest, CircleCastStopsAtTheNearestEdgeAndTheRayPassesByMask)
     const float rise = std::sqrt(0.15f * 0.15f - 0.08f * 0.08f);
     const Case cases[] = {
         {"flat under a block", {-0.6f, 0}, 0.15f, kLayer11, "Left", {-0.6f, 2}, {0, -1}, 1.85f},
-        {"into the narrow gap", {0.02f, 0}, 0.15f, kLayer11, "Right", {0.1f, 2}, {-0.08f / 0.15f, -rise / 0.15f}, 2 - rise},
+        {"into the narrow gap",
+         {0.02f, 0},
+         0.15f,
+         kLayer11,
+         "Right",
+         {0.1f, 2},
+         {-0.08f / 0.15f, -rise / 0.15f},
+         2 - rise},
         {"small enough for the gap", {0, 0}, 0.05f, kLayer11 | kLayer12, "Top", {0, 5}, {0, -1}, 4.95f},
         {"other layer only", {-0.6f, 0}, 0.15f, kLayer12, "Top", {-0.6f, 5}, {0, -1}, 4.85f},
         {"both layers", {-0.6f, 0}, 0.15f, kLayer11 | kLayer12, "Left", {-0.6f, 2}, {0, -1}, 1.85f},
@@ -117,9 +124,10 @@ TEST_F(PhysicsQueriesTest, PolygonPathsAnswerOverlapPointByTheEvenOddRule) {
         Vector2 p;
         bool inside;
     };
-    const Probe probes[] = {{{0.5f, 0.5f}, true}, {{2.5f, 0.5f}, true}, {{0.5f, 2.5f}, true}, {{0.99f, 0.99f}, true},
-                            {{2, 2}, false},      {{1.2f, 1.2f}, false}, {{5.5f, 0.5f}, true}, {{4, 0.5f}, false},
-                            {{3.5f, 0.5f}, false}, {{-0.1f, 1}, false}};
+    const Probe probes[] = {{{0.5f, 0.5f}, true},   {{2.5f, 0.5f}, true}, {{0.5f, 2.5f}, true},
+                            {{0.99f, 0.99f}, true}, {{2, 2}, false},      {{1.2f, 1.2f}, false},
+                            {{5.5f, 0.5f}, true},   {{4, 0.5f}, false},   {{3.5f, 0.5f}, false},
+                            {{-0.1f, 1}, false}};
     auto check = [&](Vector2 shift) {
         for (const Probe& pr : probes) {
             SCOPED_TRACE(::testing::Message() << pr.p.x << "," << pr.p.y);

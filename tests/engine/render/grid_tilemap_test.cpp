@@ -12,7 +12,9 @@ using namespace engine;
 using testing_support::EngineTest;
 
 namespace engine {
-void PrintTo(const Vector3Int& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ", " << c.z << ")"; }
+void PrintTo(const Vector3Int& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ", " << c.z << ")";
+}
 }  // namespace engine
 
 namespace {
@@ -61,9 +63,9 @@ TEST_F(GridTest, IsometricCellsAreDiamondsPlacedByTheLayersTransform) {
         Vector3 offset;
         Vector3Int cell;
     } probes[] = {
-        {{0, 0, 0}, {3, -2}},       {{0.98f, 0, 0}, {3, -2}},   {{-0.98f, 0, 0}, {3, -2}},
-        {{0, 0.49f, 0}, {3, -2}},   {{0, -0.49f, 0}, {3, -2}},  {{1.02f, 0, 0}, {4, -3}},
-        {{-1.02f, 0, 0}, {2, -1}},  {{0, 0.51f, 0}, {4, -1}},   {{0, -0.51f, 0}, {2, -3}},
+        {{0, 0, 0}, {3, -2}},      {{0.98f, 0, 0}, {3, -2}},  {{-0.98f, 0, 0}, {3, -2}},
+        {{0, 0.49f, 0}, {3, -2}},  {{0, -0.49f, 0}, {3, -2}}, {{1.02f, 0, 0}, {4, -3}},
+        {{-1.02f, 0, 0}, {2, -1}}, {{0, 0.51f, 0}, {4, -1}},  {{0, -0.51f, 0}, {2, -3}},
         {{0, 0, 7}, {3, -2}},  // z has no say with a flat cell size
     };
     for (const auto& p : probes) {

@@ -1,3 +1,5 @@
+#include "engine/render/mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/mesh.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -60,13 +61,7 @@ TEST_F(MeshTest, CombiningAppliesEachEntrysMatrixAndSkipsWhatIsMissing) {
 // what is left once is the shape's border; the triangles cover the opaque pixels exactly.
 TEST_F(MeshTest, ShapesFromAlphaAreConformingAndCoverTheOpaquePixels) {
     const std::vector<std::string> rows = {
-        "..####..",
-        "..####..",
-        "########",
-        "##....##",
-        "##....##",
-        "########",
-        "...##...",
+        "..####..", "..####..", "########", "##....##", "##....##", "########", "...##...",
     };
     const auto shape = SpriteShape::FromAlpha(8, 7, Mask(rows));
     ASSERT_FALSE(shape.empty());
@@ -99,7 +94,8 @@ TEST_F(MeshTest, SpriteGeometryUsesTheRegisteredShapeOfItsSizeOrItsRectangle) {
     EXPECT_EQ(quad.vertices, (std::vector<Vector2>{{-1, 0}, {1, 0}, {1, 1}, {-1, 1}}));
     EXPECT_EQ(quad.triangles.size(), 6u);
 
-    SetSpriteShape("house", SpriteShape::FromAlpha(8, 4, Mask({"...##...", "..####..", ".######.", "########"})));
+    SetSpriteShape("house",
+                   SpriteShape::FromAlpha(8, 4, Mask({"...##...", "..####..", ".######.", "########"})));
     auto shaped = SpriteGeometry::Of(s);
     EXPECT_GT(shaped.triangles.size(), 6u);
     for (const Vector2& v : shaped.vertices) EXPECT_TRUE(v.x >= -1 && v.x <= 1 && v.y >= 0 && v.y <= 1);

@@ -253,10 +253,11 @@ std::string FanOutPackage(int levels) {
     std::string items;
     for (int i = 0; i < levels; ++i) {
         if (i) items += ",";
-        items += R"({"id":"n)" + std::to_string(i) + R"(","name":"N)" + std::to_string(i) + R"(","type":"component")";
+        items += R"({"id":"n)" + std::to_string(i) + R"(","name":"N)" + std::to_string(i) +
+                 R"(","type":"component")";
         if (i + 1 < levels)
-            items += R"(,"children":[{"name":"a","src":"n)" + std::to_string(i + 1) + R"("},{"name":"b","src":"n)" +
-                     std::to_string(i + 1) + R"("}])";
+            items += R"(,"children":[{"name":"a","src":"n)" + std::to_string(i + 1) +
+                     R"("},{"name":"b","src":"n)" + std::to_string(i + 1) + R"("}])";
         items += "}";
     }
     return R"({"format":1,"name":"Fan","id":"fan00001","items":[)" + items + "]}";
@@ -284,14 +285,17 @@ namespace {
 TEST_F(PackageTest, EveryAcceptedItemResolvesByBothUrls) {
     // Not stored under its own name, so the name is not checked as a file name.
     EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"N/M","id":"nm000001","items":[
-                  {"id":"i0","name":"A","type":"component"}]})", ""),
+                  {"id":"i0","name":"A","type":"component"}]})",
+                                     ""),
               nullptr);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "'N/M' must not hold '/'"));
     EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"S","id":"s0000001","items":[
-                  {"id":"x/y","name":"A","type":"component"}]})", "FGUI/S"),
+                  {"id":"x/y","name":"A","type":"component"}]})",
+                                     "FGUI/S"),
               nullptr);
     const Package* pkg = packages().AddFromText(R"({"format":1,"name":"S","id":"s0000001","items":[
-        {"id":"x.y","name":"A/B","type":"component"}]})", "FGUI/S");
+        {"id":"x.y","name":"A/B","type":"component"}]})",
+                                                "FGUI/S");
     ASSERT_NE(pkg, nullptr);
     const std::string url = packages().GetItemURL("S", "A/B");
     EXPECT_EQ(url, "ui://s0000001x.y");
@@ -300,10 +304,13 @@ TEST_F(PackageTest, EveryAcceptedItemResolvesByBothUrls) {
 }
 
 TEST_F(PackageTest, APackageIdThatBeginsAnotherIsRefused) {
-    ASSERT_NE(packages().AddFromText(R"({"format":1,"name":"A","id":"abc00001","items":[]})", "FGUI/A"), nullptr);
+    ASSERT_NE(packages().AddFromText(R"({"format":1,"name":"A","id":"abc00001","items":[]})", "FGUI/A"),
+              nullptr);
     // "ui://abc0000" + "1i0" would read as package A's item "i0".
-    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"B","id":"abc0000","items":[]})", "FGUI/B"), nullptr);
-    EXPECT_NE(packages().AddFromText(R"({"format":1,"name":"C","id":"xyz00001","items":[]})", "FGUI/C"), nullptr);
+    EXPECT_EQ(packages().AddFromText(R"({"format":1,"name":"B","id":"abc0000","items":[]})", "FGUI/B"),
+              nullptr);
+    EXPECT_NE(packages().AddFromText(R"({"format":1,"name":"C","id":"xyz00001","items":[]})", "FGUI/C"),
+              nullptr);
 }
 
 }  // namespace

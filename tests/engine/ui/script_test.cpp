@@ -127,7 +127,8 @@ TEST_F(ScriptTest, ARepeatRunsItsStepsUpToItsCountOrUntilItsObjectShows) {
     EXPECT_EQ(clicks, 6);
 
     clicks = 0;
-    ASSERT_TRUE(Root::Get().RunScript("repeat 100 until Done_Btn\n+0.1 tap Go_Btn\nend\ntap Go_Btn\n", "until"));
+    ASSERT_TRUE(
+        Root::Get().RunScript("repeat 100 until Done_Btn\n+0.1 tap Go_Btn\nend\ntap Go_Btn\n", "until"));
     eng().StepFrames(31);  // half a second: a tap every six frames
     const int before = clicks;
     EXPECT_GE(before, 4);
@@ -162,10 +163,27 @@ TEST_F(ScriptTest, AKeyReachesTheKeyboardAndTypingTheFocusedInput) {
 }
 
 TEST_F(ScriptTest, AScriptWithABadLineIsRefusedWhole) {
-    for (const char* bad : {"tap\n", "press 1 x\n", "@x tap A\n", "@5\n", "+-1 tap A\n", "wait\n",
-                            "wait -2\n", "jump 1 2\n", "quit 300\n", "waitfor\n", "tap 1 2 3\n", "repeat 0\nend\n",
-                            "repeat 2 while A\nend\n", "end\n", "repeat 2\ntap A\n", "+1 repeat 2\nend\n", "key\n",
-                            "key ab\n", "key ?\n", "type\n", "type a b\n"}) {
+    for (const char* bad : {"tap\n",
+                            "press 1 x\n",
+                            "@x tap A\n",
+                            "@5\n",
+                            "+-1 tap A\n",
+                            "wait\n",
+                            "wait -2\n",
+                            "jump 1 2\n",
+                            "quit 300\n",
+                            "waitfor\n",
+                            "tap 1 2 3\n",
+                            "repeat 0\nend\n",
+                            "repeat 2 while A\nend\n",
+                            "end\n",
+                            "repeat 2\ntap A\n",
+                            "+1 repeat 2\nend\n",
+                            "key\n",
+                            "key ab\n",
+                            "key ?\n",
+                            "type\n",
+                            "type a b\n"}) {
         engine::Log::Clear();
         EXPECT_FALSE(Root::Get().RunScript(std::string("tap Go_Btn\n") + bad, "bad")) << bad;
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "input script bad line 2")) << bad;

@@ -1,6 +1,8 @@
 // The SDL2_mixer backend on SDL's disk audio driver (it writes what it would play into a file):
 // clips decode and sound, loops keep going, stopping a source silences its channels, and silent
 // stand-ins play nothing.
+#include "engine/window/mixer_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +13,6 @@
 #include <thread>
 
 #include "engine/assets/asset_types.h"
-#include "engine/window/mixer_backend.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::string SineWav(double seconds, double freq) {
     put16(16);
     s += "data";
     put32(n * 2);
-    for (uint32_t i = 0; i < n; ++i) put16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(6.2831853 * freq * i / rate))));
+    for (uint32_t i = 0; i < n; ++i)
+        put16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(6.2831853 * freq * i / rate))));
     return s;
 }
 
@@ -51,7 +53,7 @@ bool Eventually(const std::function<bool()>& done) {
 }
 
 class MixerBackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         out = dir.path() / "heard.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -66,8 +68,8 @@ protected:
         unsetenv("SDL_DISKAUDIOFILE");
     }
 
-    static engine::AudioPlay Play(uint64_t source, std::shared_ptr<const engine::AudioData> data, bool oneShot,
-                                  bool loop) {
+    static engine::AudioPlay Play(uint64_t source, std::shared_ptr<const engine::AudioData> data,
+                                  bool oneShot, bool loop) {
         engine::AudioPlay p;
         p.source = source;
         p.clip = data ? data->name() : "silent";

@@ -51,7 +51,7 @@ const char* kPackage = R"({"format":1,"name":"Test","id":"tst00001","items":[
   {"id":"i5","name":"Wide","type":"image","size":[200,100]}]})";
 
 class UiDrawingTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         WriteSolidPng(resourcesDir() / "FGUI" / "Test" / "Swatch.png", 64, 64, Rgba{255, 0, 255, 255});
@@ -210,8 +210,8 @@ TEST(Letterbox, FitsTheScreenAndMapsBothWays) {
     struct Case {
         float w, h, scale, offX, offY;
     };
-    for (const Case c : {Case{540, 960, 0.5f, 0, 0}, Case{1080, 960, 0.5f, 270, 0}, Case{540, 1200, 0.5f, 0, 120},
-                         Case{1080, 1920, 1, 0, 0}}) {
+    for (const Case c : {Case{540, 960, 0.5f, 0, 0}, Case{1080, 960, 0.5f, 270, 0},
+                         Case{540, 1200, 0.5f, 0, 120}, Case{1080, 1920, 1, 0, 0}}) {
         const auto b = Letterbox::Fit({1080, 1920}, {c.w, c.h});
         EXPECT_FLOAT_EQ(b.scale, c.scale) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(b.offset.x, c.offX) << c.w << "x" << c.h;
@@ -229,7 +229,8 @@ TEST(Colours, ThePackagesForms) {
     using engine::window::ParseColour;
     EXPECT_EQ(ParseColour("#FF8000"), (Rgba{255, 128, 0, 255}));
     EXPECT_EQ(ParseColour("#80ff8000"), (Rgba{255, 128, 0, 128}));
-    for (const char* bad : {"", "FF8000", "#FF800", "#GG8000", "#FF80001"}) EXPECT_FALSE(ParseColour(bad)) << bad;
+    for (const char* bad : {"", "FF8000", "#FF800", "#GG8000", "#FF80001"})
+        EXPECT_FALSE(ParseColour(bad)) << bad;
 }
 
 TEST(Pixels, PngRoundTrip) {
@@ -237,7 +238,8 @@ TEST(Pixels, PngRoundTrip) {
     Pixels p;
     p.width = 3;
     p.height = 2;
-    p.data = {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 128}, {10, 11, 12, 0}, {250, 0, 0, 255}, {0, 250, 0, 255}};
+    p.data = {{1, 2, 3, 255},  {4, 5, 6, 255},   {7, 8, 9, 128},
+              {10, 11, 12, 0}, {250, 0, 0, 255}, {0, 250, 0, 255}};
     std::string error;
     ASSERT_TRUE(engine::window::SavePng(p, dir.path() / "a" / "p.png", &error)) << error;
     auto back = engine::window::LoadPng(dir.path() / "a" / "p.png", &error);

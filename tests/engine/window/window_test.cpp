@@ -1,14 +1,15 @@
 // The window on SDL's offscreen video driver: its events reach the UI input through the frame's
 // poll phase, its close button asks the engine to quit, and its screenshots are what it drew.
+#include "engine/window/window.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list.h"
-#include "engine/ui/scroll_pane.h"
 #include "engine/ui/root.h"
-#include "engine/window/window.h"
+#include "engine/ui/scroll_pane.h"
 #include "support/engine_fixture.h"
 #include "window_test_util.h"
 
@@ -24,7 +25,7 @@ const char* kPackage = R"({"format":1,"name":"Pad","id":"pad00001","items":[
                {"name":"Mark","type":"graph","xy":[300,800],"size":[480,320],"color":"#FF0000","touchable":false}]}]})";
 
 class SdlWindowTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         UseOffscreenVideo();
         EngineTest::SetUp();

@@ -45,8 +45,9 @@ inline testing::AssertionResult Near(Rgba got, Rgba want, int slack = 10) {
     auto d = [](int a, int b) { return a > b ? a - b : b - a; };
     if (d(got.r, want.r) <= slack && d(got.g, want.g) <= slack && d(got.b, want.b) <= slack)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
-                                       << ") wanted (" << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+    return testing::AssertionFailure()
+           << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") wanted (" << int(want.r)
+           << "," << int(want.g) << "," << int(want.b) << ")";
 }
 
 // Pixels of a rectangle that are close to a colour.

@@ -60,7 +60,7 @@ std::vector<uint8_t> Bytes(int w, int h, Rgba left, Rgba right) {
 }
 
 class WorldDrawingTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::ui::Root::Get().SetContentScaleFactor(1080, 1920);
@@ -158,7 +158,8 @@ TEST_F(WorldDrawingTest, FlipsTurnsScaleTintAndTheRectangleShowTheRightPixels) {
     // Which colour shows in each quarter of the sprite's square, read clockwise from the top left.
     auto quarters = [&](const Pixels& p) {
         std::vector<Rgba> out;
-        for (Vector3 d : {Vector3{-0.25f, 0.25f, 0}, Vector3{0.25f, 0.25f, 0}, Vector3{0.25f, -0.25f, 0}, Vector3{-0.25f, -0.25f, 0}})
+        for (Vector3 d : {Vector3{-0.25f, 0.25f, 0}, Vector3{0.25f, 0.25f, 0}, Vector3{0.25f, -0.25f, 0},
+                          Vector3{-0.25f, -0.25f, 0}})
             out.push_back(At(p, Vector3{-2, 0, 0} + d));
         return out;
     };
@@ -167,15 +168,12 @@ TEST_F(WorldDrawingTest, FlipsTurnsScaleTintAndTheRectangleShowTheRightPixels) {
         float degrees;
         Rgba tl, tr, br, bl;
     };
-    const Case cases[] = {{false, false, 0, kRed, kBlue, kYellow, kGreen},
-                          {true, false, 0, kBlue, kRed, kGreen, kYellow},
-                          {false, true, 0, kGreen, kYellow, kBlue, kRed},
-                          {true, true, 0, kYellow, kGreen, kRed, kBlue},
-                          {false, false, 90, kBlue, kYellow, kGreen, kRed},
-                          {false, false, -90, kGreen, kRed, kBlue, kYellow},
-                          {true, false, 90, kRed, kGreen, kYellow, kBlue},
-                          {false, true, -90, kRed, kGreen, kYellow, kBlue},
-                          {false, false, 180, kYellow, kGreen, kRed, kBlue}};
+    const Case cases[] = {
+        {false, false, 0, kRed, kBlue, kYellow, kGreen},  {true, false, 0, kBlue, kRed, kGreen, kYellow},
+        {false, true, 0, kGreen, kYellow, kBlue, kRed},   {true, true, 0, kYellow, kGreen, kRed, kBlue},
+        {false, false, 90, kBlue, kYellow, kGreen, kRed}, {false, false, -90, kGreen, kRed, kBlue, kYellow},
+        {true, false, 90, kRed, kGreen, kYellow, kBlue},  {false, true, -90, kRed, kGreen, kYellow, kBlue},
+        {false, false, 180, kYellow, kGreen, kRed, kBlue}};
     for (const Case& c : cases) {
         q->flipX = c.flipX;
         q->flipY = c.flipY;
@@ -183,7 +181,8 @@ TEST_F(WorldDrawingTest, FlipsTurnsScaleTintAndTheRectangleShowTheRightPixels) {
         const auto got = quarters(Draw());
         const Rgba want[4] = {c.tl, c.tr, c.br, c.bl};
         for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(Near(got[size_t(i)], want[i])) << "quarter " << i << " flips " << c.flipX << c.flipY << " turned " << c.degrees;
+            EXPECT_TRUE(Near(got[size_t(i)], want[i]))
+                << "quarter " << i << " flips " << c.flipX << c.flipY << " turned " << c.degrees;
     }
     q->gameObject().SetActive(false);
 
@@ -228,8 +227,10 @@ TEST_F(WorldDrawingTest, SortingLayersThenOrdersThenCreationDecideWhatIsOnTop) {
         int secondOrder;
         bool firstOnTop;
     };
-    const Case cases[] = {{"Front", 0, "Back", 100, true},  {"Back", 0, "Front", 0, false},
-                          {"Default", 5, "Default", 1, true}, {"Default", -1, "Default", 3, false},
+    const Case cases[] = {{"Front", 0, "Back", 100, true},
+                          {"Back", 0, "Front", 0, false},
+                          {"Default", 5, "Default", 1, true},
+                          {"Default", -1, "Default", 3, false},
                           {"Default", 2, "Default", 2, false}};  // a tie: the later one on top
     for (const Case& c : cases) {
         auto* a = AddSprite("Green", {0, 0, 0});
@@ -262,7 +263,8 @@ TEST_F(WorldDrawingTest, TextureKeysResolveThroughPackagesBundlesThenGeneratedTe
     engine::SetGeneratedTexture("Shared", 8, 8, Bytes(8, 8, kGreen, kGreen));
     auto* sr = AddSprite("Shared", {0, 0, 0});
     Pixels p = Draw();
-    EXPECT_TRUE(Near(At(p, {-0.4f, 0.4f, 0}), kYellow)) << "the whole picture over the sprite's 20 x 20 rectangle";
+    EXPECT_TRUE(Near(At(p, {-0.4f, 0.4f, 0}), kYellow))
+        << "the whole picture over the sprite's 20 x 20 rectangle";
     EXPECT_TRUE(Near(At(p, {0.45f, -0.45f, 0}), kYellow));
     EXPECT_TRUE(Near(At(p, {0.55f, 0, 0}), kSky));
 
@@ -273,8 +275,9 @@ TEST_F(WorldDrawingTest, TextureKeysResolveThroughPackagesBundlesThenGeneratedTe
 
     // A UI package's image by its URL.
     WriteSolidPng(resourcesDir() / "FGUI" / "Pics" / "Dot.png", 16, 16, kBlue);
-    WriteText(resourcesDir() / "FGUI" / "Pics.json",
-              R"({"format":1,"name":"Pics","id":"pic00001","items":[{"id":"i0","name":"Dot","type":"image","size":[16,16]}]})");
+    WriteText(
+        resourcesDir() / "FGUI" / "Pics.json",
+        R"({"format":1,"name":"Pics","id":"pic00001","items":[{"id":"i0","name":"Dot","type":"image","size":[16,16]}]})");
     ASSERT_TRUE(engine::ui::Root::Get().packages().Add("FGUI/Pics"));
     sr->sprite->texture = "ui://Pics/Dot";
     p = Draw();
@@ -375,7 +378,8 @@ TEST_F(WorldDrawingTest, LinesFollowTheirPointsWidthsColoursAndTiledTexture) {
 
 TEST_F(WorldDrawingTest, SkeletonModelsShowTheirClipPictureTheirNamesOrAPlaceholder) {
     // A template instance renamed by the game, its model a child.
-    auto tpl = engine::ObjectTemplate::FromJson("Monster_Test", R"({"name":"Monster_Test","children":[{"name":"Model"}]})");
+    auto tpl = engine::ObjectTemplate::FromJson("Monster_Test",
+                                                R"({"name":"Monster_Test","children":[{"name":"Model"}]})");
     ASSERT_TRUE(tpl);
     auto root = tpl->Instantiate(nullptr);
     objects.push_back(root);
@@ -408,7 +412,8 @@ TEST_F(WorldDrawingTest, SkeletonModelsShowTheirClipPictureTheirNamesOrAPlacehol
     EXPECT_TRUE(Near(At(p, {0, 0, 0}), kRed));
 
     // The clip's name only when asked.
-    if (!CopyFontInto(resourcesDir())) GTEST_SKIP() << "the game's font (fonts-wqy-microhei) is not installed";
+    if (!CopyFontInto(resourcesDir()))
+        GTEST_SKIP() << "the game's font (fonts-wqy-microhei) is not installed";
     const Pixels named = Draw(true);
     int differ = 0;
     for (int y = 400; y < 560; ++y)

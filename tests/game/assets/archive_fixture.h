@@ -28,7 +28,9 @@ struct BundleSpec {
 };
 
 // The file bytes of a bundle: DES(ABX1).
-inline std::string BundleFile(const BundleSpec& b) { return *ZipHelper::EncryptData(*engine::WriteAbx1(b.assets), false); }
+inline std::string BundleFile(const BundleSpec& b) {
+    return *ZipHelper::EncryptData(*engine::WriteAbx1(b.assets), false);
+}
 
 inline AssetManifest ManifestOf(const std::vector<BundleSpec>& bundles) {
     AssetManifest m;
@@ -46,7 +48,9 @@ inline AssetManifest ManifestOf(const std::vector<BundleSpec>& bundles) {
     return m;
 }
 
-inline std::string ListFile(const AssetManifest& m) { return *ZipHelper::EncryptData(asset_manifest::ToJson(m), true); }
+inline std::string ListFile(const AssetManifest& m) {
+    return *ZipHelper::EncryptData(asset_manifest::ToJson(m), true);
+}
 
 // Writes the list at `listDir` and the bundles in `bundleDir`.
 inline void WriteArchive(const std::filesystem::path& listDir, const std::filesystem::path& bundleDir,
@@ -63,7 +67,7 @@ inline BundleSpec TextBundle(std::string name, std::vector<std::string> assetNam
 }
 
 class AssetsTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(ZipHelper::Configure(kKey, kIV));
@@ -93,21 +97,23 @@ struct FakeAnswer {
 };
 
 class FakeWebRequest : public IWebRequest {
-public:
+  public:
     FakeWebRequest(FakeAnswer a, int64_t doneFrame) : a_(std::move(a)), doneFrame_(doneFrame) {}
     bool isDone() const override { return engine::Engine::Current().clock().FrameCount() >= doneFrame_; }
     bool succeeded() const override { return isDone() && a_.ok; }
     std::string error() const override { return a_.ok ? "" : a_.error; }
-    int64_t downloadedBytes() const override { return isDone() ? int64_t(a_.body.size()) : int64_t(a_.body.size() / 2); }
+    int64_t downloadedBytes() const override {
+        return isDone() ? int64_t(a_.body.size()) : int64_t(a_.body.size() / 2);
+    }
     const std::string& data() const override { return a_.body; }
 
-private:
+  private:
     FakeAnswer a_;
     int64_t doneFrame_;
 };
 
 class FakeContentServer {
-public:
+  public:
     void Install() {
         WebRequestFactory::SetMaker([this](const std::string& url) -> std::shared_ptr<IWebRequest> {
             requests.push_back(url);
@@ -118,7 +124,8 @@ public:
                 a = it->second.front();
                 it->second.pop_front();
             }
-            return std::make_shared<FakeWebRequest>(a, engine::Engine::Current().clock().FrameCount() + a.frames);
+            return std::make_shared<FakeWebRequest>(
+                a, engine::Engine::Current().clock().FrameCount() + a.frames);
         });
     }
     void Answer(const std::string& url, FakeAnswer a) { script[url].push_back(std::move(a)); }

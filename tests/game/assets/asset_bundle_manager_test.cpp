@@ -10,12 +10,14 @@ using namespace archive_test;
 namespace fs = std::filesystem;
 
 class AssetBundleManagerTest : public AssetsTest {
-protected:
+  protected:
     std::vector<float> progress;
     void WatchProgress() {
-        EventDispatcher::RegisterEvent(AssetBundleManager::LoadingProgress,
-                                       KeyedHandler<float>(this, "progress", std::function<void(float)>([this](float v) { progress.push_back(v); })),
-                                       true);
+        EventDispatcher::RegisterEvent(
+            AssetBundleManager::LoadingProgress,
+            KeyedHandler<float>(this, "progress",
+                                std::function<void(float)>([this](float v) { progress.push_back(v); })),
+            true);
     }
 };
 
@@ -34,9 +36,11 @@ TEST_F(AssetBundleManagerTest, FirstRunCopyWritesIdenticalFilesOverFramesAndLeav
     eng().StepFrame();
     EXPECT_EQ(finished, 1);
 
-    EXPECT_EQ(engine::ReadFile(persistentAssets() / "asset_list.bytes"), engine::ReadFile(streamingDir() / "asset_list.bytes"));
+    EXPECT_EQ(engine::ReadFile(persistentAssets() / "asset_list.bytes"),
+              engine::ReadFile(streamingDir() / "asset_list.bytes"));
     for (const char* name : {"tables", "sounds"})
-        EXPECT_EQ(engine::ReadFile(persistentAssets() / name), engine::ReadFile(streamingAssets() / name)) << name;
+        EXPECT_EQ(engine::ReadFile(persistentAssets() / name), engine::ReadFile(streamingAssets() / name))
+            << name;
     EXPECT_EQ(engine::ReadFile(persistentAssets() / "stray"), "not in the list");
     EXPECT_TRUE(engine::Log::Contains("dump assetBundle tables"));
     EXPECT_TRUE(engine::Log::Contains("[AssetBundleManager] DumpStreaming success, size: 2"));
@@ -147,7 +151,8 @@ TEST_F(AssetBundleManagerTest, DependencyCyclesLoadEachBundleOnce) {
 }
 
 TEST_F(AssetBundleManagerTest, MissingAndDamagedBundlesYieldNothingForTheRun) {
-    auto* m = Initialized({TextBundle("gone", {"g"}), TextBundle("garbled", {"q"}), TextBundle("fake", {"f"})});
+    auto* m =
+        Initialized({TextBundle("gone", {"g"}), TextBundle("garbled", {"q"}), TextBundle("fake", {"f"})});
     fs::remove(persistentAssets() / "gone");
     engine::WriteFileAtomic(persistentAssets() / "garbled", "12345678");
     engine::WriteFileAtomic(persistentAssets() / "fake", *ZipHelper::EncryptData("not a container", false));
@@ -230,7 +235,8 @@ TEST_F(AssetBundleManagerTest, LoadAllAssetSkipsAMissingBundleAtOnce) {
 
 TEST_F(AssetBundleManagerTest, LoadsEveryKindAndTemplates) {
     BundleSpec b{"mixed", 0, {}, {}};
-    b.assets.push_back({engine::AssetKind::Template, "Ball", R"({"name":"Ball","children":[{"name":"Shadow"}]})"});
+    b.assets.push_back(
+        {engine::AssetKind::Template, "Ball", R"({"name":"Ball","children":[{"name":"Shadow"}]})"});
     b.assets.push_back({engine::AssetKind::Material, "Glow", R"({"shader":"Additive"})"});
     auto* m = Initialized({b});
     auto prefab = m->LoadPrefab("Ball");
@@ -243,10 +249,11 @@ TEST_F(AssetBundleManagerTest, LoadsEveryKindAndTemplates) {
 
     bool called = false;
     std::shared_ptr<engine::MaterialAsset> got;
-    m->StartRoutine(m->LoadAssetAsync<engine::MaterialAsset>("Glow", [&](std::shared_ptr<engine::MaterialAsset> mat) {
-        called = true;
-        got = mat;
-    }));
+    m->StartRoutine(
+        m->LoadAssetAsync<engine::MaterialAsset>("Glow", [&](std::shared_ptr<engine::MaterialAsset> mat) {
+            called = true;
+            got = mat;
+        }));
     eng().StepFrames(3);
     EXPECT_TRUE(called);
     EXPECT_TRUE(got);

@@ -9,7 +9,7 @@ using namespace archive_test;
 namespace fs = std::filesystem;
 
 class AssetUpdateTest : public AssetsTest {
-protected:
+  protected:
     void SetUp() override {
         AssetsTest::SetUp();
         ASSERT_TRUE(AssetBundleManager::SetContentServer("https://cdn.example.test/game/android/"));
@@ -18,15 +18,18 @@ protected:
     }
     void Listen() {
         for (const char* e : {"StartDownload", "FinishDownload", "DownloadNetError"})
-            EventDispatcher::RegisterEvent(e, KeyedHandler<>(this, e, std::function<void()>([this, e] { events.push_back(e); })), true);
+            EventDispatcher::RegisterEvent(
+                e, KeyedHandler<>(this, e, std::function<void()>([this, e] { events.push_back(e); })), true);
     }
     std::string BundleUrl(const std::string& version, const std::string& name) {
-        return "https://cdn.example.test/game/android/" + eng().appVersion() + "/" + version + "/AssetBundles/Android/" + name;
+        return "https://cdn.example.test/game/android/" + eng().appVersion() + "/" + version +
+               "/AssetBundles/Android/" + name;
     }
     // Five bundles on the server at version "2", with the record chosen and saved.
     AssetBundleManager* ReadyToDownload(std::vector<BundleSpec>& serverBundles) {
         auto* m = Initialized({TextBundle("b0", {"x0"})});
-        for (int i = 0; i < 5; ++i) serverBundles.push_back(TextBundle("b" + std::to_string(i), {"new" + std::to_string(i)}));
+        for (int i = 0; i < 5; ++i)
+            serverBundles.push_back(TextBundle("b" + std::to_string(i), {"new" + std::to_string(i)}));
         m->ServerAssetVersion = "2";
         EXPECT_TRUE(m->SetServerAssetList(ListFile(ManifestOf(serverBundles))));
         EXPECT_TRUE(m->CompareAssetList());
@@ -72,10 +75,12 @@ TEST_F(AssetUpdateTest, ComparisonChoosesChangedBundlesUpToTheFragment) {
 TEST_F(AssetUpdateTest, VersionCheckAndSizes) {
     auto* m = Initialized({TextBundle("a", {"x"})});
     EXPECT_FALSE(m->CheckVersion());
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "警告!!!    当前服务端未配置资源版本号，默认使用本地资源"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "警告!!!    当前服务端未配置资源版本号，默认使用本地资源"));
     m->ServerAssetVersion = "5";
     EXPECT_TRUE(m->CheckVersion());
-    EXPECT_EQ(m->GetServerAssetURL(), "https://cdn.example.test/game/android/" + eng().appVersion() + "/5/asset_list.bytes");
+    EXPECT_EQ(m->GetServerAssetURL(),
+              "https://cdn.example.test/game/android/" + eng().appVersion() + "/5/asset_list.bytes");
     // A record of nothing: progress stays 0 rather than dividing by 0.
     m->SaveDownloadInfo();
     m->m_DownloadHandler = std::make_shared<FakeWebRequest>(FakeAnswer{true, "1234"}, 0);
@@ -122,12 +127,14 @@ TEST_F(AssetUpdateTest, ResumeFetchesWhatIsMissingAndInstallsTheNewList) {
     m->ServerAssetVersion = "2";
     ASSERT_TRUE(m->CheckDownloadInfoVersion());
     ASSERT_TRUE(m->SetServerAssetList(listData));  // the driver fetches the list again
-    for (int i = 2; i < 5; ++i) server.Answer(BundleUrl("2", "b" + std::to_string(i)), {true, BundleFile(serverBundles[size_t(i)])});
+    for (int i = 2; i < 5; ++i)
+        server.Answer(BundleUrl("2", "b" + std::to_string(i)), {true, BundleFile(serverBundles[size_t(i)])});
 
     m->StartRoutine(m->DownloadAsset(false));
     int64_t expectedTotal = 0;
     for (const auto& row : m->CurDownloadInfo->serverAssetManifest.BundleList) expectedTotal += row.size;
-    EXPECT_EQ(m->GetNowDownloadSize(), expectedTotal - m->CurDownloadInfo->serverAssetManifest.BundleList[2].size -
+    EXPECT_EQ(m->GetNowDownloadSize(), expectedTotal -
+                                           m->CurDownloadInfo->serverAssetManifest.BundleList[2].size -
                                            m->CurDownloadInfo->serverAssetManifest.BundleList[3].size -
                                            m->CurDownloadInfo->serverAssetManifest.BundleList[4].size);
     ASSERT_TRUE(eng().StepUntil([&] { return !m->CurDownloadInfo; }, 200));
@@ -137,7 +144,9 @@ TEST_F(AssetUpdateTest, ResumeFetchesWhatIsMissingAndInstallsTheNewList) {
     EXPECT_EQ(server.CountRequests(BundleUrl("2", "b4")), 1u);
     EXPECT_EQ(events, (std::vector<std::string>{"StartDownload", "FinishDownload"}));
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(engine::ReadFile(persistentAssets() / ("b" + std::to_string(i))), BundleFile(serverBundles[size_t(i)])) << i;
+        EXPECT_EQ(engine::ReadFile(persistentAssets() / ("b" + std::to_string(i))),
+                  BundleFile(serverBundles[size_t(i)]))
+            << i;
     EXPECT_EQ(engine::ReadFile(persistentAssets() / "asset_list.bytes"), listData);
     EXPECT_EQ(m->AssetVersion, "2");
     EXPECT_EQ(eng().prefs().GetString("asset_version"), "2");
@@ -195,7 +204,8 @@ TEST_F(AssetUpdateTest, InstallsIntoThePersistentFolderEvenWhenItsNameHoldsTemp)
     m->StartRoutine(m->DownloadAsset(false));
     ASSERT_TRUE(eng().StepUntil([&] { return !m->CurDownloadInfo; }, 100));
     EXPECT_TRUE(fs::exists(assets / "next"));
-    EXPECT_TRUE(engine::Log::Contains("copy " + m->TempPath + "/next -> " + m->PersistentDataPath() + "/next"));
+    EXPECT_TRUE(
+        engine::Log::Contains("copy " + m->TempPath + "/next -> " + m->PersistentDataPath() + "/next"));
     EXPECT_EQ(m->AssetFragment, 1);
     EXPECT_EQ(eng().prefs().GetInt("asset_fragment"), 1);
     // No server list was held: the installed list and version stay as they were.

@@ -22,7 +22,7 @@ std::string Hex(const std::string& s) {
 fs::path BuiltStreaming() { return testing_support::BuildDir() / "app" / "streaming"; }
 
 class StreamingFolderTest : public AssetsTest {
-protected:
+  protected:
     void SetUp() override {
         AssetsTest::SetUp();
         if (!fs::exists(BuiltStreaming() / "asset_list.bytes"))
@@ -41,9 +41,10 @@ TEST_F(StreamingFolderTest, OpensslAndGunzipReadTheAssetList) {
         GTEST_SKIP() << "openssl or gunzip is not installed";
     testing_support::TempDir tmp;
     const fs::path out = tmp.path() / "list.json";
-    const std::string cmd = "openssl enc -d -des-cbc -K " + Hex(settings.assetKey) + " -iv " + Hex(settings.assetIV) +
-                            " -provider legacy -provider default -in '" + (BuiltStreaming() / "asset_list.bytes").string() +
-                            "' | gunzip > '" + out.string() + "'";
+    const std::string cmd = "openssl enc -d -des-cbc -K " + Hex(settings.assetKey) + " -iv " +
+                            Hex(settings.assetIV) + " -provider legacy -provider default -in '" +
+                            (BuiltStreaming() / "asset_list.bytes").string() + "' | gunzip > '" +
+                            out.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     auto text = engine::ReadFile(out);
     ASSERT_TRUE(text);
@@ -59,7 +60,8 @@ TEST_F(StreamingFolderTest, OpensslAndGunzipReadTheAssetList) {
 
 // The game boots from what the build made: copy, initialise, load every bundle.
 TEST_F(StreamingFolderTest, TheGameLoadsTheBuiltArchive) {
-    fs::copy(BuiltStreaming(), streamingDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(BuiltStreaming(), streamingDir(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     auto* m = Manager();
     bool copied = false;
     m->StartRoutine(m->DumpStreaming_Android([&] { copied = true; }));

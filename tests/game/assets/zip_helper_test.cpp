@@ -41,7 +41,8 @@ TEST_F(ZipHelperTest, RoundTripsEverySizeWithAndWithoutCompression) {
 TEST_F(ZipHelperTest, ReportsBadInputAsFailure) {
     const std::string good = *ZipHelper::EncryptData("some text to keep", false);
     const std::string notGzip = *ZipHelper::EncryptData("plain, not gzip", false);
-    const std::string truncatedGzip = *ZipHelper::EncryptData(engine::GzipCompress(Noise(5000))->substr(0, 100), false);
+    const std::string truncatedGzip =
+        *ZipHelper::EncryptData(engine::GzipCompress(Noise(5000))->substr(0, 100), false);
     std::string badPadding = good;
     badPadding[badPadding.size() - 1] ^= 0x40;  // the last block no longer ends in valid padding
     struct Case {
@@ -98,7 +99,9 @@ TEST_F(ZipHelperTest, KeyComesFromConfigurationAndIsNeverLogged) {
 struct RecordingUnzip : ZipHelper::UnzipCallback {
     std::vector<std::string> post;
     int finished = -1;
-    bool OnPreUnzip(const engine::ZipEntryInfo& e) override { return e.name.find("skip") == std::string::npos; }
+    bool OnPreUnzip(const engine::ZipEntryInfo& e) override {
+        return e.name.find("skip") == std::string::npos;
+    }
     void OnPostUnzip(const engine::ZipEntryInfo& e) override { post.push_back(e.name); }
     void OnFinished(bool r) override { finished = r; }
 };
@@ -118,10 +121,11 @@ TEST_F(ZipHelperTest, ZipsFoldersAndFilesAndUnzipsThemBack) {
     engine::WriteFileAtomic(tmp.path() / "loose.txt", "loose");
     const std::string archive = (tmp.path() / "out.zip").string();
     RecordingZip zcb;
-    ASSERT_TRUE(ZipHelper::Zip({(tmp.path() / "src").string(), (tmp.path() / "loose.txt").string()}, archive, "pw", &zcb, 9));
+    ASSERT_TRUE(ZipHelper::Zip({(tmp.path() / "src").string(), (tmp.path() / "loose.txt").string()}, archive,
+                               "pw", &zcb, 9));
     EXPECT_EQ(zcb.finished, 1);
-    EXPECT_EQ(zcb.post, (std::vector<std::string>{"src/a.txt", "src/inner/b.bin", "src/inner/skip.txt", "src/inner/",
-                                                  "src/", "loose.txt"}));
+    EXPECT_EQ(zcb.post, (std::vector<std::string>{"src/a.txt", "src/inner/b.bin", "src/inner/skip.txt",
+                                                  "src/inner/", "src/", "loose.txt"}));
 
     for (int form = 0; form < 3; ++form) {
         const fs::path out = tmp.path() / ("x" + std::to_string(form));
@@ -129,7 +133,9 @@ TEST_F(ZipHelperTest, ZipsFoldersAndFilesAndUnzipsThemBack) {
         bool ok = false;
         if (form == 0) ok = ZipHelper::UnzipFile(archive, out.string(), "pw", &ucb);
         auto bytes = *engine::ReadFile(archive);
-        if (form == 1) ok = ZipHelper::UnzipFile(std::vector<unsigned char>(bytes.begin(), bytes.end()), out.string(), "pw", &ucb);
+        if (form == 1)
+            ok = ZipHelper::UnzipFile(std::vector<unsigned char>(bytes.begin(), bytes.end()), out.string(),
+                                      "pw", &ucb);
         if (form == 2) {
             std::ifstream in(archive, std::ios::binary);
             ok = ZipHelper::UnzipFile(in, out.string(), "pw", &ucb);
@@ -153,7 +159,8 @@ TEST_F(ZipHelperTest, AFailedZipLeavesNoArchive) {
     engine::WriteFileAtomic(tmp.path() / "a.txt", "alpha");
     const std::string archive = (tmp.path() / "out.zip").string();
     RecordingZip zcb;
-    EXPECT_FALSE(ZipHelper::Zip({(tmp.path() / "a.txt").string(), (tmp.path() / "missing").string()}, archive, "", &zcb, 6));
+    EXPECT_FALSE(ZipHelper::Zip({(tmp.path() / "a.txt").string(), (tmp.path() / "missing").string()}, archive,
+                                "", &zcb, 6));
     EXPECT_EQ(zcb.finished, 0);
     EXPECT_FALSE(fs::exists(archive));
     RecordingUnzip ucb;

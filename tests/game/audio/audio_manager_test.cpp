@@ -18,9 +18,11 @@ using testing_support::EngineTest;
 namespace {
 
 class AudioManagerTest : public EngineTest {
-protected:
+  protected:
     // Clips of one second of these names, in a bundle the asset manager already holds.
-    void ProvideClips(const std::vector<std::string>& names) { testing_support::ProvideAudioClips(names, 8000); }
+    void ProvideClips(const std::vector<std::string>& names) {
+        testing_support::ProvideAudioClips(names, 8000);
+    }
     AudioManager* Start() {
         auto* m = AudioManager::Instance();
         m->Initialize();

@@ -61,7 +61,8 @@ TEST_F(BallContactTest, InvincibleEnemiesDoNotCountTowardsTheBallsHitLimit) {
     EXPECT_FALSE(ball->Recycled);
     Touch(*ball, *target->GetObj());
     EXPECT_TRUE(ball->Recycled) << "gone at once, without flying home";
-    EXPECT_EQ(target->EnemyAttr.HpCur, 1000000 - 3 * 32) << "three of the bomb's hits, 80% of the attack each";
+    EXPECT_EQ(target->EnemyAttr.HpCur, 1000000 - 3 * 32)
+        << "three of the bomb's hits, 80% of the attack each";
     EXPECT_EQ(Balls()->FirstBulletPos(), (engine::Vector3{}));
     EXPECT_EQ(ball->CollectDir, 3);
     EXPECT_NEAR(ball->CollectPos.x, target->GetObjPosition().x, 1e-4);

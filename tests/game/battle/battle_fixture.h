@@ -34,8 +34,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/input.h"
-#include "engine/ui/root.h"
 #include "engine/ui/package.h"
+#include "engine/ui/root.h"
 #include "foundation/BaseUtility.h"
 #include "foundation/SceneEntries.h"
 #include "foundation/assets/AssetBundleManager.h"
@@ -64,7 +64,7 @@ struct SocketLine {
 // Keeps what the client sends; open at once. Heartbeats are answered in the next frame's poll,
 // so that a battle longer than the heartbeat's limit keeps its connection.
 class RecordingSocket : public SessionSocket {
-public:
+  public:
     RecordingSocket(std::shared_ptr<std::vector<std::string>> sent, std::shared_ptr<SocketLine> line)
         : sent_(std::move(sent)), line_(std::move(line)) {
         line_->live = this;
@@ -85,13 +85,13 @@ public:
     bool SendText(std::string_view) override { return true; }
     void Close() override {}
 
-private:
+  private:
     std::shared_ptr<std::vector<std::string>> sent_;
     std::shared_ptr<SocketLine> line_;
 };
 
 class BattleTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         SetUpGame();
@@ -114,9 +114,12 @@ protected:
         RegisterBattleScene();
         eng().world().RegisterScene("GameMain", [] { BuildBattleScene(); });
         eng().world().RegisterScene("MainMenu_UI", [] { engine::GameObject::Create("MainMenu_Start"); });
-        for (auto* init : {+[] { ObjectPoolManager::Instance()->Initialize(); }, +[] { LevelManager::Instance()->Initialize(); },
-                           +[] { BlockManager::Instance()->Initialize(); }, +[] { BulletManager::Instance()->Initialize(); },
-                           +[] { BattleEffectManager::Instance()->Initialize(); }, +[] { DropItemManager::Instance()->Initialize(); }})
+        for (auto* init : {+[] { ObjectPoolManager::Instance()->Initialize(); },
+                           +[] { LevelManager::Instance()->Initialize(); },
+                           +[] { BlockManager::Instance()->Initialize(); },
+                           +[] { BulletManager::Instance()->Initialize(); },
+                           +[] { BattleEffectManager::Instance()->Initialize(); },
+                           +[] { DropItemManager::Instance()->Initialize(); }})
             init();
         PlayerMessageManager::Instance()->Uid = 4294967302;
         PlayerMessageManager::Instance()->SetRoleInfo(NeutralHero(40, 300));
@@ -163,7 +166,7 @@ protected:
                              "FGUI/MainmenuPackage");
     }
 
-public:
+  public:
     // These packages of content/ui/FGUI as shipped.
     static void PlantShippedPackages(std::initializer_list<const char*> names) {
         const auto fgui = testing_support::SourceDir() / "content" / "ui" / "FGUI";
@@ -180,9 +183,9 @@ public:
         RoleInfo hero;
         hero.Atk = atk;
         hero.Hp = hero.Mhp = hp;
-        for (int32_t* rate : {&hero.EdAll, &hero.SdAll, &hero.EdBurn, &hero.EdFirstBall, &hero.EdLastBall,
-                              &hero.EdNoMalBall, &hero.EdSpBall, &hero.EdFire, &hero.EdIce, &hero.EdLightInt,
-                              &hero.EdHoly, &hero.EdDark})
+        for (int32_t* rate :
+             {&hero.EdAll, &hero.SdAll, &hero.EdBurn, &hero.EdFirstBall, &hero.EdLastBall, &hero.EdNoMalBall,
+              &hero.EdSpBall, &hero.EdFire, &hero.EdIce, &hero.EdLightInt, &hero.EdHoly, &hero.EdDark})
             *rate = 10000;
         hero.CriDmg = 15000;
         return hero;
@@ -265,7 +268,8 @@ public:
     // Presses just above the hero (clear of the HUD and the HP bars), drags to `at` and lets go
     // there: a shot toward it when the hero may fire.
     void Shoot(engine::Vector2 at) {
-        Finger().Press(ScreenOf(PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 0.7f, 0}));
+        Finger().Press(
+            ScreenOf(PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 0.7f, 0}));
         eng().StepFrame();
         Finger().Move(at);
         eng().StepFrame();
@@ -276,7 +280,8 @@ public:
     void ShootAt(float degrees) {
         const float r = degrees * engine::kDeg2Rad;
         const auto hero = PlayerBattleManager::Instance()->GetPlayerCurPos();
-        Shoot(ScreenOf(hero + engine::Vector3{0, 0.5f, 0} + engine::Vector3{std::sin(r), std::cos(r), 0} * 6.0f));
+        Shoot(ScreenOf(hero + engine::Vector3{0, 0.5f, 0} +
+                       engine::Vector3{std::sin(r), std::cos(r), 0} * 6.0f));
     }
     // Plays until the battle is over: each time the hero may fire, a shot at the next angle.
     // False when a turn waits longer than `turnLimit` seconds.

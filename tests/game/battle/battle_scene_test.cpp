@@ -20,9 +20,9 @@ class BattleSceneTest : public BattleTest {};
 
 TEST_F(BattleSceneTest, TheTemplatesBuildTheSceneAndABattleRunsQuietly) {
     ASSERT_TRUE(EnterBattle(1, 101, {{1, 100}}, {{2102, 1}}, LevelState::PlayerAtk));
-    for (const char* path : {"Main/BlockRoot", "Main/PlayerPos", "Main/EffecttRoot", "Main/DropItemRoot", "Main/BulletRoot",
-                             "Main/LeftLimit", "Main/RightLimit", "Main/WallLeft", "Main/WallRight", "Main/WallTop",
-                             "Main/Destroy", "BG", "Main Camera"})
+    for (const char* path : {"Main/BlockRoot", "Main/PlayerPos", "Main/EffecttRoot", "Main/DropItemRoot",
+                             "Main/BulletRoot", "Main/LeftLimit", "Main/RightLimit", "Main/WallLeft",
+                             "Main/WallRight", "Main/WallTop", "Main/Destroy", "BG", "Main Camera"})
         EXPECT_TRUE(FindScenePath(path)) << path;
     // Three turns, the volley ended at once each time.
     for (int turn = 0; turn < 3; ++turn) {
@@ -30,8 +30,7 @@ TEST_F(BattleSceneTest, TheTemplatesBuildTheSceneAndABattleRunsQuietly) {
         Level()->PlayerAttackOver();
         ASSERT_TRUE(eng().StepUntil([&] { return Level()->CurState() == LevelState::PlayerReady; }, 60 * 10));
     }
-    for (const auto& e : engine::Log::Entries())
-        EXPECT_EQ(e.level, engine::LogLevel::Info) << e.text;
+    for (const auto& e : engine::Log::Entries()) EXPECT_EQ(e.level, engine::LogLevel::Info) << e.text;
     // Every block stands on its cell with its model's clips, under the block root.
     auto* root = FindScenePath("Main/BlockRoot");
     for (const auto& b : Board()->AllBlocks) {
@@ -66,7 +65,8 @@ TEST_F(BattleSceneTest, ABallFiredUpwardBouncesInsideTheField) {
     std::vector<engine::ObjectRef> balls;
     const float angles[] = {-60, -20, 5, 35, 70};  // degrees from straight up
     for (float a : angles) {
-        auto ball = ObjectPoolManager::Instance()->RequestObj("Bullet_Normal", FindScenePath("Main/BulletRoot"));
+        auto ball =
+            ObjectPoolManager::Instance()->RequestObj("Bullet_Normal", FindScenePath("Main/BulletRoot"));
         ASSERT_TRUE(ball);
         ball->SetWorldPosition(PlayerBattleManager::Instance()->GetPlayerCurPos() + engine::Vector3{0, 1, 0});
         ball->SetActive(true);
@@ -86,7 +86,8 @@ TEST_F(BattleSceneTest, ABallFiredUpwardBouncesInsideTheField) {
                 << "a ball left the field at (" << p.x << ", " << p.y << ") in frame " << frame;
         }
     }
-    for (auto& ball : balls) EXPECT_GT(ball->GetComponent<engine::Rigidbody2D>()->velocity().Length(), 1.0f) << "still bouncing";
+    for (auto& ball : balls)
+        EXPECT_GT(ball->GetComponent<engine::Rigidbody2D>()->velocity().Length(), 1.0f) << "still bouncing";
 }
 
 }  // namespace

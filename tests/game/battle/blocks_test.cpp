@@ -7,10 +7,10 @@
 #include "battle/AnimBase.h"
 #include "battle/Bullet.h"
 #include "battle/BulletBase.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_backend.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
-#include "engine/anim/skeleton_animation.h"
 #include "foundation/audio/AudioManager.h"
 #include "game/battle/battle_fixture.h"
 #include "support/audio_clips.h"
@@ -73,19 +73,87 @@ TEST_F(BlocksTest, EachEnemyKindsTurn) {
         EnemyAnimState after;  // the pose it ends in, when it stays
     };
     const Case cases[] = {
-        {"a melee monster above row 6 waits", 1001, {2, 5}, false, 0, nullptr, false, false, EnemyAnimState::Idle},
-        {"a melee monster on row 6 runs into the hero and goes", 1001, {2, 6}, false, 12, "Monster_Attack", false, true,
+        {"a melee monster above row 6 waits",
+         1001,
+         {2, 5},
+         false,
+         0,
+         nullptr,
+         false,
+         false,
          EnemyAnimState::Idle},
-        {"a frozen melee monster on row 6 does nothing", 1001, {2, 6}, true, 0, nullptr, false, false,
+        {"a melee monster on row 6 runs into the hero and goes",
+         1001,
+         {2, 6},
+         false,
+         12,
+         "Monster_Attack",
+         false,
+         true,
          EnemyAnimState::Idle},
-        {"a ranged monster shoots from afar and stays", 1002, {2, 3}, false, 0, nullptr, true, false,
+        {"a frozen melee monster on row 6 does nothing",
+         1001,
+         {2, 6},
+         true,
+         0,
+         nullptr,
+         false,
+         false,
+         EnemyAnimState::Idle},
+        {"a ranged monster shoots from afar and stays",
+         1002,
+         {2, 3},
+         false,
+         0,
+         nullptr,
+         true,
+         false,
          EnemyAnimState::Charge},
-        {"a ranged monster on row 6 shoots and goes", 1002, {2, 6}, false, 0, nullptr, true, true, EnemyAnimState::Idle},
-        {"a frozen ranged monster does nothing", 1002, {2, 3}, true, 0, nullptr, false, false, EnemyAnimState::Idle},
-        {"a melee boss on row 6 strikes and walks back", 1201, {2, 5}, false, 50, "Boss_Attack", false, false,
+        {"a ranged monster on row 6 shoots and goes",
+         1002,
+         {2, 6},
+         false,
+         0,
+         nullptr,
+         true,
+         true,
          EnemyAnimState::Idle},
-        {"a melee boss above row 6 waits", 1201, {2, 3}, false, 0, nullptr, false, false, EnemyAnimState::Idle},
-        {"a ranged boss shoots every turn", 1202, {2, 1}, false, 0, nullptr, true, false, EnemyAnimState::Charge},
+        {"a frozen ranged monster does nothing",
+         1002,
+         {2, 3},
+         true,
+         0,
+         nullptr,
+         false,
+         false,
+         EnemyAnimState::Idle},
+        {"a melee boss on row 6 strikes and walks back",
+         1201,
+         {2, 5},
+         false,
+         50,
+         "Boss_Attack",
+         false,
+         false,
+         EnemyAnimState::Idle},
+        {"a melee boss above row 6 waits",
+         1201,
+         {2, 3},
+         false,
+         0,
+         nullptr,
+         false,
+         false,
+         EnemyAnimState::Idle},
+        {"a ranged boss shoots every turn",
+         1202,
+         {2, 1},
+         false,
+         0,
+         nullptr,
+         true,
+         false,
+         EnemyAnimState::Charge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,8 +163,8 @@ TEST_F(BlocksTest, EachEnemyKindsTurn) {
         Hero()->curPlayerAttr.CurInfo.Hp = 300;
         const size_t sound = c.sound ? Sounds(c.sound) : 0;
         int deaths = 0;
-        const auto death =
-            KeyedHandler<int64_t>(&deaths, "deaths", std::function<void(int64_t)>([&deaths](int64_t) { ++deaths; }));
+        const auto death = KeyedHandler<int64_t>(
+            &deaths, "deaths", std::function<void(int64_t)>([&deaths](int64_t) { ++deaths; }));
         EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, death, true);
         const auto home = enemy->GridPos();
         enemy->OnAttack();
@@ -128,9 +196,9 @@ TEST_F(BlocksTest, EachPropGivesOnceByAHitOrOnTheBottomRow) {
         int32_t monster;
         int row;
         bool hit, thenAttack;
-        int balls, boxes;                 // the reward
-        const char* sound;                // of the hit
-        std::vector<int32_t> drop;        // what falls at its cell
+        int balls, boxes;           // the reward
+        const char* sound;          // of the hit
+        std::vector<int32_t> drop;  // what falls at its cell
     };
     const Case cases[] = {
         {"a ball prop hit", 102, 2, true, false, 1, 0, "AddBall", {103}},

@@ -14,7 +14,7 @@ struct Put {
 };
 
 class BoardTest : public BattleTest {
-public:
+  public:
     void SetUp() override {
         BattleTest::SetUp();
         auto main = engine::GameObject::Create("Main");
@@ -65,14 +65,18 @@ TEST_F(BoardTest, EveryBlockStepsDownOrRightOrStays) {
     const Case cases[] = {
         {"on row 5 above a block, it steps right", {{1001, {2, 5}}, {1001, {2, 6}}}, {{3, 5}, {2, 6}}},
         {"in column 5 it stays", {{1001, {5, 5}}, {1001, {5, 6}}}, {{5, 5}, {5, 6}}},
-        {"above a frozen block it stays, the right free", {{1001, {2, 4}}, {1001, {2, 5}, true}}, {{2, 4}, {2, 5}}},
+        {"above a frozen block it stays, the right free",
+         {{1001, {2, 4}}, {1001, {2, 5}, true}},
+         {{2, 4}, {2, 5}}},
         {"a 2x2 block moves down when both cells below are free", {{1201, {4, 2}}}, {{4, 3}}},
         {"a 2x2 block in columns 4-5 blocked below stays",
          {{1201, {4, 2}}, {1001, {5, 4}}, {1001, {5, 5}}, {1001, {5, 6}}},
          {{4, 2}, {5, 4}, {5, 5}, {5, 6}}},
         {"two blocks in one column both move down", {{1001, {1, 3}}, {1001, {1, 4}}}, {{1, 4}, {1, 5}}},
         {"a cell a lower block just left counts as free", {{1201, {4, 2}}, {1001, {5, 4}}}, {{4, 3}, {5, 5}}},
-        {"obstacles and props step like enemies", {{101, {0, 0}}, {102, {3, 1}}, {103, {4, 6}}}, {{0, 1}, {3, 2}, {4, 6}}},
+        {"obstacles and props step like enemies",
+         {{101, {0, 0}}, {102, {3, 1}}, {103, {4, 6}}},
+         {{0, 1}, {3, 2}, {4, 6}}},
         {"a 2x2 block stops once its lower cells reach row 6", {{1201, {0, 5}}}, {{0, 5}}},
     };
     for (const auto& c : cases) {
@@ -84,7 +88,8 @@ TEST_F(BoardTest, EveryBlockStepsDownOrRightOrStays) {
         StepSeconds(1.2);  // the step's tween ends and every block may step again
         for (const auto& b : blocks) {
             EXPECT_FALSE(b->IsMoving());
-            EXPECT_EQ(b->GetObjPosition(), BlockManager::GetBlockDisPosByGridPos(b->GridPos(), b->SizeType()));
+            EXPECT_EQ(b->GetObjPosition(),
+                      BlockManager::GetBlockDisPosByGridPos(b->GridPos(), b->SizeType()));
         }
     }
 }
@@ -102,11 +107,17 @@ TEST_F(BoardTest, ABigBlockPushesTheBlocksItLandsOnToTheNearestFreeCells) {
             if (!(x <= 1 && y <= 1) || (x == 1 && y == 1)) crowd.push_back({1001, {x, y}});
     std::vector<Vector2Int> crowdAfter;
     for (const auto& p : crowd) crowdAfter.push_back(p.cell);
-    crowdAfter[std::find_if(crowd.begin(), crowd.end(), [](const Put& p) { return p.cell == Vector2Int{1, 1}; }) -
+    crowdAfter[std::find_if(crowd.begin(), crowd.end(),
+                            [](const Put& p) {
+                                return p.cell == Vector2Int{1, 1};
+                            }) -
                crowd.begin()] = {0, 4};  // range 1 is full: column 0 of range 2, top to bottom
     const Case cases[] = {
         {"one block, the first free cell column by column", {{1001, {1, 1}}}, {0, 0}, {{0, 2}}},
-        {"two blocks, in the order of the big block's cells", {{1001, {1, 0}}, {1001, {0, 1}}}, {0, 0}, {{2, 0}, {0, 2}}},
+        {"two blocks, in the order of the big block's cells",
+         {{1001, {1, 0}}, {1001, {0, 1}}},
+         {0, 0},
+         {{2, 0}, {0, 2}}},
         {"a full square looks one ring further", crowd, {0, 0}, crowdAfter},
     };
     for (const auto& c : cases) {
@@ -134,7 +145,11 @@ TEST_F(BoardTest, ATakenCellSendsANewBlockDownItsColumnAndABigBlockMustFit) {
     for (int32_t y = 0; y <= 5; ++y) column0to5.push_back({1001, {3, y}});
     const Case cases[] = {
         {"a free cell", {}, {1001, {3, 0}}, true, {3, 0}},
-        {"a taken cell in row 0: the first free cell below", {{1001, {3, 0}}, {1001, {3, 1}}}, {1001, {3, 0}}, true, {3, 2}},
+        {"a taken cell in row 0: the first free cell below",
+         {{1001, {3, 0}}, {1001, {3, 1}}},
+         {1001, {3, 0}},
+         true,
+         {3, 2}},
         {"rows 0 to 5 taken: none", column0to5, {1001, {3, 0}}, false, {}},
         {"a taken cell in row 5: none", {{1001, {3, 5}}}, {1001, {3, 5}}, false, {}},
         {"a 2x2 block in column 5 leaves the board: none", {}, {1201, {5, 0}}, false, {}},

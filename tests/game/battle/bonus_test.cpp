@@ -33,8 +33,9 @@ void LoadBonuses(const std::vector<Row>& rows) {
     std::string text = "[";
     for (const auto& r : rows) {
         if (text.size() > 1) text += ",";
-        text += "{\"id\":" + std::to_string(r.id) + ",\"Name\":\"B" + std::to_string(r.id) + "\",\"Desc\":\"D" +
-                std::to_string(r.id) + "\",\"Icon\":\"Bonus_" + std::to_string(1 + (r.id - 1) % 11) +
+        text += "{\"id\":" + std::to_string(r.id) + ",\"Name\":\"B" + std::to_string(r.id) +
+                "\",\"Desc\":\"D" + std::to_string(r.id) + "\",\"Icon\":\"Bonus_" +
+                std::to_string(1 + (r.id - 1) % 11) +
                 "\",\"Effect\":500201,\"MinLevelCount\":" + std::to_string(r.minLevel) +
                 ",\"MaxCount\":5,\"Weight\":" + std::to_string(r.weight) + "}";
     }
@@ -62,7 +63,9 @@ class BonusTest : public BattleTest {
     BoundsManager* Bonuses() { return BoundsManager::Instance(); }
     int32_t& Boxes() { return PlayerBattleManager::Instance()->CurCanOpenBoxNum; }
     bool Open() { return Hud()->BuffSelectColtrol->selectedIndex() == 1; }
-    bool WaitReady() { return eng().StepUntil([&] { return Hud()->CanChoiseSkill; }, 60 * 5); }
+    bool WaitReady() {
+        return eng().StepUntil([&] { return Hud()->CanChoiseSkill; }, 60 * 5);
+    }
     engine::ui::ListPtr Strip(int column) {
         return UI_Project::FightUIPackage::SelectBuffBtn(Hud()->SkillList->GetChildAt(column)).SkillIconList;
     }
@@ -92,16 +95,32 @@ TEST_F(BonusTest, TheDrawTakesDifferentRowsByWeightAndAlwaysEnds) {
         const char* name;
         std::vector<Row> rows;
         int32_t wave;
-        size_t count;                      // results of every draw
-        std::vector<int32_t> exactly;      // when the result is fixed
+        size_t count;                  // results of every draw
+        std::vector<int32_t> exactly;  // when the result is fixed
     };
     const int64_t big = 2147483647;
     const Case cases[] = {
-        {"three allowed: those three in file order", {{1, 1, 0}, {2, 9, 50}, {3, 1, 5}, {4, 1, 100}}, 1, 3, {1, 3, 4}},
+        {"three allowed: those three in file order",
+         {{1, 1, 0}, {2, 9, 50}, {3, 1, 5}, {4, 1, 100}},
+         1,
+         3,
+         {1, 3, 4}},
         {"nothing allowed yet", {{1, 3, 10}, {2, 3, 10}}, 2, 0, {}},
-        {"a row of wave 3 is not offered before", {{1, 3, 10}, {2, 1, 10}, {3, 1, 10}, {4, 1, 10}}, 2, 3, {2, 3, 4}},
-        {"all weights 0: the first rows in order", {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}}, 1, 3, {1, 2, 3}},
-        {"negative weights count as nothing", {{1, 1, -50}, {2, 1, -50}, {3, 1, 10}, {4, 1, 10}, {5, 1, -1}}, 1, 3, {}},
+        {"a row of wave 3 is not offered before",
+         {{1, 3, 10}, {2, 1, 10}, {3, 1, 10}, {4, 1, 10}},
+         2,
+         3,
+         {2, 3, 4}},
+        {"all weights 0: the first rows in order",
+         {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}},
+         1,
+         3,
+         {1, 2, 3}},
+        {"negative weights count as nothing",
+         {{1, 1, -50}, {2, 1, -50}, {3, 1, 10}, {4, 1, 10}, {5, 1, -1}},
+         1,
+         3,
+         {}},
         {"two distinct ids: two results", {{1, 1, 10}, {1, 1, 10}, {2, 1, 10}, {1, 1, 10}}, 1, 2, {}},
         {"weights that overflow 32 bits", {{1, 1, big}, {2, 1, big}, {3, 1, big}, {4, 1, big}}, 1, 3, {}},
     };
@@ -139,7 +158,9 @@ TEST_F(BonusTest, ABonusTakenTwiceStandsTwiceAndWarnsOnce) {
     std::vector<int64_t> heard;
     EventDispatcher::RegisterEvent(
         EventDefine::Evt_ChooseBounds,
-        KeyedHandler<int64_t>(this, "heard", std::function<void(int64_t)>([&heard](int64_t id) { heard.push_back(id); })), true);
+        KeyedHandler<int64_t>(this, "heard",
+                              std::function<void(int64_t)>([&heard](int64_t id) { heard.push_back(id); })),
+        true);
     const auto row = DB::BounsData::Get(8);
     engine::Log::Clear();
     Bonuses()->SelectBound(row);
@@ -147,8 +168,9 @@ TEST_F(BonusTest, ABonusTakenTwiceStandsTwiceAndWarnsOnce) {
     EXPECT_EQ(Bonuses()->AllHaveBounds, (std::vector<int32_t>{8, 8}));
     EXPECT_EQ(heard, (std::vector<int64_t>{8, 8}));
     const auto& log = engine::Log::Entries();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const auto& e) { return e.text.find("玩家当前已经拥有该宝箱") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  log.begin(), log.end(),
+                  [](const auto& e) { return e.text.find("玩家当前已经拥有该宝箱") != std::string::npos; }),
               1);
     EXPECT_EQ(Hud()->SpecialBuffColtrol->selectedIndex(), 1);
     EXPECT_EQ(Hud()->SpecialBuff_Name->text(), "B8");
@@ -186,7 +208,8 @@ TEST_F(BonusTest, TheColumnsStopInOrderOnTheDrawnBonusesAndTwoBoxesTakeTwoTaps) 
     ASSERT_GT(readyAt, 0);
     EXPECT_TRUE(Bonuses()->AllHaveBounds.empty()) << "no tap was taken during the spin";
     EXPECT_EQ(ReRolls(), 0u);
-    EXPECT_GT(engine::Audio::Recorder()->Count("Button_Click_Small"), clicks) << "the ignored re-roll still sounds";
+    EXPECT_GT(engine::Audio::Recorder()->Count("Button_Click_Small"), clicks)
+        << "the ignored re-roll still sounds";
     EXPECT_LT(lastMove[0], lastMove[1]);
     EXPECT_LT(lastMove[1], lastMove[2]);
     EXPECT_EQ(readyAt, lastMove[2]) << "the last column's stop enables the taps";
@@ -203,7 +226,8 @@ TEST_F(BonusTest, TheColumnsStopInOrderOnTheDrawnBonusesAndTwoBoxesTakeTwoTaps) 
         EXPECT_EQ(UI_Project::FightUIPackage::Skillicon_Item(middle).icon->url(),
                   FIconHelper::GetIconUrl(offers[static_cast<size_t>(c)]->Icon, "Sprite"));
         EXPECT_FALSE(UI_Project::FightUIPackage::Skillicon_Item(middle).icon->url().empty());
-        EXPECT_EQ(UI_Project::Child(Hud()->SkillList->GetChildAt(c), "title")->text(), offers[static_cast<size_t>(c)]->Name);
+        EXPECT_EQ(UI_Project::Child(Hud()->SkillList->GetChildAt(c), "title")->text(),
+                  offers[static_cast<size_t>(c)]->Name);
     }
 
     // The first tap takes its column and opens the second box's choice at once.
@@ -222,7 +246,8 @@ TEST_F(BonusTest, TheColumnsStopInOrderOnTheDrawnBonusesAndTwoBoxesTakeTwoTaps) 
     EXPECT_FALSE(Open());
     EXPECT_EQ(finished, 1);
     Hud()->SkillListItemClick(0);
-    EXPECT_EQ(Bonuses()->AllHaveBounds, (std::vector<int32_t>{offers[1]->id, second[2]->id})) << "a second tap takes nothing";
+    EXPECT_EQ(Bonuses()->AllHaveBounds, (std::vector<int32_t>{offers[1]->id, second[2]->id}))
+        << "a second tap takes nothing";
     EXPECT_EQ(finished, 1);
 }
 

@@ -30,7 +30,7 @@ DropSet Set(std::initializer_list<std::pair<int32_t, int32_t>> items) {
 }
 
 class DropsTest : public BattleTest {
-protected:
+  protected:
     DropItemManager* Drops() { return DropItemManager::Instance(); }
     FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
 
@@ -132,9 +132,11 @@ TEST_F(DropsTest, OnePassFliesHealsABoxAndGoldAndEachLandsOnce) {
     const size_t shown = Drops()->AllDropItems.size();
 
     std::vector<int64_t> recovered;
-    EventDispatcher::RegisterEvent(EventDefine::Evt_SelectRecoverItem,
-                                   KeyedHandler<int64_t>(this, "recover", std::function<void(int64_t)>([&](int64_t v) { recovered.push_back(v); })),
-                                   true);
+    EventDispatcher::RegisterEvent(
+        EventDefine::Evt_SelectRecoverItem,
+        KeyedHandler<int64_t>(this, "recover",
+                              std::function<void(int64_t)>([&](int64_t v) { recovered.push_back(v); })),
+        true);
     Drops()->MoveAllRes();
     EXPECT_EQ(recovered, (std::vector<int64_t>{103, 103, 103}));
     Drops()->MoveAllRes();  // a second pass while they fly sends nothing again
@@ -143,10 +145,12 @@ TEST_F(DropsTest, OnePassFliesHealsABoxAndGoldAndEachLandsOnce) {
 
     StepSeconds(0.7);
     EXPECT_TRUE(Drops()->AllDropItems.empty());
-    EXPECT_EQ(Hud()->GetGoldNum, goldBefore + 30 * gold) << "each gold piece raises the counter by its count, once";
+    EXPECT_EQ(Hud()->GetGoldNum, goldBefore + 30 * gold)
+        << "each gold piece raises the counter by its count, once";
     EXPECT_GT(hero.Hp, 10) << "the heal items landed on the hero";
     bool boxEffect = false;
-    for (const auto& e : BattleEffectManager::Instance()->AllEffects) boxEffect |= e && e->EffectName() == "Effect_WenHao";
+    for (const auto& e : BattleEffectManager::Instance()->AllEffects)
+        boxEffect |= e && e->EffectName() == "Effect_WenHao";
     EXPECT_TRUE(boxEffect) << "the box landed on the hero";
     // The report's tally is the enemy's set, counted once.
     ASSERT_EQ(Drops()->CurAllDropItems.size(), 1u);

@@ -47,7 +47,9 @@ class EffectsTest : public BattleTest {
     }
     RoleInfo& Stats() { return PlayerBattleManager::Instance()->curPlayerAttr.CurInfo; }
     // The sample effects and these.
-    static void AddEffects(const std::vector<nlohmann::json>& rows) { AddRows<DB::EffectData>("EffectData", rows); }
+    static void AddEffects(const std::vector<nlohmann::json>& rows) {
+        AddRows<DB::EffectData>("EffectData", rows);
+    }
     std::shared_ptr<EnemyBase> Enemy(Vector2Int cell, int32_t hp = 100000) {
         auto e = std::dynamic_pointer_cast<EnemyBase>(Board()->CreateBlock(1001, 1, cell));
         if (e) e->EnemyAttr.HpCur = e->EnemyAttr.HpMax = hp;
@@ -308,12 +310,13 @@ TEST_F(EffectsTest, BuffBallShotAndSummonTypesChangeTheirTargetsAsTheirFormulasS
     // Atk 10, rate 10000: a plain hit deals 10; the ball-count base with four balls and rate
     // 5000 deals 0.5 x 4 x 10 = 20.
     constexpr int32_t kPlain = 392001, kEnding = 392002, kEndBall = 310003;
-    AddRows<DB::BuffData>("BuffData", {{{"id", kPlain}, {"Coexistence", 1}, {"StateOrEffect", 1}, {"LastTime", -1}},
-                                       {{"id", kEnding},
-                                        {"Coexistence", 1},
-                                        {"StateOrEffect", 1},
-                                        {"EffectIdEnd", 990059},
-                                        {"LastTime", -1}}});
+    AddRows<DB::BuffData>("BuffData",
+                          {{{"id", kPlain}, {"Coexistence", 1}, {"StateOrEffect", 1}, {"LastTime", -1}},
+                           {{"id", kEnding},
+                            {"Coexistence", 1},
+                            {"StateOrEffect", 1},
+                            {"EffectIdEnd", 990059},
+                            {"LastTime", -1}}});
     AddEffects({EffectRow(990050, 102, "1,10000,10000,392001"), EffectRow(990051, 102, "1,10000,-1,392001"),
                 EffectRow(990052, 105, "10000,392001"), EffectRow(990053, 105, "-1,392001"),
                 EffectRow(990054, 108, "1,10000,3,310001"), EffectRow(990055, 114, "1,5000,10000,392001"),
@@ -410,13 +413,17 @@ TEST_F(EffectsTest, BuffBallShotAndSummonTypesChangeTheirTargetsAsTheirFormulasS
          [&](const World& w, size_t) {
              EXPECT_EQ(heldBy(w.target->BuffMgr, kEnding), 1) << "one of the two";
              EXPECT_EQ(heldBy(hero->BuffMgr, kEnding), 2);
-             EXPECT_EQ(std::count(hero->curPlayerAttr.Bullets.begin(), hero->curPlayerAttr.Bullets.end(), kEndBall), 0);
+             EXPECT_EQ(
+                 std::count(hero->curPlayerAttr.Bullets.begin(), hero->curPlayerAttr.Bullets.end(), kEndBall),
+                 0);
          }},
         {"120 on the hero's side: the hero's", 990058, true, false,
          [&](const World& w, size_t) {
              EXPECT_EQ(heldBy(hero->BuffMgr, kEnding), 1);
              EXPECT_EQ(heldBy(w.target->BuffMgr, kEnding), 2);
-             EXPECT_EQ(std::count(hero->curPlayerAttr.Bullets.begin(), hero->curPlayerAttr.Bullets.end(), kEndBall), 0);
+             EXPECT_EQ(
+                 std::count(hero->curPlayerAttr.Bullets.begin(), hero->curPlayerAttr.Bullets.end(), kEndBall),
+                 0);
          }},
         {"401: two spread shots of ball 310002", 990060, false, true,
          [&](const World& w, size_t before) {

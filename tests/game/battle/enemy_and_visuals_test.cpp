@@ -71,10 +71,14 @@ TEST_F(EnemyAndVisualsTest, ClipNamesFollowTheStateAndTheEnemyKind) {
         bool loop;
     };
     const Case cases[] = {
-        {1002, EnemyAnimState::Atk, "Attack_2", false},          {1201, EnemyAnimState::Charge, "Charge_1_Boss", true},
-        {1202, EnemyAnimState::Atk, "Attack_2_Boss", false},     {1001, EnemyAnimState::Charge, "Charge_1", true},
-        {1001, EnemyAnimState::Hurt, "Hurt", false},             {1202, EnemyAnimState::Hurt, "Hurt", false},
-        {1001, EnemyAnimState::Fly, "knockedflying", false},     {1001, EnemyAnimState::Idle, "Idle", true},
+        {1002, EnemyAnimState::Atk, "Attack_2", false},
+        {1201, EnemyAnimState::Charge, "Charge_1_Boss", true},
+        {1202, EnemyAnimState::Atk, "Attack_2_Boss", false},
+        {1001, EnemyAnimState::Charge, "Charge_1", true},
+        {1001, EnemyAnimState::Hurt, "Hurt", false},
+        {1202, EnemyAnimState::Hurt, "Hurt", false},
+        {1001, EnemyAnimState::Fly, "knockedflying", false},
+        {1001, EnemyAnimState::Idle, "Idle", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.clip);
@@ -122,8 +126,8 @@ TEST_F(EnemyAndVisualsTest, TheHeroSetsItsStatesOnEveryPart) {
     ctrl->PlayAnimByState(PlayerAnimState::EquipmentChange, nullptr);
     for (auto* part : {hero->FindInChildren("Player/Root/Body"), hero->FindInChildren("Player/Root/Head")})
         EXPECT_EQ(part->GetComponent<engine::Animator>()->ChangeLog(),
-                  (std::vector<std::string>{"trigger Idle", "trigger Hurt", "bool StartFire true", "bool EndFire false",
-                                            "trigger Show_Bag"}));
+                  (std::vector<std::string>{"trigger Idle", "trigger Hurt", "bool StartFire true",
+                                            "bool EndFire false", "trigger Show_Bag"}));
 }
 
 TEST_F(EnemyAndVisualsTest, VisualsLiveTheirLifetimeAndTurnTowardsTheirOrigin) {
@@ -147,8 +151,11 @@ TEST_F(EnemyAndVisualsTest, VisualsLiveTheirLifetimeAndTurnTowardsTheirOrigin) {
         engine::Vector3 pos, origin;
         float degrees;
     };
-    const Turn turns[] = {{{0, 0, 0}, {3, 0, 0}, 0}, {{1, 1, 0}, {0, 2, 0}, 135}, {{0, 0, 0}, {0, -2, 0}, -90},
-                          {{0, 0, 0}, {0, 0, 0}, 30}, {{2, 2, 0}, {2, 2, 0}, 30}};
+    const Turn turns[] = {{{0, 0, 0}, {3, 0, 0}, 0},
+                          {{1, 1, 0}, {0, 2, 0}, 135},
+                          {{0, 0, 0}, {0, -2, 0}, -90},
+                          {{0, 0, 0}, {0, 0, 0}, 30},
+                          {{2, 2, 0}, {2, 2, 0}, 30}};
     for (const auto& t : turns) {
         auto e = effects->CreateEffect("FX_Holy", t.pos, nullptr, -1, {0, 0, 0});
         e->Obj()->transform().SetRotationZ(30);

@@ -14,7 +14,7 @@ namespace battle_test {
 namespace {
 
 class GuideTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         autoGuide = false;  // these tests answer the steps themselves

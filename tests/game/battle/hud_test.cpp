@@ -7,13 +7,13 @@
 
 #include "battle/BoundsManager.h"
 #include "battle/FightUI_Panel.h"
-#include "foundation/ui/FIconHelper.h"
-#include "tables/BounsData.h"
 #include "engine/audio/audio_backend.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/ui/FIconHelper.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "game/battle/battle_fixture.h"
 #include "support/audio_clips.h"
+#include "tables/BounsData.h"
 
 namespace battle_test {
 namespace {
@@ -52,7 +52,8 @@ TEST_F(HudTest, ComboSoundsOncePerBandAndOnMultiplesOfFiftyOutsideThem) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"20 sounds, 21 to 49 are silent, 50 sounds again", {{20, 1}, {21, 0}, {35, 0}, {49, 0}, {50, 1}, {51, 0}}},
+        {"20 sounds, 21 to 49 are silent, 50 sounds again",
+         {{20, 1}, {21, 0}, {35, 0}, {49, 0}, {50, 1}, {51, 0}}},
         {"each band once", {{70, 1}, {99, 0}, {100, 1}, {149, 0}, {150, 1}, {199, 0}}},
         {"from 200 every multiple of 50, at every call", {{200, 1}, {210, 0}, {250, 1}, {250, 1}, {300, 1}}},
         {"below 20 only multiples of 50: none", {{1, 0}, {10, 0}, {19, 0}}},
@@ -109,7 +110,8 @@ TEST_F(HudTest, DamageNumbersComeBackToTheirPoolAndAreReused) {
     ASSERT_EQ(hud->HurtTextQuene.size(), idle - 1);
     engine::ui::ObjectPtr shown;
     for (const auto& c : hud->_gCom->children())
-        if (c->visible() && std::find(hud->HurtTextQuene.begin(), hud->HurtTextQuene.end(), c) == hud->HurtTextQuene.end() &&
+        if (c->visible() &&
+            std::find(hud->HurtTextQuene.begin(), hud->HurtTextQuene.end(), c) == hud->HurtTextQuene.end() &&
             c->asCom() && c->asCom()->GetController("BaojiControl"))
             shown = c;
     ASSERT_TRUE(shown);
@@ -244,7 +246,8 @@ TEST_F(HudTest, ThePausePageListsTheTakenBonusesAndTheirBubble) {
         tap(c.index);
         ASSERT_TRUE(bubble->visible()) << "the list's own tap keeps it";
         EXPECT_EQ(hud->CurChoiseSkillIndex, c.index);
-        EXPECT_EQ(hud->SkillDesc->Text->text(), DB::BounsData::Get(taken[static_cast<size_t>(c.index)])->Desc);
+        EXPECT_EQ(hud->SkillDesc->Text->text(),
+                  DB::BounsData::Get(taken[static_cast<size_t>(c.index)])->Desc);
         auto item = hud->GetSkillList->GetChildAt(c.index);
         const auto p = item->TransformPoint({0, 0}, bubble->parent());
         EXPECT_NEAR(bubble->x() + bubble->width() / 2, p.x + item->width() / 2 + c.shift * q, 0.01);
@@ -279,7 +282,8 @@ TEST_F(HudTest, ThePausePageListsTheTakenBonusesAndTheirBubble) {
     EXPECT_EQ(UI_Project::Child(blank, "icon")->icon(), "");
     tap(0);
     EXPECT_FALSE(bubble->visible()) << "and it opens no bubble";
-    EXPECT_EQ(UI_Project::Child(hud->GetSkillList->GetChildAt(1), "title")->text(), DB::BounsData::Get(2)->Name);
+    EXPECT_EQ(UI_Project::Child(hud->GetSkillList->GetChildAt(1), "title")->text(),
+              DB::BounsData::Get(2)->Name);
 }
 
 TEST_F(HudTest, TheRecallButtonRunsItsActionOnce) {

@@ -18,12 +18,12 @@ struct Ending {
     std::function<void(BattleTest&)> act;  // ends the battle
     int reports;                           // reports sent
     int isWin;
-    double reportAfter;  // seconds from the ending to the report
+    double reportAfter;   // seconds from the ending to the report
     bool monstersKilled;  // every enemy died by a hit of 1000000; its drops are in the report
 };
 
 class LevelEndingsTest : public BattleTest {
-public:
+  public:
     // Every wave has entered.
     void LastWave() { Level()->CurLevelIdx = Level()->MaxLevel(); }
     void KillAll() {
@@ -42,7 +42,11 @@ DropItemManager::DropSet Sum(const std::vector<DropItemManager::DropSet>& sets) 
 
 TEST_F(LevelEndingsTest, EachEndingReportsOnceWithTheBoardsHistory) {
     const Ending endings[] = {
-        {"win on an empty board", [](BattleTest& t) { static_cast<LevelEndingsTest&>(t).LastWave(); static_cast<LevelEndingsTest&>(t).KillAll(); },
+        {"win on an empty board",
+         [](BattleTest& t) {
+             static_cast<LevelEndingsTest&>(t).LastWave();
+             static_cast<LevelEndingsTest&>(t).KillAll();
+         },
          1, 1, 1.5, true},
         {"win with monsters left",
          [](BattleTest& t) {
@@ -62,12 +66,14 @@ TEST_F(LevelEndingsTest, EachEndingReportsOnceWithTheBoardsHistory) {
              self.Board()->CleanerAll();
              self.Level()->CurLevelIdx = self.Level()->MaxLevel() + 1;  // the last waves brought nothing
              self.Level()->PlayerAttackOver();
-             ASSERT_TRUE(t.Eng().StepUntil([&] { return self.Level()->CurState() == LevelState::PlayerAtk; }, 60 * 10));
+             ASSERT_TRUE(t.Eng().StepUntil([&] { return self.Level()->CurState() == LevelState::PlayerAtk; },
+                                           60 * 10));
              EXPECT_FALSE(self.Level()->IsGameOver);
              ASSERT_TRUE(t.Eng().StepUntil([&] { return self.Level()->IsGameOver; }, 60));
          },
          1, 1, 1.5, false},
-        {"give-up", [](BattleTest& t) { static_cast<LevelEndingsTest&>(t).Level()->GiveUp(); }, 0, 0, 0, false},
+        {"give-up", [](BattleTest& t) { static_cast<LevelEndingsTest&>(t).Level()->GiveUp(); }, 0, 0, 0,
+         false},
         {"a second ending while the first waits",
          [](BattleTest& t) {
              auto& self = static_cast<LevelEndingsTest&>(t);
@@ -90,7 +96,8 @@ TEST_F(LevelEndingsTest, EachEndingReportsOnceWithTheBoardsHistory) {
         const int32_t tier = Level()->CurLevelIdx - 1;
         ending.act(*this);
         if (ending.reports == 0) {
-            ASSERT_TRUE(eng().StepUntil([] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 120));
+            ASSERT_TRUE(eng().StepUntil(
+                [] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 120));
             StepSeconds(3);
             EXPECT_TRUE(Reports().empty());
             EXPECT_FALSE(UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag);
@@ -151,8 +158,8 @@ TEST_F(LevelEndingsTest, AReLoginEndsTheBattleForGood) {
 TEST_F(LevelEndingsTest, AnObstacleLeftOnTheBoardDoesNotKeepTheBattleFromEnding) {
     struct Case {
         const char* name;
-        int32_t wave;  // CurLevelIdx less MaxLevel
-        bool boss;     // a boss stands beside the obstacle
+        int32_t wave;        // CurLevelIdx less MaxLevel
+        bool boss;           // a boss stands beside the obstacle
         bool atAttackCheck;  // else the last enemy dies
         bool wins;
     };
@@ -250,7 +257,8 @@ TEST_F(LevelEndingsTest, AReLoginDuringAnyWaitOfAnEndingStopsIt) {
          false, true},
         {"the give-up's frame after the load", giveUp,
          [](LevelEndingsTest& t) {
-             ASSERT_TRUE(t.Eng().StepUntil([] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 120));
+             ASSERT_TRUE(t.Eng().StepUntil(
+                 [] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 120));
          },
          false, true},
     };
@@ -262,7 +270,8 @@ TEST_F(LevelEndingsTest, AReLoginDuringAnyWaitOfAnEndingStopsIt) {
         c.end(*this);
         c.reach(*this);
         ASSERT_TRUE(Reports().empty());
-        ASSERT_TRUE(UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing()) << "the ending had not closed the HUD";
+        ASSERT_TRUE(UIManager::Instance()->GetUI<FightUI_Panel>()->IsShowing())
+            << "the ending had not closed the HUD";
         EventDispatcher::Dispatch(EventDefine::Eve_ReLogin);
         // What the re-login's own path does next must stay as it leaves it.
         const int resets = Level()->resetCount;
@@ -273,7 +282,8 @@ TEST_F(LevelEndingsTest, AReLoginDuringAnyWaitOfAnEndingStopsIt) {
         EXPECT_TRUE(Reports().empty()) << "nothing sent";
         EXPECT_EQ(Level()->IsWin, !c.won) << "IsWin unchanged";
         EXPECT_EQ(Level()->resetCount, resets) << "no further reset";
-        EXPECT_TRUE(UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag) << "no later step of the give-up";
+        EXPECT_TRUE(UIManager::Instance()->GetUI<MainMenu_Panel>()->EntBattleFlag)
+            << "no later step of the give-up";
         if (!c.loadInFlight) {
             EXPECT_EQ(menuLoads, loads) << "no scene loaded";
             EXPECT_EQ(engine::World::Current().ActiveSceneName(), scene);
@@ -295,7 +305,8 @@ TEST_F(LevelEndingsTest, BattleDataWithoutItsChapterGoesBackToTheMainMenuReporti
         data.MapId = c.mapId;
         Level()->SetBattleData(data);
         UIManager::Instance()->Open<NoClick_Panel>();  // chapter select's blocker
-        ASSERT_TRUE(eng().StepUntil([] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 60 * 2));
+        ASSERT_TRUE(eng().StepUntil(
+            [] { return engine::World::Current().ActiveSceneName() == "MainMenu_UI"; }, 60 * 2));
         StepSeconds(2);
         EXPECT_TRUE(engine::Log::Contains("战斗数据错误"));
         EXPECT_FALSE(UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing());

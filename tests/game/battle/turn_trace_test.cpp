@@ -15,7 +15,7 @@ struct Entry {
 };
 
 class TurnTraceTest : public BattleTest {
-public:
+  public:
     // Steps frames, noting each state entered, until `last` is entered.
     std::vector<Entry> TraceUntil(LevelState last, int maxFrames = 60 * 20) {
         std::vector<Entry> trace;

@@ -1,8 +1,8 @@
 // The hero's volley: when each ball leaves, the attack's timer with its speed-up and recall
 // button, and the one end of the attack however the balls go.
-#include <string>
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/Bullet.h"

@@ -6,10 +6,10 @@
 
 #include "battle/BlockGenerator.h"
 #include "battle/FightUI_Panel.h"
-#include "game/battle/battle_fixture.h"
-#include "game/battle/table_rows.h"
 #include "engine/audio/audio_backend.h"
 #include "foundation/audio/AudioManager.h"
+#include "game/battle/battle_fixture.h"
+#include "game/battle/table_rows.h"
 #include "support/audio_clips.h"
 #include "tables/DungeonsConfigData.h"
 #include "tables/DungeonsData.h"
@@ -24,8 +24,7 @@ TEST(DropShareTest, EachEnemyTakesItsShareInCreationOrder) {
         std::vector<int32_t> shares;  // for k = 0, 1, ...
     };
     const Case cases[] = {
-        {5, 4, {1, 1, 1, 2}},
-        {3, 4, {0, 1, 1, 1}},
+        {5, 4, {1, 1, 1, 2}},    {3, 4, {0, 1, 1, 1}},
         {1, 1, {1, 1, 1}},        // past N the running sum keeps handing out
         {7, 0, {0, 0, 0}},        // no enemies of that kind: no share, no division
         {100, 27, {3, 4, 4, 3}},  // floor((k + 1) b) - floor(k b)
@@ -33,7 +32,8 @@ TEST(DropShareTest, EachEnemyTakesItsShareInCreationOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.total) + " over " + std::to_string(c.n));
         for (size_t k = 0; k < c.shares.size(); ++k)
-            EXPECT_EQ(BlockGenerator::DropShare(c.total, c.n, static_cast<int32_t>(k)), c.shares[k]) << "k " << k;
+            EXPECT_EQ(BlockGenerator::DropShare(c.total, c.n, static_cast<int32_t>(k)), c.shares[k])
+                << "k " << k;
     }
     // In single precision 27 shares of 100 / 27 come to 99: the last enemy takes the rest.
     int32_t sum = 0;
@@ -67,17 +67,22 @@ class WaveGeneratorTest : public BattleTest {
 TEST_F(WaveGeneratorTest, CellsPastTheSixthColumnAreSkippedWithTheRowsOwnFault) {
     // 1901 covers no cell, so only the column check keeps it off a column past the board.
     AddRows<DB::MonsterData>("MonsterData", {ShippedRow("MonsterData", 101, {{"id", 1901}, {"Size", 0}})});
-    AddRows<DB::DungeonsConfigData>(
-        "DungeonsConfigData",
-        {ShippedRow("DungeonsConfigData", 1,
-                    {{"id", 91}, {"MonsterId", {1901}}, {"StartLevel", {0}}, {"EndLevel", {99}}, {"SpecialMonsterId", nlohmann::json::array()},
-                     {"SpecialStartLevel", nlohmann::json::array()}, {"SpecialEndLevel", nlohmann::json::array()},
-                     {"SpecialWeight", nlohmann::json::array()}})});
+    AddRows<DB::DungeonsConfigData>("DungeonsConfigData",
+                                    {ShippedRow("DungeonsConfigData", 1,
+                                                {{"id", 91},
+                                                 {"MonsterId", {1901}},
+                                                 {"StartLevel", {0}},
+                                                 {"EndLevel", {99}},
+                                                 {"SpecialMonsterId", nlohmann::json::array()},
+                                                 {"SpecialStartLevel", nlohmann::json::array()},
+                                                 {"SpecialEndLevel", nlohmann::json::array()},
+                                                 {"SpecialWeight", nlohmann::json::array()}})});
     AddRows<DB::DungeonsData>(
-        "DungeonsData", {ShippedRow("DungeonsData", 101,
-                                    {{"id", 191},
-                                     {"Init", {{{"id", 3}, {"Data", {2, 0, 0, 0, 0, 0, 1, 2, 3}}, {"MulitHp", 1}}}},
-                                     {"Weave", {{{"id", 2}, {"Data", {0, 0, 0, 0, 0, 1, 1, 3}}, {"MulitHp", 1}}}}})});
+        "DungeonsData",
+        {ShippedRow("DungeonsData", 101,
+                    {{"id", 191},
+                     {"Init", {{{"id", 3}, {"Data", {2, 0, 0, 0, 0, 0, 1, 2, 3}}, {"MulitHp", 1}}}},
+                     {"Weave", {{{"id", 2}, {"Data", {0, 0, 0, 0, 0, 1, 1, 3}}, {"MulitHp", 1}}}}})});
     BattleData data;
     data.Id = 91;
     data.MapId = 191;
@@ -90,10 +95,14 @@ TEST_F(WaveGeneratorTest, CellsPastTheSixthColumnAreSkippedWithTheRowsOwnFault) 
         std::vector<Vector2Int> cells;  // the anchors of the blocks made
     };
     const Case cases[] = {
-        {"an opening row", [&] { BlockGenerator::CreateBlocksBySectionId(91, 191, data); },
-         "Layout row 3 holds 9 cells for the board's 6 columns: the cells past column 5 are skipped", {{0, 3}}},
-        {"a wave row", [] { BlockGenerator::CreateNextWeave(91, 191, 2); },
-         "Layout row 2 holds 8 cells for the board's 6 columns: the cells past column 5 are skipped", {{5, 0}}},
+        {"an opening row",
+         [&] { BlockGenerator::CreateBlocksBySectionId(91, 191, data); },
+         "Layout row 3 holds 9 cells for the board's 6 columns: the cells past column 5 are skipped",
+         {{0, 3}}},
+        {"a wave row",
+         [] { BlockGenerator::CreateNextWeave(91, 191, 2); },
+         "Layout row 2 holds 8 cells for the board's 6 columns: the cells past column 5 are skipped",
+         {{5, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,19 +176,17 @@ class WaveTablesTest : public WaveGeneratorTest {
     }
     // The chapter row with these special weights and ranges.
     void Chapter(std::vector<int32_t> weights, std::vector<int32_t> from, std::vector<int32_t> to) {
-        AddRows<DB::DungeonsConfigData>(
-            "DungeonsConfigData",
-            {ShippedRow("DungeonsConfigData", 1,
-                        {{"id", 92},
-                         {"MonsterId", {1001, 1002, 1003}},
-                         {"StartLevel", {0, 3, 6}},
-                         {"EndLevel", {1, 4, 99}},
-                         {"SpecialMonsterId", {1101, 1102}},
-                         {"SpecialStartLevel", from},
-                         {"SpecialEndLevel", to},
-                         {"SpecialWeight", weights},
-                         {"BossId", {1201}},
-                         {"BossLevel", {6}}})});
+        AddRows<DB::DungeonsConfigData>("DungeonsConfigData", {ShippedRow("DungeonsConfigData", 1,
+                                                                          {{"id", 92},
+                                                                           {"MonsterId", {1001, 1002, 1003}},
+                                                                           {"StartLevel", {0, 3, 6}},
+                                                                           {"EndLevel", {1, 4, 99}},
+                                                                           {"SpecialMonsterId", {1101, 1102}},
+                                                                           {"SpecialStartLevel", from},
+                                                                           {"SpecialEndLevel", to},
+                                                                           {"SpecialWeight", weights},
+                                                                           {"BossId", {1201}},
+                                                                           {"BossLevel", {6}}})});
     }
     // What wave `wave` (0: the opening) puts on an empty board, by monster id, left to right.
     std::vector<int32_t> Bring(int32_t wave) {
@@ -203,10 +210,10 @@ TEST_F(WaveTablesTest, EachWaveRangeBringsItsOrdinaryMonsterAndABossNeedsItsLeve
         std::vector<int32_t> brought;
     };
     const Case cases[] = {
-        {0, {1001}},        // the opening is wave 0: the first range
-        {2, {1001}},        // in no range: the first monster
-        {3, {1002}},        {4, {1002}},  // no BossLevel names wave 4: its boss cell stays empty
-        {5, {1001}},        {6, {1003, 1201}},
+        {0, {1001}},               // the opening is wave 0: the first range
+        {2, {1001}},               // in no range: the first monster
+        {3, {1002}}, {4, {1002}},  // no BossLevel names wave 4: its boss cell stays empty
+        {5, {1001}}, {6, {1003, 1201}},
     };
     for (const auto& c : cases) EXPECT_EQ(Bring(c.wave), c.brought) << "wave " << c.wave;
 }
@@ -230,7 +237,8 @@ TEST_F(WaveTablesTest, SpecialMonstersAreDrawnInListOrderByTheirWeightsInTheirRa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chapter(c.weights, c.from, c.to);
-        for (int i = 0; i < 20; ++i) ASSERT_EQ(Bring(c.wave), std::vector<int32_t>{c.brought}) << "draw " << i;
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(Bring(c.wave), std::vector<int32_t>{c.brought}) << "draw " << i;
     }
     // Weight 5000: about half of the draws.
     Chapter({5000, 0}, {0, 0}, {99, 99});
@@ -246,12 +254,11 @@ TEST_F(WaveTablesTest, TheBossWarningComesOneWaveAheadAndOnlyBetweenTheFirstAndL
         bool warned;
     };
     const Case cases[] = {
-        {0, false},  // the opening gives none
-        {2, false},  // wave 3 holds no boss cell
-        {3, true},   // wave 4's boss cell warns although no boss can stand there
-        {4, false},
-        {5, true},   // wave 6's boss
-        {6, false},  // the last wave announces nothing
+        {0, false},             // the opening gives none
+        {2, false},             // wave 3 holds no boss cell
+        {3, true},              // wave 4's boss cell warns although no boss can stand there
+        {4, false}, {5, true},  // wave 6's boss
+        {6, false},             // the last wave announces nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wave);

@@ -9,10 +9,10 @@
 #include "boot/StartUpManager.h"
 #include "engine/assets/asset_types.h"
 #include "engine/core/object.h"
-#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/TimeUtil.h"
+#include "foundation/assets/AssetBundleManager.h"
 #include "foundation/ui/UIManager.h"
 #include "player/PlayerMessageManager.h"
 #include "session/LoginManager.h"
@@ -27,7 +27,7 @@ namespace {
 
 // The built streaming folder and resources, a fresh persistent folder per test.
 class BootTest : public EngineTest {
-protected:
+  protected:
     engine::EngineOptions Options() const override {
         auto o = EngineTest::Options();
         o.paths.streaming = BuildDir() / "app" / "streaming";
@@ -85,12 +85,14 @@ TEST_F(BootTest, ManagersAreCreatedInTheirFixedOrderInOneFrame) {
     std::vector<std::string> names;
     for (auto& c : root->children()) names.push_back(c->name());
     const std::vector<std::string> expected{
-        "[AssetBundleManager]", "[TimeUtil]",          "[ObjectPoolManager]",   "[AEventMgr]",
-        "[NetworkMgr]",         "[HttpUtil]",          "[UIManager]",           "[FollowingUIManager]",
-        "[LevelManager]",       "[BlockManager]",      "[BulletManager]",       "[BattleEffectManager]",
-        "[EffectManager]",      "[BoundsManager]",     "[PlayerSkillManager]",  "[BubbleManager]",
-        "[BagManager]",         "[PlayerMessageManager]", "[DropItemManager]",  "[LoginManager]",
-        "[GuideManager]",       "[AudioManager]",      "[EntityViewManager]",   "[EntityManager]",
+        "[AssetBundleManager]", "[TimeUtil]",           "[ObjectPoolManager]",
+        "[AEventMgr]",          "[NetworkMgr]",         "[HttpUtil]",
+        "[UIManager]",          "[FollowingUIManager]", "[LevelManager]",
+        "[BlockManager]",       "[BulletManager]",      "[BattleEffectManager]",
+        "[EffectManager]",      "[BoundsManager]",      "[PlayerSkillManager]",
+        "[BubbleManager]",      "[BagManager]",         "[PlayerMessageManager]",
+        "[DropItemManager]",    "[LoginManager]",       "[GuideManager]",
+        "[AudioManager]",       "[EntityViewManager]",  "[EntityManager]",
         "[HomeEditorManager]"};
     EXPECT_LE(before, 2u);
     ASSERT_GE(names.size(), expected.size());
@@ -119,16 +121,19 @@ TEST_F(BootTest, TheLoadingScreenOpensAfterAFifthOfARealSecondAtAnyTimeScale) {
 
 TEST_F(BootTest, ResourcesReportProgressAndWaitForTheFullBar) {
     ProgressLog progress;
-    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadProcess, Handler(&progress, &ProgressLog::OnProgress), true);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadProcess, Handler(&progress, &ProgressLog::OnProgress),
+                                   true);
     ASSERT_TRUE(StepUntilLogged("LoginTask"));
     LoginManager::Instance()->LogInFinishCall();  // the login has been acknowledged
-    ASSERT_TRUE(eng().StepUntil([&] { return !progress.values.empty() && progress.values.back().first == 1.0f; }));
+    ASSERT_TRUE(
+        eng().StepUntil([&] { return !progress.values.empty() && progress.values.back().first == 1.0f; }));
     std::vector<float> seen;
     for (auto& p : progress.values) seen.push_back(p.first);
     // The loading screen raises 0 itself when the start button is pressed; none here.
     EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.3f, 0.6f, 0.7f, 0.8f, 1.0f}));
     for (size_t i = 1; i < 5; ++i)
-        EXPECT_GE(progress.values[i].second - progress.values[i - 1].second, engine::Clock::SecondsToTicks(0.1));
+        EXPECT_GE(progress.values[i].second - progress.values[i - 1].second,
+                  engine::Clock::SecondsToTicks(0.1));
     // The bundles are in, but the task waits for the bar.
     EXPECT_FALSE(engine::Log::Contains("InitLoicTask"));
     ASSERT_TRUE(StepUntilLogged("EnterGameTask"));
@@ -207,12 +212,14 @@ TEST_F(BootTest, ANewBootStopsTheBundleWalkOfTheEarlierOne) {
     ASSERT_TRUE(StepUntilLogged("LoginTask"));
     LoginManager::Instance()->LogInFinishCall();
     ASSERT_TRUE(StepUntilLogged("start load assetBundle"));
-    ASSERT_FALSE(engine::Log::Contains("[AssetBundleManager] LoadAllAsset")) << "the walk must still be under way";
+    ASSERT_FALSE(engine::Log::Contains("[AssetBundleManager] LoadAllAsset"))
+        << "the walk must still be under way";
 
     // The way back to the start button, then the boot scene again.
     LoginManager::Instance()->LogOutGame();
     ProgressLog progress;
-    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadProcess, Handler(&progress, &ProgressLog::OnProgress), true);
+    EventDispatcher::RegisterEvent(EventDefine::Evt_LoadProcess, Handler(&progress, &ProgressLog::OnProgress),
+                                   true);
     engine::Log::Clear();
     eng().world().LoadScene("LoadingScene");
     ASSERT_TRUE(StepUntilLogged("LoginTask"));

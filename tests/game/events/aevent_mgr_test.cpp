@@ -26,7 +26,7 @@ struct Listener {
 
 AEventAction Record(std::vector<std::string>& trace, std::string label) {
     return AEventMgr::MakeAction(nullptr, label,
-                                                       [&trace, label](const void*, const AEventArgs&) { trace.push_back(label); });
+                                 [&trace, label](const void*, const AEventArgs&) { trace.push_back(label); });
 }
 
 TEST_F(AEventMgrTest, ReRegisteringATargetReplacesItsHandlerInPlace) {
@@ -62,10 +62,13 @@ TEST_F(AEventMgrTest, ThrowingHandlersAreLoggedAndTheOthersStillRun) {
     auto* mgr = AEventMgr::Instance();
     std::vector<std::string> trace;
     int a = 0, b = 0, c = 0;
-    mgr->AddEvent(AEventMgr::Evt_CONNECT_ERROR, &a, AEventMgr::MakeAction(
-        nullptr, "throw", [](const void*, const AEventArgs&) { throw std::runtime_error("boom"); }));
-    mgr->AddEvent(AEventMgr::Evt_CONNECT_ERROR, &b, AEventMgr::MakeAction(
-        nullptr, "throw-int", [](const void*, const AEventArgs&) { throw 42; }));
+    mgr->AddEvent(AEventMgr::Evt_CONNECT_ERROR, &a,
+                  AEventMgr::MakeAction(nullptr, "throw", [](const void*, const AEventArgs&) {
+                      throw std::runtime_error("boom");
+                  }));
+    mgr->AddEvent(
+        AEventMgr::Evt_CONNECT_ERROR, &b,
+        AEventMgr::MakeAction(nullptr, "throw-int", [](const void*, const AEventArgs&) { throw 42; }));
     mgr->AddEvent(AEventMgr::Evt_CONNECT_ERROR, &c, Record(trace, "c"));
 
     EXPECT_NO_THROW(mgr->DispathEvent(AEventMgr::Evt_CONNECT_ERROR, AEventArgs{}));
@@ -116,11 +119,11 @@ TEST_F(AEventMgrTest, HandlersMayChangeTheTableWhileADispatchRuns) {
     const std::string type = AEventMgr::Evt_CONNECT_SUCCESS;
     // a removes b, adds c and replaces itself with a non-once handler, all under the lock.
     mgr->AddOnceEvent(type, &a, AEventMgr::MakeAction(nullptr, "a", [&](const void*, const AEventArgs&) {
-        trace.push_back("a");
-        mgr->RemoveEvent(type, &b);
-        mgr->AddEvent(type, &c, Record(trace, "c"));
-        mgr->AddEvent(type, &a, Record(trace, "a-again"));
-    }));
+                          trace.push_back("a");
+                          mgr->RemoveEvent(type, &b);
+                          mgr->AddEvent(type, &c, Record(trace, "c"));
+                          mgr->AddEvent(type, &a, Record(trace, "a-again"));
+                      }));
     mgr->AddEvent(type, &b, Record(trace, "b"));
     mgr->DispathEvent(type, AEventArgs{});
     EXPECT_EQ(trace, (std::vector<std::string>{"a"}));

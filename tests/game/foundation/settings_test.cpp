@@ -1,9 +1,9 @@
+#include "foundation/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "foundation/Settings.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 TEST(Settings, BattleOverTimeout) {
     const std::string base = R"({"AssetKey":"Kx7pQ2mZ","AssetIV":"r4Tb9LwE")";
     struct Case {
-        const char* member;  // appended to the file's object, empty for none
+        const char* member;              // appended to the file's object, empty for none
         std::optional<double> expected;  // nothing: the file is refused
     };
     const Case cases[] = {
@@ -27,7 +27,9 @@ TEST(Settings, BattleOverTimeout) {
         SCOPED_TRACE(c.member);
         auto settings = game::Settings::Parse(base + c.member + "}", "test");
         ASSERT_EQ(settings.has_value(), c.expected.has_value());
-        if (settings) { EXPECT_EQ(settings->battleOverTimeout, *c.expected); }
+        if (settings) {
+            EXPECT_EQ(settings->battleOverTimeout, *c.expected);
+        }
     }
 }
 

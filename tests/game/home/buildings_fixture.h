@@ -16,7 +16,6 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
-#include "home/MainMenuScene.h"
 #include "foundation/assets/AssetBundleManager.h"
 #include "game/screens/screens_fixture.h"
 #include "home/BubbleManager.h"
@@ -27,6 +26,7 @@
 #include "home/GridInfamation.h"
 #include "home/GridRoot.h"
 #include "home/HomeEditorManager.h"
+#include "home/MainMenuScene.h"
 #include "home/MapReceivers.h"
 #include "player/records/UserAssets.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
@@ -43,13 +43,14 @@ using Kestrov::Entity::GuildhallEntity;
 inline constexpr int32_t kTownHall = 1, kTavern = 2, kGoldOre = 3, kMarket = 4, kGarden = 5;
 
 class BuildingsTest : public ScreensTest {
-protected:
+  protected:
     void SetUp() override {
         ScreensTest::SetUp();
         // The movable buildings' assets, as the templates bundle carries them.
         std::vector<engine::Abx1Entry> entries;
         for (const char* name : {"Build_GoldOre", "Build_Garden"}) {
-            auto text = engine::ReadFile(testing_support::SourceDir() / "content/templates" / (std::string(name) + ".json"));
+            auto text = engine::ReadFile(testing_support::SourceDir() / "content/templates" /
+                                         (std::string(name) + ".json"));
             ASSERT_TRUE(text) << name;
             entries.push_back({engine::AssetKind::Template, name, *text});
         }
@@ -88,7 +89,9 @@ protected:
     }
 
     // The server's home notification.
-    void Notify(const std::string& body) { EventDispatcher::Dispatch(EventDefine::Eve_CSHomeInfoNtfChange, body); }
+    void Notify(const std::string& body) {
+        EventDispatcher::Dispatch(EventDefine::Eve_CSHomeInfoNtfChange, body);
+    }
     void SetWood(int64_t wood) {
         UserAssets a;
         a.Wood = wood;
@@ -107,7 +110,9 @@ protected:
         entities().GetEntity(id, e);
         return e;
     }
-    FreeBuildEntityView* FreeView(int32_t id) { return dynamic_cast<FreeBuildEntityView*>(views().GetEntityView(id)); }
+    FreeBuildEntityView* FreeView(int32_t id) {
+        return dynamic_cast<FreeBuildEntityView*>(views().GetEntityView(id));
+    }
     // The title pinned over a building, and the object it stands over.
     std::shared_ptr<engine::ui::Object> Title(int32_t id) {
         auto it = entities().EntityTittleHandles.find(id);

@@ -235,9 +235,13 @@ TEST_F(BuildingsTest, EnteringAgainLeavesNoStaleViewTitleOrHandler) {
         EXPECT_EQ(FollowingUIManager::Instance()->FlowUIDic.size(), 5u) << entry;
         EXPECT_EQ(entities().EntityTittleHandles.size(), 5u) << entry;
         // Three stand entities hear fixed taps; the gold ore and the editor hear movable taps.
-        EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnBuildEntityViewOnPointerClickPass), 3u) << entry;
-        EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnFreeBuildEntityViewOnPointerClickPass), 2u) << entry;
-        EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnFreeBuildEntityViewPointerPressOverPass), 1u) << entry;
+        EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnBuildEntityViewOnPointerClickPass), 3u)
+            << entry;
+        EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnFreeBuildEntityViewOnPointerClickPass), 2u)
+            << entry;
+        EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnFreeBuildEntityViewPointerPressOverPass),
+                  1u)
+            << entry;
         EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_CSHomeInfoNtfChange), 1u) << entry;
         EXPECT_EQ(EventDispatcher::HandlerCount(EventDefine::Eve_OnBuildEntityViewDestroy), 1u) << entry;
         EXPECT_EQ(CameraController::OnCameraBoost().Count(), 1u) << entry;

@@ -2,10 +2,10 @@
 // and confirmed; a placed one picked up by a long press, dragged, confirmed and cancelled.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "buildings_fixture.h"
 #include "engine/core/log.h"
-
-#include <map>
 
 namespace buildings_test {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using engine::Vector3Int;
 
 class EditorTest : public BuildingsTest {
-protected:
+  protected:
     Build_Bubble_Com& bubble() { return *editor().build_Bubble_Com; }
     bool BubbleShown() { return editor().build_Bubble_Com && bubble().Root->visible(); }
     size_t Marks() { return grid().GetAllTile<BaseTile>(TilemapLayer::BaseColor).size(); }
@@ -46,7 +46,9 @@ protected:
     int TemporaryViews() {
         int n = 0;
         for (const auto& child : BaseGround::Instance()->EntityRoot->children())
-            if (auto* v = child->GetComponent<FreeBuildEntityView>(); v && v->UID() == 0 && !child->IsDestroyed()) ++n;
+            if (auto* v = child->GetComponent<FreeBuildEntityView>();
+                v && v->UID() == 0 && !child->IsDestroyed())
+                ++n;
         return n;
     }
 };
@@ -78,7 +80,8 @@ TEST_F(EditorTest, ABoughtBuildingIsDraggedToFreeCellsAndPlacedWithItsOwnView) {
     EXPECT_EQ(menu()._gCom->children().back(), bubble().Root);
     EXPECT_EQ(bubble().WoodNum->text(), "200");
     EXPECT_FLOAT_EQ(bubble().Root->scale().x, FollowingUIManager::PinnedScale());
-    const engine::Vector3 over = FollowingUIManager::UIPosOver(*bubble().Root, temp->UIFocus()->WorldPosition());
+    const engine::Vector3 over =
+        FollowingUIManager::UIPosOver(*bubble().Root, temp->UIFocus()->WorldPosition());
     EXPECT_NEAR(bubble().Root->x(), over.x, 1e-3);
     EXPECT_NEAR(bubble().Root->y(), over.y, 1e-3);
 
@@ -219,7 +222,8 @@ TEST_F(EditorTest, AHomeNotificationLeavesTheHeldBuildingInHandAndItsCellsFree) 
             TapOn(bubble().Btn_Yes);
             EXPECT_EQ(ore->PosInt(), dropped);
             EXPECT_EQ(Records(kGoldOre), Footprint(*ore, dropped));
-            EXPECT_EQ(*entities().BuildInfoList.Find(kGoldOre), (BuildInfo{kGoldOre, 3, dropped.x, dropped.y}));
+            EXPECT_EQ(*entities().BuildInfoList.Find(kGoldOre),
+                      (BuildInfo{kGoldOre, 3, dropped.x, dropped.y}));
         } else {
             TapOn(bubble().Btn_No);
             EXPECT_EQ(ore->gameObject().WorldPosition(), grid().CellCenter(c.listed));

@@ -54,7 +54,8 @@ TEST_F(PlayerTest, GoldOreCanLevelWithTheTownHallLevelAndTheWood) {
         }
         ore->Level = c.oreLevel;
         Player()->SetAssetData(Assets(0, 0, c.wood));
-        EXPECT_EQ(Player()->BuildEntityCanLevelUp(c.building, c.passEntity ? ore.get() : nullptr), c.can) << c.what;
+        EXPECT_EQ(Player()->BuildEntityCanLevelUp(c.building, c.passEntity ? ore.get() : nullptr), c.can)
+            << c.what;
     }
 }
 

@@ -26,7 +26,7 @@ inline std::string ReadContent(const std::string& relative) {
 }
 
 class HomeTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(DB::BuildingData::LoadFromText(ReadContent("content/tables/BuildingData.json")));
@@ -48,7 +48,9 @@ protected:
         const engine::Vector3 s = Camera()->eventCamera()->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
-    engine::Vector3 WorldOf(engine::Vector2 screen) const { return Camera()->ScreenToWorld({screen.x, screen.y, 0}); }
+    engine::Vector3 WorldOf(engine::Vector2 screen) const {
+        return Camera()->ScreenToWorld({screen.x, screen.y, 0});
+    }
 
     // The object the pointer events would go to at a screen point ("" for none).
     std::string EventHit(engine::Vector2 screen) const {

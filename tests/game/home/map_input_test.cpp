@@ -14,7 +14,7 @@ using engine::Vector3;
 namespace {
 
 class MapInputTest : public home_test::HomeTest {
-protected:
+  protected:
     // A screen point over the hall's picture, and one over open ground.
     Vector2 OverHall() const { return ScreenOf(Building(1)->TransformPoint({0, 1.5f, 0})); }
     Vector2 OverGround() const { return {120, 330}; }
@@ -174,7 +174,7 @@ TEST_F(MapInputTest, ApproachesEndOnTheirTargetsAndLetTheGlideRunAgain) {
     struct Case {
         const char* name;
         std::function<void()> begin;
-        float size;  // the size it ends on (NaN: unchanged)
+        float size;   // the size it ends on (NaN: unchanged)
         Vector3 pos;  // the position it ends on (NaN x: unchanged)
     };
     const float nan = std::nanf("");
@@ -184,8 +184,10 @@ TEST_F(MapInputTest, ApproachesEndOnTheirTargetsAndLetTheGlideRunAgain) {
     const std::vector<Case> cases = {
         {"size one float step up", [&] { cam->CameraSizeTo(nextUp); }, nextUp, {nan, 0, 0}},
         {"size two float steps up", [&] { cam->CameraSizeTo(twoUp); }, twoUp, {nan, 0, 0}},
-        {"size one float step down", [&] { cam->CameraSizeTo(std::nextafter(start, 0.0f)); },
-         std::nextafter(start, 0.0f), {nan, 0, 0}},
+        {"size one float step down",
+         [&] { cam->CameraSizeTo(std::nextafter(start, 0.0f)); },
+         std::nextafter(start, 0.0f),
+         {nan, 0, 0}},
         {"size well away", [&] { cam->CameraSizeTo(5.5f); }, 5.5f, {nan, 0, 0}},
         {"position well away", [&] { cam->CameraMoveTo(near); }, start, near},
         {"position one float step away", [&] { cam->CameraMoveTo(aStep); }, start, aStep},

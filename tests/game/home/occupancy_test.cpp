@@ -19,7 +19,7 @@ struct View : IOccupyEntityView {
 };
 
 class OccupancyTest : public home_test::HomeTest {
-protected:
+  protected:
     GridInfamation& Occ() { return *GridInfamation::Instance(); }
     bool Marked(Vector3Int c) { return Grid()->GetOccupy(c); }
     std::vector<int32_t> Uids(Vector3Int c) {

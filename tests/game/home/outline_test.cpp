@@ -38,7 +38,9 @@ TEST_F(OutlineTest, ABuildingsOutlineHoldsItsPicturesMiddleAndNoneOfItsCorners) 
         const auto& s = *sr->sprite;
         const float ppu = s.pixelsPerUnit, w = s.rect.width, h = s.rect.height;
         // Local points of the picture from pixel fractions of its rectangle.
-        const auto at = [&](float fx, float fy) { return Vector2{(fx - s.pivot.x) * w / ppu, (fy - s.pivot.y) * h / ppu}; };
+        const auto at = [&](float fx, float fy) {
+            return Vector2{(fx - s.pivot.x) * w / ppu, (fy - s.pivot.y) * h / ppu};
+        };
         const Vector2 middle = at(0.5f, 0.5f);
         EXPECT_TRUE(engine::geometry::PointInPaths(middle, paths)) << fixed.id;
         const Vector2 corners[] = {at(0.03f, 0.03f), at(0.97f, 0.03f), at(0.97f, 0.97f), at(0.03f, 0.97f)};
@@ -65,21 +67,22 @@ TEST_F(TracerTest, TheBorderOfTwoTrianglesIsChainedHeadToTail) {
     const auto paths = Maker::BuildColliderPaths(edges);
     ASSERT_TRUE(paths);
     ASSERT_EQ(paths->size(), 1u);
-    EXPECT_EQ(paths->front(), (std::vector<Vector2>{{0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}));
+    EXPECT_EQ(paths->front(),
+              (std::vector<Vector2>{{0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}));
 }
 
 // Corners that differ by less than 1e-5 but not bit for bit are one point, even where they fall
 // on either side of a hashing grid line; a point in the middle of a side is dropped.
 TEST_F(TracerTest, NearlyEqualCornersStillMeetAndSplitSidesAreCleaned) {
     const float a = 0.30000001f, nearA = std::nextafter(a, 1.0f);  // bits differ
-    const float g = 1e-5f * 30000;                                  // a grid line of the weld
+    const float g = 1e-5f * 30000;                                 // a grid line of the weld
     const float justBelow = std::nextafter(g, 0.0f), justAbove = g + 4e-6f;
     // A 2 × 1 rectangle as two squares whose shared side's corners come from separate vertices.
     const std::vector<Vector3> v = {
-        {0, 0, 0}, {1, 0, 0}, {1, a, 0}, {0, a, 0},                  // left square, scaled in y
-        {1, 0, 0}, {2, 0, 0}, {2, nearA, 0}, {1, nearA, 0},          // right square
-        {5, justBelow, 0}, {6, justBelow, 0}, {6, 7, 0},             // a triangle
-        {5, justAbove, 0}, {6, 7, 0}, {5, 7, 0},                     // ... and its twin across the line
+        {0, 0, 0},         {1, 0, 0},         {1, a, 0},     {0, a, 0},      // left square, scaled in y
+        {1, 0, 0},         {2, 0, 0},         {2, nearA, 0}, {1, nearA, 0},  // right square
+        {5, justBelow, 0}, {6, justBelow, 0}, {6, 7, 0},                     // a triangle
+        {5, justAbove, 0}, {6, 7, 0},         {5, 7, 0},  // ... and its twin across the line
     };
     const std::vector<int32_t> t = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10, 11, 12, 13};
     const auto paths = Maker::BuildColliderPaths(Maker::CountEdges(v, t));

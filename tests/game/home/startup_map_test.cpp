@@ -1,15 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "boot/GameServices.h"
-#include "foundation/Settings.h"
 #include "engine/ui/root.h"
 #include "engine/ui/script.h"
 #include "foundation/Callback.h"
+#include "foundation/Settings.h"
 #include "foundation/ui/UIManager.h"
 #include "home/CameraController.h"
 #include "home/GridRoot.h"
@@ -24,7 +23,7 @@ namespace {
 
 // The real start-up of a returning player, on the built streaming folder and resources.
 class StartupMapTest : public testing_support::EngineTest {
-protected:
+  protected:
     engine::EngineOptions Options() const override {
         auto o = EngineTest::Options();
         o.paths.streaming = BuildDir() / "app" / "streaming";
@@ -42,7 +41,10 @@ TEST_F(StartupMapTest, AReturningPlayerLandsOnTheMapWhichScriptedTouchesDrive) {
     PlayerMessageManager::Instance()->SetLevelData(2, 3);
     LoginManager::Instance()->LogInFinishCall();
     ASSERT_TRUE(eng().StepUntil(
-        [&] { return eng().world().ActiveSceneName() == "MainMenu_UI" && !UIManager::Instance()->GetWin("Loading_Panel"); },
+        [&] {
+            return eng().world().ActiveSceneName() == "MainMenu_UI" &&
+                   !UIManager::Instance()->GetWin("Loading_Panel");
+        },
         600));
 
     // The map is built: grid, ground, the fixed buildings by id with their outlines, the camera.
@@ -60,7 +62,8 @@ TEST_F(StartupMapTest, AReturningPlayerLandsOnTheMapWhichScriptedTouchesDrive) {
 
     int clicks = 0;
     std::function<void(engine::PointerEventData)> click = [&clicks](engine::PointerEventData) { ++clicks; };
-    hall->GetComponent<TilemapItemReceiver>()->OnPointerClickPassEvent.Add(KeyedHandler(this, "click", click));
+    hall->GetComponent<TilemapItemReceiver>()->OnPointerClickPassEvent.Add(
+        KeyedHandler(this, "click", click));
 
     const engine::Vector3 startPos = cam->SceneCameraPosition();
     const float startSize = cam->SceneCameraOrthographicSize();

@@ -38,16 +38,13 @@ TEST_F(PlayerTest, StackCountsFollowTheirChanges) {
         int32_t after;  // the count afterwards, 0 = no stack
     };
     const std::vector<Step> steps = {
-        {101, -3, 0},       // nothing to take from
-        {101, 0, 0},        // nothing created
-        {101, 5, 5},
-        {101, -5, 0},       // down to 0: the stack goes
-        {101, 5, 5},
-        {101, -9, 0},       // below 0: gone too
-        {102, kMax, kMax},  // a stack whose CanADD is 0 is a stack all the same
-        {102, 10, kMax},    // the sum is clamped, never wrapped
-        {102, -kMax, 0},
-        {555, 4, 0},        // no item row
+        {101, -3, 0},                     // nothing to take from
+        {101, 0, 0},                      // nothing created
+        {101, 5, 5},       {101, -5, 0},  // down to 0: the stack goes
+        {101, 5, 5},       {101, -9, 0},  // below 0: gone too
+        {102, kMax, kMax},                // a stack whose CanADD is 0 is a stack all the same
+        {102, 10, kMax},                  // the sum is clamped, never wrapped
+        {102, -kMax, 0},   {555, 4, 0},   // no item row
     };
     for (const Step& s : steps) {
         Bag()->ChangeItemDatanum(s.item, s.delta);
@@ -118,7 +115,8 @@ TEST_F(PlayerTest, SetEquipmentDataChangesTheBagPieceOrOnlyTheSlotHoldingIt) {
 TEST_F(PlayerTest, ASecondEquipmentListReplacesPiecesAndSlots) {
     auto* player = PlayerMessageManager::Instance();
     const std::vector<EquipageInfo> wear = {Piece(1, 100101, 3, 1), Piece(2, 100201, 1, 1)};
-    const std::vector<EquipageInfo> notWear = {Piece(3, 100102, 1, 0), Piece(4, 100301, 2, 0), Piece(5, 101, 1, 0)};
+    const std::vector<EquipageInfo> notWear = {Piece(3, 100102, 1, 0), Piece(4, 100301, 2, 0),
+                                               Piece(5, 101, 1, 0)};
     Bag()->ReplaceEquipment(wear, notWear);
     Bag()->ReplaceEquipment(wear, notWear);
     EXPECT_EQ(PieceIds(), (std::vector<int32_t>{3, 4}));
@@ -140,7 +138,7 @@ TEST_F(PlayerTest, LevelUpCostsComeFromThePartsColumns) {
     };
     const std::vector<Case> cases = {
         {1, 1, 101, 2, 4}, {2, 1, 102, 3, 0}, {6, 1, 101, 7, 4}, {4, 1, 0, 0, 0},  // an empty pair
-        {7, 1, 0, 0, 0},   {0, 1, 0, 0, 0},   {1, 2, 0, 0, 0},                      // no row for level 2
+        {7, 1, 0, 0, 0},   {0, 1, 0, 0, 0},   {1, 2, 0, 0, 0},                     // no row for level 2
     };
     for (const Case& c : cases) {
         int32_t have = -1;

@@ -39,11 +39,11 @@ void Push(const std::vector<MissionRateInfo>& list) {
 
 TEST_F(PlayerTest, MissionsAreFiledByTypeAndReplacedInPlace) {
     auto* missions = MissionManager::Instance();
-    Push({Mission(202, 0, 0, {1}), Mission(201, 0, 0), Mission(301, 0, 0), Mission(401, 1, 0), Mission(501, 0, 0),
-          Mission(101, 1, 0), Mission(601, 1, 0), Mission(9999, 1, 0)});
+    Push({Mission(202, 0, 0, {1}), Mission(201, 0, 0), Mission(301, 0, 0), Mission(401, 1, 0),
+          Mission(501, 0, 0), Mission(101, 1, 0), Mission(601, 1, 0), Mission(9999, 1, 0)});
     Push({Mission(501, 1, 0), Mission(201, 1, 0), Mission(202, 1, 0, {3, 4})});
 
-    EXPECT_EQ(FmilyMissionManager::Instance()->AllMissions.size(), 3u);  // the last push only
+    EXPECT_EQ(FmilyMissionManager::Instance()->AllMissions.size(), 3u);              // the last push only
     EXPECT_EQ(Keys(missions->DailyMissionDic()), (std::vector<int32_t>{202, 201}));  // first arrival
     EXPECT_EQ(missions->DailyMissionDic().Find(202)->Param, (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(Keys(missions->MainMissionDic()), std::vector<int32_t>{301});
@@ -101,7 +101,8 @@ TEST_F(PlayerTest, BadgesAreRegisteredOnceAndShownTogether) {
     EXPECT_EQ(red->GetRedPointType(RedPointType::Equipment_CanWear), nullptr);
 
     const int64_t wear = static_cast<int64_t>(RedPointType::Equipment_CanWear);
-    EXPECT_EQ(longArgs[EventDefine::Eve_RedPointChange], (std::vector<int64_t>{wear, wear, wear, wear, wear}));
+    EXPECT_EQ(longArgs[EventDefine::Eve_RedPointChange],
+              (std::vector<int64_t>{wear, wear, wear, wear, wear}));
 }
 
 TEST_F(PlayerTest, LivingBadgesSurviveReinitialisationAndGoneOnesAreDropped) {

@@ -31,7 +31,7 @@ inline UserAssets Assets(int64_t coin, int64_t diamonds, int64_t wood) {
 }
 
 class PlayerTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(DB::ItemData::LoadFromText(R"([

@@ -52,7 +52,7 @@ TEST_F(PlayerTest, AssetPushesPlayTheCurrencySoundsOnlyForRisesAfterTheFirstPush
     };
     const int64_t big = int64_t{1} << 40;
     const std::vector<Push> pushes = {
-        {Assets(100, 5, 0), {}},                                       // the stock at login
+        {Assets(100, 5, 0), {}},  // the stock at login
         {Assets(150, 5, 0), {"Currency_Gold"}},
         {Assets(150, 9, 0), {"Currency_Diamond"}},
         {Assets(150, 9, 500), {}},                                     // wood plays nothing
@@ -95,8 +95,8 @@ TEST_F(PlayerTest, CurrencyAndHeartChangesStayInRange) {
     p->ChangeDiamond(-11);
     EXPECT_EQ(p->Diamond(), 0);
 
-    const std::vector<std::pair<int32_t, int64_t>> resources = {
-        {1, p->Gold()}, {2, 0}, {3, p->Heart()}, {4, 0}, {5, 0}, {0, 0}};
+    const std::vector<std::pair<int32_t, int64_t>> resources = {{1, p->Gold()}, {2, 0}, {3, p->Heart()},
+                                                                {4, 0},         {5, 0}, {0, 0}};
     for (const auto& [id, value] : resources) EXPECT_EQ(p->GetResNumByID(id), value) << id;
 }
 
@@ -206,8 +206,13 @@ TEST_F(PlayerTest, ChapterBoxClaimsAreRecordedOncePerBox) {
         int32_t chapter, box;
         bool claimed;
     };
-    for (const Case& c : std::vector<Case>{{4, 12, true}, {4, 13, true}, {4, 14, false}, {4, 0, false},
-                                           {5, 1, true}, {5, 0, false}, {6, 1, false}})
+    for (const Case& c : std::vector<Case>{{4, 12, true},
+                                           {4, 13, true},
+                                           {4, 14, false},
+                                           {4, 0, false},
+                                           {5, 1, true},
+                                           {5, 0, false},
+                                           {6, 1, false}})
         EXPECT_EQ(p->LevelRewardBoxClaimed(c.chapter, c.box), c.claimed) << c.chapter << "/" << c.box;
 
     p->Initialize();

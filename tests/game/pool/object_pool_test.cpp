@@ -46,7 +46,7 @@ static_assert(pool_detail::OverridesOnUpdate<Ball>() && pool_detail::OverridesOn
 static_assert(!pool_detail::OverridesOnUpdate<Block>(), "a class without the hook is not walked");
 
 class ObjectPoolTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         pool = ObjectPoolManager::Instance();
@@ -157,7 +157,7 @@ TEST_F(ObjectPoolTest, ThePassUpdatesActiveObjectsAndAFailureEndsIt) {
 TEST_F(ObjectPoolTest, ObjectsRecycledAndHandedOutDuringThePassFollowTheTableOrder) {
     std::vector<std::string> trace;
     gTrace = &trace;
-    auto a = pool->Request<Scripted>();  // 1
+    auto a = pool->Request<Scripted>();   // 1
     auto block = pool->Request<Block>();  // 2: no hook, but in the table all the same
     auto b = pool->Request<Ball>();       // 3
     auto c = pool->Request<Ball>();       // 4
@@ -166,10 +166,10 @@ TEST_F(ObjectPoolTest, ObjectsRecycledAndHandedOutDuringThePassFollowTheTableOrd
     late->Id = 50;
     late->Active = true;
     a->action = [&](Scripted& self) {
-        b->Destroy();                       // later in the walk: no hook for it this frame
-        made = pool->Request<Ball>();       // 5: in the table at once, walked from the next pass
-        pool->AddObject(late, true);        // joins at the end of this pass
-        self.Destroy();                     // recycled while its own hook runs
+        b->Destroy();                  // later in the walk: no hook for it this frame
+        made = pool->Request<Ball>();  // 5: in the table at once, walked from the next pass
+        pool->AddObject(late, true);   // joins at the end of this pass
+        self.Destroy();                // recycled while its own hook runs
     };
     eng().StepFrame();
     EXPECT_EQ(trace, (std::vector<std::string>{"ball1", "ball4"}));
@@ -187,7 +187,8 @@ TEST_F(ObjectPoolTest, ObjectsRecycledAndHandedOutDuringThePassFollowTheTableOrd
     EXPECT_EQ(pool->Request<Ball>(), c) << "recycled last, handed out first";
     trace.clear();
     eng().StepFrame();
-    EXPECT_EQ(trace, (std::vector<std::string>{"ball5", "ball6", "ball50"})) << "by id, the hand-added one too";
+    EXPECT_EQ(trace, (std::vector<std::string>{"ball5", "ball6", "ball50"}))
+        << "by id, the hand-added one too";
     gTrace = nullptr;
 }
 
@@ -243,8 +244,9 @@ TEST_F(ObjectPoolTest, SceneObjectsWaitInactiveAtTheParkingPlace) {
 }
 
 TEST_F(ObjectPoolTest, SceneObjectsAreMadeFromTemplatesOnlyWhenNoneIsIdle) {
-    auto bytes = engine::WriteAbx1({{engine::AssetKind::Template, "Monster_1",
-                                     R"({"name":"Monster_1","transform":{"position":[1,2,0]},"children":[{"name":"Shadow"}]})"}});
+    auto bytes = engine::WriteAbx1(
+        {{engine::AssetKind::Template, "Monster_1",
+          R"({"name":"Monster_1","transform":{"position":[1,2,0]},"children":[{"name":"Shadow"}]})"}});
     ASSERT_TRUE(bytes);
     auto bundle = engine::AssetBundle::LoadFromMemory(*bytes, "monsters");
     ASSERT_TRUE(bundle);

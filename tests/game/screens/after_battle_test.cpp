@@ -77,38 +77,40 @@ class AfterBattleTest : public PanelsTest {
 
 TEST_F(AfterBattleTest, ThePackagesHoldEveryChildThePanelsAndTheirItemsBind) {
     auto& r = result();
-    EXPECT_TRUE(r.Title_Group->Title && r.Num_Group->Num && r.Num_Group->Chapter && r.Desc && r.GetReward_Test &&
-                r.Expbar_Data->Exp && r.Expbar_Data->Level && r.Close_Tip && r.Close_Btn && r.RewardList &&
-                r.ExtraReward_Btn && r.Open);
+    EXPECT_TRUE(r.Title_Group->Title && r.Num_Group->Num && r.Num_Group->Chapter && r.Desc &&
+                r.GetReward_Test && r.Expbar_Data->Exp && r.Expbar_Data->Level && r.Close_Tip &&
+                r.Close_Btn && r.RewardList && r.ExtraReward_Btn && r.Open);
     EXPECT_EQ(r.Expbar_Data->Exp->max(), 100);
     EXPECT_GE(r.Open->LabelTime("LevelFlag"), 0);
     EXPECT_GE(r.Open->LabelTime("ExpFlag"), 0);
     EXPECT_GE(r.Open->LabelTime("RewardFlag"), 0);
     BattleEndPackage::RewardItemAnim reward(r.RewardList->AddItemFromPool());
     EXPECT_TRUE(reward.Open && reward.Data->EquipmentControl && reward.Data->BGIcon && reward.Data->Icon &&
-                reward.Data->Circle && reward.Data->Quality && reward.Data->num && reward.Data->Equipment_Group);
+                reward.Data->Circle && reward.Data->Quality && reward.Data->num &&
+                reward.Data->Equipment_Group);
 
     auto& u = levelUp();
     EXPECT_TRUE(u.Title && u.Text && u.Close_Text && u.GetReward_Text && u.Reward_List && u.Close_Btn &&
                 u.Level_Obj->Level_Text && u.Open && u.Open->LabelTime("RewardFlag") >= 0);
     LevelUP_Package::RewardList gift(u.Reward_List->AddItemFromPool());
     auto& c = *gift.Data;
-    EXPECT_TRUE(gift.Open && c.LevelUpTip && c.IsEquimeent && c.ChoiseControl && c.BGIcon && c.Equipmenticon &&
-                c.CircleIcon && c.Quality && c.Materialicon && c.NoEquipmentIcon && c.Level && c.MaterialNum &&
-                c.Equipment_Group && c.Material_Group && c.NoEquipment_Group && c.Gou && c.lockICon);
+    EXPECT_TRUE(gift.Open && c.LevelUpTip && c.IsEquimeent && c.ChoiseControl && c.BGIcon &&
+                c.Equipmenticon && c.CircleIcon && c.Quality && c.Materialicon && c.NoEquipmentIcon &&
+                c.Level && c.MaterialNum && c.Equipment_Group && c.Material_Group && c.NoEquipment_Group &&
+                c.Gou && c.lockICon);
 
     auto& g = rewards();
     EXPECT_TRUE(g.Close_Text && g.Title && g.CloseBtn && g.RewardList);
     GetReward_Package::Equipment_GetReward cell(g.RewardList->AddItemFromPool());
-    EXPECT_TRUE(cell.LevelUpTip && cell.IsEquimeent && cell.ChoiseControl && cell.BGIcon && cell.Equipmenticon &&
-                cell.CircleIcon && cell.Quality && cell.Materialicon && cell.NoEquipmentIcon && cell.Level &&
-                cell.MaterialNum && cell.Equipment_Group && cell.Material_Group && cell.NoEquipment_Group && cell.Gou &&
-                cell.lockICon);
+    EXPECT_TRUE(cell.LevelUpTip && cell.IsEquimeent && cell.ChoiseControl && cell.BGIcon &&
+                cell.Equipmenticon && cell.CircleIcon && cell.Quality && cell.Materialicon &&
+                cell.NoEquipmentIcon && cell.Level && cell.MaterialNum && cell.Equipment_Group &&
+                cell.Material_Group && cell.NoEquipment_Group && cell.Gou && cell.lockICon);
 
     auto& l = chapters();
     EXPECT_TRUE(l.LevelDataList && l.Return_Btn && l.ResidueDegree && l.Heart_Btn && l.Diamond_Btn &&
-                l.RewardBubble->RewardList && l.LevelRewardBubble->LevelRewardList && l.Drop_Bubble->Bubble_BG &&
-                l.Drop_Bubble->DropReward_List);
+                l.RewardBubble->RewardList && l.LevelRewardBubble->LevelRewardList &&
+                l.Drop_Bubble->Bubble_BG && l.Drop_Bubble->DropReward_List);
     EXPECT_EQ(l.RewardBubble->RewardList->numChildren(), 2) << "the two items a box preview shows";
     LevelSelect_Package::RewardItemBtn preview(l.RewardBubble->RewardList->GetChildAt(0));
     EXPECT_TRUE(preview.Dikuang);
@@ -180,7 +182,8 @@ TEST_F(AfterBattleTest, TheBarFillsThroughTheGainedLevelsAndOpensOnePopupForTheL
         int popups;
     };
     // Level sizes of the sample table: 100, 160, 220, 280, ...
-    for (const Case c : {Case{2, 10, 2, 40, 0}, Case{1, 50, 2, 30, 1}, Case{1, 50, 4, 30, 1}, Case{2, 40, 2, 40, 0}}) {
+    for (const Case c :
+         {Case{2, 10, 2, 40, 0}, Case{1, 50, 2, 30, 1}, Case{1, 50, 4, 30, 1}, Case{2, 40, 2, 40, 0}}) {
         SCOPED_TRACE(std::to_string(c.fromLevel) + "->" + std::to_string(c.toLevel));
         ui().Close<LevelUP_Panel>();
         const size_t popupsBefore = engine::Log::Count("打开升级界面");
@@ -188,7 +191,8 @@ TEST_F(AfterBattleTest, TheBarFillsThroughTheGainedLevelsAndOpensOnePopupForTheL
         Battle(1, true, 11);
         result().OpenBattleEnd_Panel({}, {});
         auto& bar = *result().Expbar_Data->Exp;
-        const float target = BattleEnd_Panel::ExpBarValue(static_cast<float>(c.toExp), DB::LevelData::Get(c.toLevel)->Exp);
+        const float target =
+            BattleEnd_Panel::ExpBarValue(static_cast<float>(c.toExp), DB::LevelData::Get(c.toLevel)->Exp);
         EXPECT_FLOAT_EQ(static_cast<float>(bar.value()), target) << "filled with the level reached";
         float highestBeforePopup = 0;
         bool popupSeen = false;
@@ -197,7 +201,8 @@ TEST_F(AfterBattleTest, TheBarFillsThroughTheGainedLevelsAndOpensOnePopupForTheL
         for (int f = 0; f < 150; ++f) {
             eng().StepFrame();
             // The popup opens in the frame that fills the old level's bar.
-            if (!popupSeen) highestBeforePopup = std::max(highestBeforePopup, static_cast<float>(bar.value()));
+            if (!popupSeen)
+                highestBeforePopup = std::max(highestBeforePopup, static_cast<float>(bar.value()));
             popupSeen = popupSeen || levelUp().IsShowing();
             framesAnimated += bar.value() != last;
             last = bar.value();
@@ -206,11 +211,13 @@ TEST_F(AfterBattleTest, TheBarFillsThroughTheGainedLevelsAndOpensOnePopupForTheL
         EXPECT_EQ(levelUp().IsShowing(), c.popups == 1);
         EXPECT_EQ(Shown(result().Expbar_Data->Level), std::to_string(c.toLevel));
         if (c.popups) {
-            EXPECT_EQ(Shown(levelUp().Level_Obj->Level_Text), std::to_string(c.toLevel)) << "the level reached";
+            EXPECT_EQ(Shown(levelUp().Level_Obj->Level_Text), std::to_string(c.toLevel))
+                << "the level reached";
             EXPECT_GE(highestBeforePopup, 99.0f) << "the old level's bar filled first";
         }
         // The new level's bar ends where the experience is, within a frame's step.
-        EXPECT_NEAR(bar.value(), target, 2 * 100.0 * c.toExp / DB::LevelData::Get(c.toLevel)->Exp / 60 + 1e-3);
+        EXPECT_NEAR(bar.value(), target,
+                    2 * 100.0 * c.toExp / DB::LevelData::Get(c.toLevel)->Exp / 60 + 1e-3);
         EXPECT_LE(framesAnimated, c.popups ? 64 : 32) << "each phase fills in half a second";
         ui().Close<BattleEnd_Panel>();
     }
@@ -298,7 +305,8 @@ TEST_F(AfterBattleTest, TheLevelUpPopupShowsItsLevelsRewardsAndWaitsForTheDialog
     auto cell = [&](int i) { return Child(list.GetChildAt(i), "Data"); };
     EXPECT_EQ(Page(cell(0), "IsEquimeent"), 1);
     EXPECT_EQ(Shown(Child(cell(0), "MaterialNum")), "900");
-    EXPECT_EQ(Child(cell(0), "Materialicon")->icon(), FIconHelper::GetIconUrl(DB::ItemData::Get(1)->Icon, "Sprite"));
+    EXPECT_EQ(Child(cell(0), "Materialicon")->icon(),
+              FIconHelper::GetIconUrl(DB::ItemData::Get(1)->Icon, "Sprite"));
     EXPECT_EQ(Shown(Child(cell(1), "MaterialNum")), "13");
     TapOn(levelUp().Close_Btn);
     EXPECT_FALSE(levelUp().IsShowing());
@@ -307,7 +315,8 @@ TEST_F(AfterBattleTest, TheLevelUpPopupShowsItsLevelsRewardsAndWaitsForTheDialog
 TEST_F(AfterBattleTest, AnOddRewardListIsLoggedAndItsLastCountLeftEmpty) {
     DB::DBLoader::SetTextSource([](const std::string& name) -> std::optional<std::string> {
         if (name == "LevelData") return std::string(R"([{"id":1,"Exp":100,"LevelUpReward":[1,300,2]}])");
-        std::ifstream in(testing_support::SourceDir() / "content/tables" / (name + ".json"), std::ios::binary);
+        std::ifstream in(testing_support::SourceDir() / "content/tables" / (name + ".json"),
+                         std::ios::binary);
         if (!in) return std::nullopt;
         return std::string(std::istreambuf_iterator<char>(in), {});
     });
@@ -373,11 +382,13 @@ TEST_F(AfterBattleTest, ChapterSelectLocksTheChaptersBeyondTheHighestAndStatesEa
         int page;
     };
     player().SetLevelRewardBoxData(0, 2);
-    for (const Case c : {Case{1, 10, 1, 0}, Case{1, 9, 1, 1}, Case{0, 99, 1, 1}, Case{0, 1, 2, 2}, Case{2, 0, 1, 0}}) {
+    for (const Case c :
+         {Case{1, 10, 1, 0}, Case{1, 9, 1, 1}, Case{0, 99, 1, 1}, Case{0, 1, 2, 2}, Case{2, 0, 1, 0}}) {
         SCOPED_TRACE(std::to_string(c.chapter) + " " + std::to_string(c.threshold));
         EXPECT_EQ(LevelSelect_Panel::BoxState(c.chapter, c.threshold, c.box), c.page);
     }
-    EXPECT_EQ(LevelSelect_Panel::BoxState(1, std::nullopt, 1), 0) << "a box without its threshold is not reached";
+    EXPECT_EQ(LevelSelect_Panel::BoxState(1, std::nullopt, 1), 0)
+        << "a box without its threshold is not reached";
 }
 
 TEST_F(AfterBattleTest, AClaimableBoxIsClaimedOnceAndABoxNotReachedShowsItsPreview) {
@@ -389,7 +400,8 @@ TEST_F(AfterBattleTest, AClaimableBoxIsClaimedOnceAndABoxNotReachedShowsItsPrevi
     ASSERT_EQ(Sent("CSReceiveChapterBoxReq"),
               std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"Id":1,"BoxId":2})")});
     EXPECT_TRUE(player().LevelRewardBoxClaimed(1, 2)) << "marked at once";
-    Deliver(R"({"CSReceiveChapterBoxAck":{"Code":0,"BagAddList":[{"Id":2,"Num":20},{"Id":2102,"Num":3}],"EquipageAddList":[]}})");
+    Deliver(
+        R"({"CSReceiveChapterBoxAck":{"Code":0,"BagAddList":[{"Id":2,"Num":20},{"Id":2102,"Num":3}],"EquipageAddList":[]}})");
     EXPECT_TRUE(rewards().IsShowing());
     EXPECT_EQ(rewards().RewardList->numChildren(), 2);
     first = ChapterItem("第1章");

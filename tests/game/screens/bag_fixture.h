@@ -54,7 +54,8 @@ class BagTest : public ScreensTest {
         RegisterBattleScene();  // the hero's animation component among the template components
         std::vector<engine::Abx1Entry> entries;
         for (const char* name : {"Player_Equipment", "UI_HeCheng_Glow"}) {
-            auto text = engine::ReadFile(testing_support::SourceDir() / "content/templates" / (std::string(name) + ".json"));
+            auto text = engine::ReadFile(testing_support::SourceDir() / "content/templates" /
+                                         (std::string(name) + ".json"));
             ASSERT_TRUE(text) << name;
             entries.push_back({engine::AssetKind::Template, name, *text});
         }
@@ -80,8 +81,12 @@ class BagTest : public ScreensTest {
         a.Coin = gold;
         player().SetAssetData(a);
     }
-    void Wear(int32_t part, int32_t exId, int32_t uid, int32_t level) { player().SetPlayerEquipmentData(part, exId, uid, level); }
-    void Own(int32_t exId, int32_t uid, int32_t level) { inventory().ChangeEquipmentDatanum(exId, uid, 1, level); }
+    void Wear(int32_t part, int32_t exId, int32_t uid, int32_t level) {
+        player().SetPlayerEquipmentData(part, exId, uid, level);
+    }
+    void Own(int32_t exId, int32_t uid, int32_t level) {
+        inventory().ChangeEquipmentDatanum(exId, uid, 1, level);
+    }
 
     // A reply as the server sends it, through the game's router.
     void Reply(const std::string& name, JsonData body) {

@@ -21,20 +21,21 @@ using Listed = std::vector<std::pair<int32_t, int32_t>>;
 
 TEST_F(BagTest, ThePackageHoldsEveryChildTheBagBinds) {
     auto& b = bag();
-    EXPECT_TRUE(b.SortControl && b.MergeControl && b.CanmergeControl && b.PlayerResData && b.ATK && b.HP && b.DEF &&
-                b.MyEquipment_Text && b.LevelSort_Btn && b.QualitySort_Btn && b.PartSort_Btn && b.Merge_Btn &&
-                b.CancelMerge_Btn && b.Tip_Btn && b.DataList && b.Model && b.DownBtns && b.BagResData &&
-                b.PutInEquipment_BG && b.PutInEquipment_Desc && b.OneKeyMerge_Btn && b.NeedEquipment_List &&
-                b.LevelUp_Desc && b.LevelMax_Desc && b.Num_Desc && b.MakeSureMerge_Btn);
+    EXPECT_TRUE(b.SortControl && b.MergeControl && b.CanmergeControl && b.PlayerResData && b.ATK && b.HP &&
+                b.DEF && b.MyEquipment_Text && b.LevelSort_Btn && b.QualitySort_Btn && b.PartSort_Btn &&
+                b.Merge_Btn && b.CancelMerge_Btn && b.Tip_Btn && b.DataList && b.Model && b.DownBtns &&
+                b.BagResData && b.PutInEquipment_BG && b.PutInEquipment_Desc && b.OneKeyMerge_Btn &&
+                b.NeedEquipment_List && b.LevelUp_Desc && b.LevelMax_Desc && b.Num_Desc &&
+                b.MakeSureMerge_Btn);
     EXPECT_TRUE(b.ItemBubble->Root && b.ItemBubble->Desc && b.ItemBubble->ItemName);
     for (int32_t part = 1; part <= 6; ++part) {
         const auto& c = *b.SlotCell(part);
         ASSERT_TRUE(c.Root) << part;
         EXPECT_TRUE(c.LevelUpTip && c.IsEquimeent && c.ChoiseControl && c.RedPointControl && c.DiControl &&
                     c.IsWearEquipControl && c.BGIcon && c.Equipmenticon && c.CircleIcon && c.Quality &&
-                    c.Materialicon && c.NoEquipmentIcon && c.redpoint && c.Level && c.IsWear_Text && c.MaterialNum &&
-                    c.MaterialX && c.Equipment_Group && c.Material_Group && c.NoEquipment_Group && c.Gou &&
-                    c.lockICon && c.t0);
+                    c.Materialicon && c.NoEquipmentIcon && c.redpoint && c.Level && c.IsWear_Text &&
+                    c.MaterialNum && c.MaterialX && c.Equipment_Group && c.Material_Group &&
+                    c.NoEquipment_Group && c.Gou && c.lockICon && c.t0);
         // Nothing worn: each slot shows its part's picture.
         EXPECT_EQ(c.IsEquimeent->selectedIndex(), 2);
         EXPECT_FALSE(c.NoEquipmentIcon->url().empty());
@@ -43,7 +44,8 @@ TEST_F(BagTest, ThePackageHoldsEveryChildTheBagBinds) {
     EXPECT_EQ(b.MyEquipment_Text->text(), Text("Equip_My"));
     // An empty inventory lists only the separator.
     ASSERT_EQ(b.DataList->numChildren(), 1);
-    EXPECT_EQ(b.DataList->GetChildAt(0)->resourceURL(), engine::ui::Packages::Current().NormalizeURL(BagPackage::ListItemTip::URL));
+    EXPECT_EQ(b.DataList->GetChildAt(0)->resourceURL(),
+              engine::ui::Packages::Current().NormalizeURL(BagPackage::ListItemTip::URL));
 }
 
 // Five pieces and a stack: each sort button runs its sort, shows its page, and leaves the
@@ -63,8 +65,10 @@ TEST_F(BagTest, EachSortButtonOrdersThePiecesAboveTheSeparatorAndMaterials) {
         Listed order;
     };
     const Case cases[] = {
-        {"PartSort_Btn", 0, {{100301, 5}, {100202, 5}, {100401, 3}, {100101, 3}, {100102, 1}}},     // by level
-        {"LevelSort_Btn", 1, {{100202, 5}, {100102, 1}, {100401, 3}, {100301, 5}, {100101, 3}}},    // by quality
+        {"PartSort_Btn", 0, {{100301, 5}, {100202, 5}, {100401, 3}, {100101, 3}, {100102, 1}}},  // by level
+        {"LevelSort_Btn",
+         1,
+         {{100202, 5}, {100102, 1}, {100401, 3}, {100301, 5}, {100101, 3}}},  // by quality
         {"QualitySort_Btn", 2, {{100102, 1}, {100101, 3}, {100202, 5}, {100301, 5}, {100401, 3}}},  // by part
     };
     for (const auto& c : cases) {
@@ -73,7 +77,8 @@ TEST_F(BagTest, EachSortButtonOrdersThePiecesAboveTheSeparatorAndMaterials) {
         EXPECT_EQ(bag().SortControl->selectedIndex(), c.page);
         EXPECT_EQ(ListedPieces(), c.order);
         ASSERT_EQ(bag().DataList->numChildren(), 7);
-        EXPECT_EQ(bag().DataList->GetChildAt(5)->resourceURL(), engine::ui::Packages::Current().NormalizeURL(BagPackage::ListItemTip::URL));
+        EXPECT_EQ(bag().DataList->GetChildAt(5)->resourceURL(),
+                  engine::ui::Packages::Current().NormalizeURL(BagPackage::ListItemTip::URL));
         EXPECT_EQ(Page(bag().DataList->GetChildAt(6), "IsEquimeent"), 1);
         EXPECT_EQ(Child(bag().DataList->GetChildAt(6), "MaterialNum")->text(), "4");
         // An inventory event rebuilds the list in the same order.
@@ -85,8 +90,8 @@ TEST_F(BagTest, EachSortButtonOrdersThePiecesAboveTheSeparatorAndMaterials) {
 // Which one of the three bag markers the bottom bars show, from the worn slots and the bag.
 TEST_F(BagTest, TheBagMarkerIsWearThenLevelThenMerge) {
     std::vector<std::shared_ptr<engine::ui::Image>> badges;
-    for (RedPointType kind :
-         {RedPointType::Equipment_CanWear, RedPointType::Equipment_CanLevel, RedPointType::Equipment_CanADDQuality}) {
+    for (RedPointType kind : {RedPointType::Equipment_CanWear, RedPointType::Equipment_CanLevel,
+                              RedPointType::Equipment_CanADDQuality}) {
         badges.push_back(std::make_shared<engine::ui::Image>());
         RedPointManager::Instance()->AddRedPoint(kind, badges.back());
     }
@@ -94,15 +99,16 @@ TEST_F(BagTest, TheBagMarkerIsWearThenLevelThenMerge) {
         const char* name;
         bool emptyWeaponSlot;  // else a first-quality weapon at `weaponLevel`
         int32_t weaponLevel;
-        int32_t bagWeapon;   // a weapon in the bag (0 none)
-        int32_t spares;      // more first-quality weapons in the bag
+        int32_t bagWeapon;  // a weapon in the bag (0 none)
+        int32_t spares;     // more first-quality weapons in the bag
         int64_t gold;
-        int32_t stones;      // weapon level-up material
+        int32_t stones;  // weapon level-up material
         RedPointType shown;
     };
     const Case cases[] = {
         {"an empty slot and a piece for it", true, 1, 100101, 2, 100000, 10, RedPointType::Equipment_CanWear},
-        {"a better piece for a filled slot", false, 1, 100102, 2, 100000, 10, RedPointType::Equipment_CanWear},
+        {"a better piece for a filled slot", false, 1, 100102, 2, 100000, 10,
+         RedPointType::Equipment_CanWear},
         {"a worn piece that can level", false, 1, 0, 2, 120, 1, RedPointType::Equipment_CanLevel},
         {"one gold short", false, 1, 0, 2, 119, 1, RedPointType::Equipment_CanADDQuality},
         {"at its maximum level", false, 10, 0, 2, 100000, 10, RedPointType::Equipment_CanADDQuality},
@@ -119,13 +125,18 @@ TEST_F(BagTest, TheBagMarkerIsWearThenLevelThenMerge) {
         SetGold(c.gold);
         inventory().ChangeItemDatanum(2101, c.stones);
         ui().Open<Bag_Panel>();
-        for (RedPointType kind :
-             {RedPointType::Equipment_CanWear, RedPointType::Equipment_CanLevel, RedPointType::Equipment_CanADDQuality})
+        for (RedPointType kind : {RedPointType::Equipment_CanWear, RedPointType::Equipment_CanLevel,
+                                  RedPointType::Equipment_CanADDQuality})
             EXPECT_EQ(Shown(kind), kind == c.shown) << static_cast<int>(kind);
-        EXPECT_EQ(bag_rules::BagMarker(bag().RedPoint_Wear_Lv1, bag().RedPoint_LevelUp_Lv2, bag().RedPoint_Merge_Lv3),
+        EXPECT_EQ(bag_rules::BagMarker(bag().RedPoint_Wear_Lv1, bag().RedPoint_LevelUp_Lv2,
+                                       bag().RedPoint_Merge_Lv3),
                   c.shown);
-        if (c.shown == RedPointType::Equipment_CanLevel) { EXPECT_EQ(Page(bag().Weapon->Root, "RedPointControl"), 2); }
-        if (c.bagWeapon) { EXPECT_EQ(Page(RowOf(20), "RedPointControl"), 1) << "the row that can be worn"; }
+        if (c.shown == RedPointType::Equipment_CanLevel) {
+            EXPECT_EQ(Page(bag().Weapon->Root, "RedPointControl"), 2);
+        }
+        if (c.bagWeapon) {
+            EXPECT_EQ(Page(RowOf(20), "RedPointControl"), 1) << "the row that can be worn";
+        }
         EXPECT_EQ(Page(bag().Merge_Btn, "RedPointControl"), c.spares >= 2 ? 1 : 0);
         ui().Close<Bag_Panel>();
     }
@@ -194,7 +205,8 @@ TEST_F(BagTest, TheLevelUpEventsRebuildTheListAndLeaveTheModelHidden) {
     };
     const Case cases[] = {
         {"Eve_LevelUpEquipment", 3, [] { EventDispatcher::Dispatch(EventDefine::Eve_LevelUpEquipment); }},
-        {"Eve_AutoLevelAction", 6, [] { EventDispatcher::Dispatch(EventDefine::Eve_AutoLevelAction, int64_t{6}); }},
+        {"Eve_AutoLevelAction", 6,
+         [] { EventDispatcher::Dispatch(EventDefine::Eve_AutoLevelAction, int64_t{6}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

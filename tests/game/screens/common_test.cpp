@@ -28,8 +28,8 @@ TEST_F(CommonTest, TheCommonComponentsHoldEveryChildTheirBindingsName) {
     for (const auto* tab : {&bar.Shop_Btn, &bar.Bag_Btn, &bar.Play_Btn, &bar.Mission_Btn, &bar.Game_Btn}) {
         const auto& t = **tab;
         ASSERT_TRUE(t.Root);
-        EXPECT_TRUE(t.RedPointControl && t.NormalRedPoint && t.Build_LevelRedPoint && t.MergeEquipmentRedPoint &&
-                    t.CanLevelUpRedPoint && t.CanWearRedPoint)
+        EXPECT_TRUE(t.RedPointControl && t.NormalRedPoint && t.Build_LevelRedPoint &&
+                    t.MergeEquipmentRedPoint && t.CanLevelUpRedPoint && t.CanWearRedPoint)
             << t.Root->name();
         EXPECT_FALSE(t.NormalRedPoint->visible()) << "badges start hidden";
     }
@@ -99,14 +99,17 @@ TEST_F(CommonTest, AColumnShorterThanTheCodeReadsIsLoggedAndGivesNothing) {
     EXPECT_EQ(ColumnAt(pair, 1, "LevelData", "LevelUpReward", 3), 9);
     EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Error), 0u);
     EXPECT_EQ(ColumnAt(pair, 2, "LevelData", "LevelUpReward", 3), std::nullopt);
-    EXPECT_EQ(ColumnAt(std::optional<std::vector<int32_t>>{}, 0, "LevelData", "LevelUpReward", 3), std::nullopt);
+    EXPECT_EQ(ColumnAt(std::optional<std::vector<int32_t>>{}, 0, "LevelData", "LevelUpReward", 3),
+              std::nullopt);
     EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Error), 2u);
-    EXPECT_TRUE(engine::Log::Contains("LevelData.LevelUpReward of row 3 has 2 elements; element 2 is missing"));
+    EXPECT_TRUE(
+        engine::Log::Contains("LevelData.LevelUpReward of row 3 has 2 elements; element 2 is missing"));
 }
 
 TEST_F(CommonTest, TheBarWindowClosesTheTabLeftAndOpensTheTabChosenThenItself) {
     auto* bar = ui().GetUI<DownBtn_Panel>();
-    ASSERT_TRUE(bar->StateColtrol && bar->Bag_Btn->Root && bar->Bag_Btn->RedPointControl && bar->Game_Btn_Light);
+    ASSERT_TRUE(bar->StateColtrol && bar->Bag_Btn->Root && bar->Bag_Btn->RedPointControl &&
+                bar->Game_Btn_Light);
     EXPECT_EQ(bar->StateColtrol->selectedIndex(), 2);
     EXPECT_TRUE(ui().GetAllOpenWindows().empty()) << "creating the bar opens and closes nothing";
 
@@ -115,7 +118,8 @@ TEST_F(CommonTest, TheBarWindowClosesTheTabLeftAndOpensTheTabChosenThenItself) {
     bar->StateColtrol->SetSelectedIndex(1);  // main city -> bag
     EXPECT_FALSE(ui().IsOpenWindow("MainMenu_Panel"));
     EXPECT_TRUE(ui().IsOpenWindow("Bag_Panel"));
-    EXPECT_TRUE(Queued(EWinSortingGroup::PopUp_3, "DownBtn_Panel")) << "shown already: it waits to be shown again";
+    EXPECT_TRUE(Queued(EWinSortingGroup::PopUp_3, "DownBtn_Panel"))
+        << "shown already: it waits to be shown again";
 
     bar->StateColtrol->SetSelectedIndex(4);  // bag -> talents: only the bar
     EXPECT_FALSE(ui().IsOpenWindow("Bag_Panel"));

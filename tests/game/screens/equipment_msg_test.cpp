@@ -5,10 +5,10 @@
 #include <climits>
 
 #include "bag_fixture.h"
+#include "engine/core/log.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "screens/EquipmentMsg_Panel/EquipmentMsg_Panel.h"
 #include "tables/EquipmentNeedMaterialData.h"
-#include "engine/core/log.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(EquipmentMsgTest, LevellingAsksForGoldAndMaterialAndRisesOnTheAnswer) {
             EXPECT_EQ(sent.back()["UserId"], int64_t{4294967301});
             EXPECT_EQ(BagLevel(uid), c.level + 1) << "the inventory rises at once";
             EXPECT_EQ(detail().CurLevel, c.level) << "the panel waits for the answer";
-            Reply("CSEquipageIntensifyAck", {{"ItemInfoList", JsonData::array({JsonData{{"Id", 2101}, {"Num", 1}}})}});
+            Reply("CSEquipageIntensifyAck",
+                  {{"ItemInfoList", JsonData::array({JsonData{{"Id", 2101}, {"Num", 1}}})}});
             EXPECT_EQ(detail().CurLevel, c.level + 1);
             EXPECT_EQ(detail().EquipMent_text->text(), "LV:2/10");
             EXPECT_EQ(inventory().GetItemNum(2101), 0);
@@ -136,7 +137,8 @@ TEST_F(EquipmentMsgTest, LoweringListsWhatComesBack) {
     TapOn(detail().Down_Quality->MakeSure_Down_Quality_Btn);
     ASSERT_EQ(Sent("CSEquipageDecomposeReq").size(), 1u);
     EXPECT_EQ(BagLevel(7), 1) << "level 1 at once";
-    Reply("CSEquipageDecomposeAck", {{"ItemInfoList", JsonData::array({JsonData{{"Id", 2101}, {"Num", 2}}})}});
+    Reply("CSEquipageDecomposeAck",
+          {{"ItemInfoList", JsonData::array({JsonData{{"Id", 2101}, {"Num", 2}}})}});
     EXPECT_FALSE(ui().IsOpenWindow("EquipmentMsg_Panel"));
     EXPECT_EQ(inventory().GetItemNum(2101), 2);
 }
@@ -156,14 +158,17 @@ TEST_F(EquipmentMsgTest, LoweringAHugeLevelSumsTheTableOnce) {
         const auto refund = EquipmentMsg_Panel::Refund(100101, level, true);
         EXPECT_EQ(refund.materialNum, stones);
         EXPECT_EQ(refund.gold, gold);
-        EXPECT_LE(engine::Log::CountLevel(engine::LogLevel::Error), 2u) << "only the missing row of the level itself";
+        EXPECT_LE(engine::Log::CountLevel(engine::LogLevel::Error), 2u)
+            << "only the missing row of the level itself";
     }
     Own(100101, 9, INT32_MAX);
     detail().OpenEquipmentPanel(9, 100101, INT32_MAX);
     TapOn(detail().Down_Level_Btn);
     ASSERT_EQ(detail().Down_Quality->ListData->numChildren(), 3);
-    EXPECT_EQ(Child(detail().Down_Quality->ListData->GetChildAt(1), "MaterialNum")->text(), std::to_string(stones));
-    EXPECT_EQ(Child(detail().Down_Quality->ListData->GetChildAt(2), "MaterialNum")->text(), std::to_string(gold));
+    EXPECT_EQ(Child(detail().Down_Quality->ListData->GetChildAt(1), "MaterialNum")->text(),
+              std::to_string(stones));
+    EXPECT_EQ(Child(detail().Down_Quality->ListData->GetChildAt(2), "MaterialNum")->text(),
+              std::to_string(gold));
 }
 
 }  // namespace

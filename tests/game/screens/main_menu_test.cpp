@@ -48,10 +48,12 @@ TEST_F(MainMenuTest, ThePackageHoldsEveryChildThePanelBinds) {
     EXPECT_TRUE(m.SetData->OpenColtrol && m.SetData->Close_Btn && m.SetData->Open_btn &&
                 m.SetData->SetBtns_Data->Set_Btn && m.SetData->SetBtns_Data->Stop_Btn &&
                 m.SetData->SetBtns_Data->Refresh_Btn);
-    for (const MainmenuPackage::LeftList* side : {static_cast<const MainmenuPackage::LeftList*>(m.LeftBtn_LIst.get()),
-                                                  static_cast<const MainmenuPackage::LeftList*>(m.RightBtn_List.get())})
-        EXPECT_TRUE(side->ListStateColtrol && side->TongYong_Diban->ListStateColtrol && side->ListData->Btn1 &&
-                    side->ListData->Btn5 && side->CloseList_Btn && side->OpeneList_Btn);
+    for (const MainmenuPackage::LeftList* side :
+         {static_cast<const MainmenuPackage::LeftList*>(m.LeftBtn_LIst.get()),
+          static_cast<const MainmenuPackage::LeftList*>(m.RightBtn_List.get())})
+        EXPECT_TRUE(side->ListStateColtrol && side->TongYong_Diban->ListStateColtrol &&
+                    side->ListData->Btn1 && side->ListData->Btn5 && side->CloseList_Btn &&
+                    side->OpeneList_Btn);
     EXPECT_TRUE(m.Player_LevelData->Grade && m.Player_LevelData->Player_EXP_Bar);
     EXPECT_TRUE(HeartChild("Bar_Res") && HeartChild("CountDownTime") &&
                 m.Heart_Btn->GetController("CountDownControl"));
@@ -151,7 +153,8 @@ TEST_F(MainMenuTest, TheBottomBarSwitchesPanels) {
     auto* bag = ui().GetUI<Bag_Panel>();
     EXPECT_TRUE(bag->IsShowing());
     EXPECT_EQ(bag->DownBtns->GetController("StateColtrol")->selectedIndex(), 1);
-    EXPECT_EQ(Child(bag->DownBtns, "Play_Btn")->text(), Text("MainCity")) << "the bag's bar has the menu's captions";
+    EXPECT_EQ(Child(bag->DownBtns, "Play_Btn")->text(), Text("MainCity"))
+        << "the bag's bar has the menu's captions";
 
     TapOn(Child(bag->DownBtns, "Game_Btn"));
     auto* talent = ui().GetUI<Talent_Panel>();

@@ -1,16 +1,17 @@
 // The bag's merge mode, its rule's slots and offers, and the merge result's reveal.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "bag_fixture.h"
 #include "engine/core/log.h"
+#include "engine/core/text_format.h"
+#include "foundation/ui/FIconHelper.h"
 #include "foundation/ui/MakeSure_Panel.h"
+#include "foundation/ui/NoClick_Panel.h"
 #include "screens/Bag_Panel/BagRules.h"
 #include "screens/MergeEquipmentRule_Panel/MergeEquipmentRule_Panel.h"
 #include "screens/MergeSuccess_Panel/MergeSuccess_Panel.h"
-#include "engine/core/text_format.h"
-#include "foundation/ui/FIconHelper.h"
-#include "foundation/ui/NoClick_Panel.h"
 #include "tables/EquipmentData.h"
 
 namespace {
@@ -28,7 +29,8 @@ Items Pick(int32_t id, int32_t type) {
 
 TEST(MergeRequestTest, MaterialsAreCountedInTheOrderOfTheirFirstPickAndPiecesKeepPickOrder) {
     const auto req = bag_rules::MergeRequest(
-        77, 9, {Pick(5, 1), Pick(2301, 3), Pick(3, 1), Pick(2101, 2), Pick(2301, 3), Pick(2301, 3), Pick(8, 1)});
+        77, 9,
+        {Pick(5, 1), Pick(2301, 3), Pick(3, 1), Pick(2101, 2), Pick(2301, 3), Pick(2301, 3), Pick(8, 1)});
     EXPECT_EQ(req.UserId, 77);
     EXPECT_EQ(req.EquipageId, 9);
     ASSERT_EQ(req.ItemInfoList.size(), 2u);
@@ -68,7 +70,8 @@ TEST_F(MergeTest, AMergeSendsItsPicksInPickOrderOnceAndCompletesOnTheAnswer) {
     ASSERT_EQ(Slots().size(), 2u);
     for (const auto& slot : Slots()) {
         EXPECT_EQ(Page(slot, "IsEquimeent"), 2);
-        EXPECT_EQ(Child(slot, "NoEquipmentIcon")->icon(), FIconHelper::GetIconUrl("MergeSlot_Weapon_1", "Sprite"));
+        EXPECT_EQ(Child(slot, "NoEquipmentIcon")->icon(),
+                  FIconHelper::GetIconUrl("MergeSlot_Weapon_1", "Sprite"));
     }
     // The offered rows move to the top; a piece of another tier stays locked.
     EXPECT_TRUE(RowOf(2)->touchable() && RowOf(3)->touchable());
@@ -268,7 +271,9 @@ TEST_F(MaterialMergeTest, TheAutoFillPutsInTheMaterialBeforePieces) {
         EXPECT_EQ(picked, c.picked);
         EXPECT_EQ(inventory().GetItemNum(kStone), c.left);
         EXPECT_EQ(bag().CanmergeControl->selectedIndex(), c.picked.size() == 3 ? 1 : 0);
-        if (c.picked.size() == 3) { EXPECT_TRUE(Gou(MaterialRow(kStone))); }
+        if (c.picked.size() == 3) {
+            EXPECT_TRUE(Gou(MaterialRow(kStone)));
+        }
     }
 }
 
@@ -277,8 +282,12 @@ TEST_F(BagTest, TheRuleSlotsShowTheirTiersPictureAndOfferTheirPieces) {
         int32_t part, quality;
         const char* icon;  // nullptr: none, logged
     };
-    const Case cases[] = {{1, 10, "MergeSlot_Weapon_1"}, {3, 30, "MergeSlot_Clothes_3"}, {6, 50, "MergeSlot_Shoe_5"},
-                          {4, 45, "MergeSlot_Ring_4"},   {1, 5, nullptr},                {2, 60, nullptr}};
+    const Case cases[] = {{1, 10, "MergeSlot_Weapon_1"},
+                          {3, 30, "MergeSlot_Clothes_3"},
+                          {6, 50, "MergeSlot_Shoe_5"},
+                          {4, 45, "MergeSlot_Ring_4"},
+                          {1, 5, nullptr},
+                          {2, 60, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.part << "/" << c.quality);
         engine::Log::Clear();
@@ -307,15 +316,16 @@ TEST_F(BagTest, TheRuleSlotsShowTheirTiersPictureAndOfferTheirPieces) {
         bool offered;
     };
     const Offer offers[] = {
-        {-1, row(2, 100102), true},    // same part and tier
-        {-1, row(1, 100102), false},   // the main piece itself
-        {-1, row(3, 100101), false},   // another tier
-        {-1, row(4, 100202), false},   // another part
-        {-1, row(0, 2301), false},     // a material
-        {2301, row(0, 2301), true},    // the named material
+        {-1, row(2, 100102), true},      // same part and tier
+        {-1, row(1, 100102), false},     // the main piece itself
+        {-1, row(3, 100101), false},     // another tier
+        {-1, row(4, 100202), false},     // another part
+        {-1, row(0, 2301), false},       // a material
+        {2301, row(0, 2301), true},      // the named material
         {100101, row(3, 100101), true},  // the named piece
     };
-    for (const auto& o : offers) EXPECT_EQ(bag_rules::OffersFor(o.entry, o.row, main), o.offered) << o.entry << " " << o.row.ExcelId;
+    for (const auto& o : offers)
+        EXPECT_EQ(bag_rules::OffersFor(o.entry, o.row, main), o.offered) << o.entry << " " << o.row.ExcelId;
 }
 
 TEST(MergeSuccessRowsTest, ANewSkillRowOnlyForTheFirstSkillTheOldPieceLacks) {
@@ -342,7 +352,9 @@ TEST(MergeSuccessRowsTest, ANewSkillRowOnlyForTheFirstSkillTheOldPieceLacks) {
         EXPECT_EQ(rows[0].after, 10);
         EXPECT_EQ(rows[0].before, 20);
         EXPECT_EQ(rows[1].label, std::string("MaxHP"));
-        if (c.skill) { EXPECT_EQ(rows[2].skill, c.skill); }
+        if (c.skill) {
+            EXPECT_EQ(rows[2].skill, c.skill);
+        }
     }
 }
 

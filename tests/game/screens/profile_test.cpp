@@ -2,6 +2,7 @@
 // tip, and the rename: its request when the name field loses the focus, and the model taking the
 // name only from an accepted answer.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -71,11 +72,12 @@ TEST_F(ProfileTest, ShowsTheModelAndEveryHeadImageAndFrameOfTheTables) {
     auto& p = Open();
     ASSERT_TRUE(p.Select && p.Use_Control && p.Mask && p.Close_Btn && p.Close_Full && p.PlayerMessage_Text &&
                 p.PlayerIcon && p.PlayerIconFrame && p.PlayerLevel && p.PlayerID && p.FightingCapacity &&
-                p.InputName_Btn && p.PlayerName && p.PlayerIcon_Btn->Root && p.PlayerIcon_Btn->Redpoint_Control &&
-                p.PlayerFrame_Btn->Root && p.PlayerIcon_Select && p.PlayerIconFrame_Select && p.PlayerIcon_List &&
-                p.PlayerFrame_List && p.Wood_Btn && p.Heart_Btn && p.Use_Btn && p.Unlock_Tip->Root &&
-                p.Unlock_Tip->UnLock_Control && p.Unlock_Tip->Desc && p.Unlock_Tip->Add_Num &&
-                p.Unlock_Tip->Quality_Text && p.IconDesc_Bubble->IconDescBG && p.IconDesc_Bubble->PlayerIcon_Desc &&
+                p.InputName_Btn && p.PlayerName && p.PlayerIcon_Btn->Root &&
+                p.PlayerIcon_Btn->Redpoint_Control && p.PlayerFrame_Btn->Root && p.PlayerIcon_Select &&
+                p.PlayerIconFrame_Select && p.PlayerIcon_List && p.PlayerFrame_List && p.Wood_Btn &&
+                p.Heart_Btn && p.Use_Btn && p.Unlock_Tip->Root && p.Unlock_Tip->UnLock_Control &&
+                p.Unlock_Tip->Desc && p.Unlock_Tip->Add_Num && p.Unlock_Tip->Quality_Text &&
+                p.IconDesc_Bubble->IconDescBG && p.IconDesc_Bubble->PlayerIcon_Desc &&
                 p.IconDesc_Bubble->Get_Btn && p.InUse_Desc);
     EXPECT_EQ(p.PlayerMessage_Text->text(), Text("Role_Info"));
     EXPECT_EQ(p.PlayerIcon_Btn->Root->text(), Text("PlayerIcon"));
@@ -125,7 +127,8 @@ TEST_F(ProfileTest, OwnedMarksFollowTheOwnedListsAsTheyStoodWhenTheItemsWereMade
     player().SetPlayerIconData(owned);
     auto& p = Open();
     std::vector<int> icons, frames;
-    for (int i = 0; i < p.PlayerIcon_List->numChildren(); ++i) icons.push_back(Page(p.PlayerIcon_List->GetChildAt(i)));
+    for (int i = 0; i < p.PlayerIcon_List->numChildren(); ++i)
+        icons.push_back(Page(p.PlayerIcon_List->GetChildAt(i)));
     for (int i = 0; i < p.PlayerFrame_List->numChildren(); ++i)
         frames.push_back(Page(p.PlayerFrame_List->GetChildAt(i)));
     EXPECT_EQ(icons, (std::vector<int>{0, 0, 1, 0, 0}));

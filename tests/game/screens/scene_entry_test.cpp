@@ -6,12 +6,12 @@
 #include "foundation/EventDefine.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/SceneEntries.h"
-#include "home/MainMenuScene.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "home/EntityManager.h"
 #include "home/GridRoot.h"
+#include "home/MainMenuScene.h"
 #include "player/records/UserAssets.h"
 #include "screens/MainMenu_Panel/MainMenu_Panel.h"
 #include "screens/MainMenu_Panel/MainMenu_Start.h"
@@ -172,7 +172,8 @@ TEST_F(SceneEntryTest, APurchaseNeedsTheWoodAndATapOnThePriceBuysOnce) {
     EXPECT_EQ(Sounds("Button_Click_Small"), clicks + 1);
     EXPECT_TRUE(dialog().IsShowing());
     EXPECT_EQ(dialog().Text->text(), Text("WoodIsNotEnought"));
-    EXPECT_FALSE(Queued(EWinSortingGroup::Top_5, "MakeSure_Panel")) << "the item under the price did not buy again";
+    EXPECT_FALSE(Queued(EWinSortingGroup::Top_5, "MakeSure_Panel"))
+        << "the item under the price did not buy again";
     EXPECT_EQ(ShopPage(), 1);
     dialog().Close_Panel();
 
@@ -182,7 +183,8 @@ TEST_F(SceneEntryTest, APurchaseNeedsTheWoodAndATapOnThePriceBuysOnce) {
     EXPECT_FALSE(dialog().IsShowing());
     EXPECT_EQ(ShopPage(), 0);
     EXPECT_EQ(engine::Log::Count("购买建筑 " + std::to_string(row->BuildingID)), 1u);
-    EXPECT_EQ(PlayerMessageManager::Instance()->Wood(), row->NeedWood) << "the server lowers the wood, not the shop";
+    EXPECT_EQ(PlayerMessageManager::Instance()->Wood(), row->NeedWood)
+        << "the server lowers the wood, not the shop";
 }
 
 }  // namespace

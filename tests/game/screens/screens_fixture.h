@@ -21,7 +21,8 @@ class ScreensTest : public UiGameTest {
     void SetUp() override {
         UiGameTest::SetUp();
         DB::DBLoader::SetTextSource([](const std::string& name) -> std::optional<std::string> {
-            std::ifstream in(testing_support::SourceDir() / "content/tables" / (name + ".json"), std::ios::binary);
+            std::ifstream in(testing_support::SourceDir() / "content/tables" / (name + ".json"),
+                             std::ios::binary);
             if (!in) return std::nullopt;
             return std::string(std::istreambuf_iterator<char>(in), {});
         });

@@ -70,16 +70,18 @@ class TalentTest : public PanelsTest {
 
 TEST_F(TalentTest, TheTrackHasARowPerLevelWithItsTalentsStackedBottomUp) {
     auto& p = panel();
-    ASSERT_TRUE(p.BG->BG_List && p.Talent_List && p.LevelTalent_Item->GetControl && p.LevelTalent_Item->Title &&
-                p.LevelTalent_Item->Desc && p.LevelTalent_Item->Level_Btn->ResControl &&
-                p.LevelTalent_Item->Level_Btn->num && p.DownBtns && p.ResData);
+    ASSERT_TRUE(p.BG->BG_List && p.Talent_List && p.LevelTalent_Item->GetControl &&
+                p.LevelTalent_Item->Title && p.LevelTalent_Item->Desc &&
+                p.LevelTalent_Item->Level_Btn->ResControl && p.LevelTalent_Item->Level_Btn->num &&
+                p.DownBtns && p.ResData);
     ASSERT_EQ(p.Talent_List->numChildren(), 4);
     EXPECT_EQ(engine::ui::Packages::Current().NormalizeURL(Row(3)->resourceURL()),
               engine::ui::Packages::Current().NormalizeURL("ui://Talent_Package/List_Item_Null"));
     Talent_Package::LevelTalentItem_Data top(Row(0)), middle(Row(1)), bottom(Row(2));
     ASSERT_TRUE(top.Left_Bg && top.Right_BG && top.Right_BG_Light && top.Left_BG_Top && top.Right_BG_Top &&
-                top.CanStart && top.Right_BG_Light_Top && top.Talent_Bar && top.Level && top.BigTalent_Btn->Root &&
-                top.SmallTalent_Btn->GetControl && top.SmallTalent_Btn->CanGetControl && top.SmallTalent_Btn->Icon &&
+                top.CanStart && top.Right_BG_Light_Top && top.Talent_Bar && top.Level &&
+                top.BigTalent_Btn->Root && top.SmallTalent_Btn->GetControl &&
+                top.SmallTalent_Btn->CanGetControl && top.SmallTalent_Btn->Icon &&
                 top.SmallTalent_Btn->text && top.SmallTalent_Btn->t0 && top.BigTalent_Btn->BigTalentControl &&
                 top.BigTalent_Btn->BigCanGetControl && top.BigTalent_Btn->SkillIcon && top.First_Data &&
                 top.HaveBigTalent && top.IsFirst);
@@ -170,8 +172,9 @@ TEST_F(TalentTest, LearningASmallTalentSendsItsRequestAndTheAnswerMovesTheTrack)
     EXPECT_FLOAT_EQ(bubble.y, at.y - Small(2)->height() / 2);
 
     Learn();
-    EXPECT_EQ(Sent("CSUpTalentReq"),
-              std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"TalentType":0,"TalentLevel":2})")});
+    EXPECT_EQ(
+        Sent("CSUpTalentReq"),
+        std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"TalentType":0,"TalentLevel":2})")});
     EXPECT_FALSE(panel().CanClickFlag);
     TapOn(Small(1));
     EXPECT_EQ(panel().CurTalentID, 2) << "a tap while the request is out only logs";
@@ -190,7 +193,8 @@ TEST_F(TalentTest, LearningASmallTalentSendsItsRequestAndTheAnswerMovesTheTrack)
     EXPECT_TRUE(panel().RefreshCanLevelTip());
     TapOn(Small(3));
     Learn();
-    EXPECT_EQ(Sent("CSUpTalentReq").back(), JsonData::parse(R"({"UserId":4294967301,"TalentType":0,"TalentLevel":3})"));
+    EXPECT_EQ(Sent("CSUpTalentReq").back(),
+              JsonData::parse(R"({"UserId":4294967301,"TalentType":0,"TalentLevel":3})"));
     Deliver(R"({"CSUpTalentAck":{"Code":0,"BagAddList":[]}})");
     EXPECT_EQ(player().SmallTalentLevel(), 3);
     EXPECT_TRUE(Child(Row(2), "CanStart")->visible());
@@ -206,8 +210,9 @@ TEST_F(TalentTest, LearningABigTalentPaysWithTheBagAndLightsTheRowsBelowIt) {
     EXPECT_EQ(Bubble().GetControl->selectedIndex(), 0);
     EXPECT_EQ(Bubble().Level_Btn->ResControl->selectedIndex(), 0);
     Learn();
-    EXPECT_EQ(Sent("CSUpTalentReq"),
-              std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"TalentType":1,"TalentLevel":1})")});
+    EXPECT_EQ(
+        Sent("CSUpTalentReq"),
+        std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"TalentType":1,"TalentLevel":1})")});
     Deliver(R"({"CSUpTalentAck":{"Code":0,"BagAddList":[{"Id":2201,"Num":1}]}})");
     EXPECT_EQ(BagManager::Instance()->GetItemNum(2201), 0);
     EXPECT_EQ(player().BigTalentLevel(), 1);
@@ -281,7 +286,8 @@ TEST_F(TalentTest, TheBackgroundDriftsEachFixedStepWithOneRoutineHoweverOftenThe
         EXPECT_NEAR(list->scrollPane()->posY(), -moved, 1e-3);
     }
     EXPECT_EQ(host->RunningRoutineCount(), before + 1);
-    EXPECT_LE(list->numChildren(), pooled + 1) << "a looping list keeps the items in view however far it drifts";
+    EXPECT_LE(list->numChildren(), pooled + 1)
+        << "a looping list keeps the items in view however far it drifts";
     panel().Close_Panel();
     EXPECT_EQ(host->RunningRoutineCount(), before);
 }

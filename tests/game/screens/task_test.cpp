@@ -38,8 +38,8 @@ class TaskTest : public ScreensTest {
 
 TEST_F(TaskTest, TheWindowsTextsAndAnEmptyListWithoutMissions) {
     auto& p = Open();
-    ASSERT_TRUE(p.TagGruop && p.BG && p.Back_Botton && p.Title && p.DailyGary_Botton && p.DailySelect_Botton &&
-                p.MainGary_Botton && p.MainSelectBotton && p.TaskList);
+    ASSERT_TRUE(p.TagGruop && p.BG && p.Back_Botton && p.Title && p.DailyGary_Botton &&
+                p.DailySelect_Botton && p.MainGary_Botton && p.MainSelectBotton && p.TaskList);
     EXPECT_EQ(p.Title->text(), Text("Mission"));
     EXPECT_EQ(p.DailyGary_Botton->text(), Text("Daily"));
     EXPECT_EQ(p.DailySelect_Botton->text(), Text("Daily"));
@@ -50,8 +50,9 @@ TEST_F(TaskTest, TheWindowsTextsAndAnEmptyListWithoutMissions) {
     EXPECT_EQ(p.NoCompleteText, Text("NoComplete"));
     EXPECT_EQ(p.TaskList->numChildren(), 0);
     Task_Package::TaskItem item(p.TaskList->AddItemFromPool());
-    EXPECT_TRUE(item.BtnType_Control && item.JumpBotton && item.ReceiveBotton && item.NoComplete && item.Task_Bar &&
-                item.TitleText && item.Reward->BG_Icon && item.Reward->Icon && item.Reward->AwardCount && item.Award);
+    EXPECT_TRUE(item.BtnType_Control && item.JumpBotton && item.ReceiveBotton && item.NoComplete &&
+                item.Task_Bar && item.TitleText && item.Reward->BG_Icon && item.Reward->Icon &&
+                item.Reward->AwardCount && item.Award);
     p.TaskList->RemoveChildrenToPool();
     p.Back_Botton->onClick.Call();
     EXPECT_FALSE(p.IsShowing());
@@ -106,8 +107,8 @@ TEST_F(TaskTest, BarsWithAndWithoutATargetAndContentThatIsMissing) {
         int row;
         double max, value;
     };
-    for (const Case& c : {Case{0, 10, 10}, Case{1, 10, 3}, Case{2, 1, 1}, Case{3, 1, 0}, Case{4, 1, 0},
-                          Case{5, 4, 0}}) {
+    for (const Case& c :
+         {Case{0, 10, 10}, Case{1, 10, 3}, Case{2, 1, 1}, Case{3, 1, 0}, Case{4, 1, 0}, Case{5, 4, 0}}) {
         SCOPED_TRACE(c.row);
         EXPECT_DOUBLE_EQ(Bar(c.row)->max(), c.max);
         EXPECT_DOUBLE_EQ(Bar(c.row)->value(), c.value);

@@ -51,9 +51,10 @@ class TavernTest : public PanelsTest {
 TEST_F(TavernTest, ThePackageHoldsEveryChildThePanelBinds) {
     auto& p = panel();
     EXPECT_TRUE(p.HaveRewardControl && p.GoldControl && p.OneKeyControl && p.Close_Btn_Full && p.Close_Btn &&
-                p.Build_Icon && p.Build_Name && p.Build_Level && p.Diamond_Btn && p.Wood_Btn && p.Reward_List &&
-                p.Claim_Btn && p.Level_Btn && p.Full_Image && p.Gold_ && p.Wood_ && p.Box_ && p.Time_Bar->Root &&
-                p.Time_Bar->text && p.NoReward_Desc && p.Fast_Btn && p.CurProduct_Text && p.NoReward_Tip);
+                p.Build_Icon && p.Build_Name && p.Build_Level && p.Diamond_Btn && p.Wood_Btn &&
+                p.Reward_List && p.Claim_Btn && p.Level_Btn && p.Full_Image && p.Gold_ && p.Wood_ && p.Box_ &&
+                p.Time_Bar->Root && p.Time_Bar->text && p.NoReward_Desc && p.Fast_Btn && p.CurProduct_Text &&
+                p.NoReward_Tip);
     EXPECT_TRUE(Child(p.Level_Btn, "num"));
     EXPECT_EQ(p.Claim_Btn->text(), Text("GetReward"));
     EXPECT_EQ(p.NoReward_Desc->text(), "");
@@ -69,7 +70,8 @@ TEST_F(TavernTest, ThePackageHoldsEveryChildThePanelBinds) {
 TEST_F(TavernTest, ATapAsksForTheOutputAndOnlyTheAnswerToATapOpensThePanel) {
     player().SetLevelData(99, 1);  // beyond the tavern's table: its last row
     panel().StartTavern_Panel(2);
-    EXPECT_EQ(Sent("CSGetBuildOutputReq"), std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"Id":2})")});
+    EXPECT_EQ(Sent("CSGetBuildOutputReq"),
+              std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"Id":2})")});
     EXPECT_FALSE(panel().IsShowing()) << "nothing opens before the answer";
     Deliver(Output(2, 1000, 58600, R"([{"Id":99999,"Num":7},{"Id":100101,"Num":3}])"));
     auto& p = panel();
@@ -115,8 +117,8 @@ TEST_F(TavernTest, AHugeCountOfPiecesIsListedUpToTheBound) {
     ASSERT_TRUE(p.IsShowing());
     ASSERT_EQ(p.Reward_List->numChildren(), Tavern_Panel::MaxRewardItems);
     EXPECT_EQ(Child(Cell(Tavern_Panel::MaxRewardItems - 1), "num")->text(), "LV 1");
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning,
-                                      "100101 x " + std::to_string(2147483647 - Tavern_Panel::MaxRewardItems)));
+    EXPECT_TRUE(engine::Log::Contains(
+        engine::LogLevel::Warning, "100101 x " + std::to_string(2147483647 - Tavern_Panel::MaxRewardItems)));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "2101 x 5"));
     // Within the bound nothing is cut or logged.
     engine::Log::Clear();
@@ -133,8 +135,7 @@ TEST_F(TavernTest, TheTimerCountsUpToSixteenHoursOnTheTick) {
         bool ended;
     };
     const Case cases[] = {
-        {57600, 3600, "01:00:00", 6.25, false},
-        {28800, 0, "08:00:00", 100, false},
+        {57600, 3600, "01:00:00", 6.25, false},    {28800, 0, "08:00:00", 100, false},
         {57600, 61200, "17:00:00", 106.25, false},  // past the end: more than 16 hours, shown so
         {0, 500, "16:00:00", 100, true},            // production had ended: full, never 0 / 0
         {-3600, 500, "17:00:00", 100, true},
@@ -198,8 +199,8 @@ TEST_F(TavernTest, TheGoldOreLevelsUpOnlyWithTheWoodAndTheTownHallItsLevelNeeds)
     struct Case {
         int32_t hall;
         int64_t wood;
-        int levelPage;      // OneKeyControl when the panel opens
-        std::string tip;    // the dialog's text, empty when the request goes
+        int levelPage;    // OneKeyControl when the panel opens
+        std::string tip;  // the dialog's text, empty when the request goes
     };
     const Case cases[] = {
         {1, 10000, 0, engine::Format(Text("NeedMainBulidingLv"), 2)},

@@ -45,8 +45,8 @@ class TownHallTest : public PanelsTest {
 
 TEST_F(TownHallTest, OpeningShowsTheLevelAndItsMissionsInTheProgressListsOrder) {
     auto& p = panel();
-    ASSERT_TRUE(p.Close_Btn_Full && p.Build_Icon && p.Build_Name && p.Build_Level && p.Close_Btn && p.Diamond_Btn &&
-                p.Wood_Btn && p.LevelUp_Btn && p.Mission_Tip && p.Title && p.Mission_List);
+    ASSERT_TRUE(p.Close_Btn_Full && p.Build_Icon && p.Build_Name && p.Build_Level && p.Close_Btn &&
+                p.Diamond_Btn && p.Wood_Btn && p.LevelUp_Btn && p.Mission_Tip && p.Title && p.Mission_List);
     EXPECT_EQ(p.Title->text(), Text("Level_Mission"));
     EXPECT_EQ(p.Mission_Tip->text(), Text("LevelBuild_Mission_Desc"));
 
@@ -95,7 +95,8 @@ TEST_F(TownHallTest, TheLevelUpWaitsForTheMissionsNotTheWoodAndTheConfirmationRa
     panel().OpenTownHall_Panel(1, 1);
     EXPECT_EQ(panel().Mission_List->numChildren(), 1);
     TapOn(panel().LevelUp_Btn);
-    EXPECT_EQ(Sent("CSUpBuildReq"), std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"Id":1})")});
+    EXPECT_EQ(Sent("CSUpBuildReq"),
+              std::vector<JsonData>{JsonData::parse(R"({"UserId":4294967301,"Id":1})")});
     EXPECT_EQ(PlayerMessageManager::Instance()->CurLevelUpBuildEntityID, 1);
 
     // Confirmed while shown: a level up, and the header and missions of the new level.

@@ -22,19 +22,23 @@ TEST_F(ConnectionTest, SendWithoutConnectionIsDroppedSilently) {
 TEST_F(ConnectionTest, SendWritesOneCompactEnvelopePerBinaryFrameAndLogsIt) {
     OpenConnection();
     Log::Clear();
-    NetworkMgr::Instance()->SendMsg("CSUpBuildReq", JsonData::parse(R"({ "UserId" : 4294967296, "Id" : 2 })"));
+    NetworkMgr::Instance()->SendMsg("CSUpBuildReq",
+                                    JsonData::parse(R"({ "UserId" : 4294967296, "Id" : 2 })"));
     NetworkMgr::Instance()->SendMsg("CSJoinChapterReq", std::string(R"({"UserId":7,"Id":0})"));
     ASSERT_EQ(SocketState(0)->binary.size(), 2u);
     EXPECT_EQ(SocketState(0)->binary[0], R"({"CSUpBuildReq":{"UserId":4294967296,"Id":2}})");
     EXPECT_EQ(SocketState(0)->binary[1], R"({"CSJoinChapterReq":{"UserId":7,"Id":0}})");
     EXPECT_TRUE(SocketState(0)->text.empty());
-    EXPECT_TRUE(Log::Contains(R"(>>>>>>>>>>>>>>>== 发送网络消息 {"CSUpBuildReq":{"UserId":4294967296,"Id":2}} )"));
+    EXPECT_TRUE(
+        Log::Contains(R"(>>>>>>>>>>>>>>>== 发送网络消息 {"CSUpBuildReq":{"UserId":4294967296,"Id":2}} )"));
 }
 
 TEST_F(ConnectionTest, LoginRequestLogShowsTheMaskNeverTheToken) {
     OpenConnection();
-    NetworkMgr::Instance()->SendMsg("CSLoginAccountReq", JsonData::parse(R"({"Token":"s3cr3t-tok","Device":"Windows"})"));
-    EXPECT_EQ(SocketState(0)->binary.back(), R"({"CSLoginAccountReq":{"Token":"s3cr3t-tok","Device":"Windows"}})");
+    NetworkMgr::Instance()->SendMsg("CSLoginAccountReq",
+                                    JsonData::parse(R"({"Token":"s3cr3t-tok","Device":"Windows"})"));
+    EXPECT_EQ(SocketState(0)->binary.back(),
+              R"({"CSLoginAccountReq":{"Token":"s3cr3t-tok","Device":"Windows"}})");
     EXPECT_TRUE(Log::Contains(R"({"CSLoginAccountReq":{"Token":"******","Device":"Windows"}})"));
     EXPECT_FALSE(Log::Contains("s3cr3t-tok"));
     // Text handed over as it is, not valid JSON: the frame carries it, the log does not.
@@ -73,7 +77,7 @@ TEST_F(ConnectionTest, ConnectionIsDroppedInTheFirstFramePastFifteenSilentSecond
         eng().StepFrame();
     }
     EXPECT_FALSE(SocketState(0)->closeRequested);  // 14.983 s
-    eng().StepFrame();                              // exactly 15 s: not more than 15
+    eng().StepFrame();                             // exactly 15 s: not more than 15
     EXPECT_FALSE(SocketState(0)->closeRequested);
     eng().StepFrame();
     EXPECT_TRUE(SocketState(0)->closeRequested);

@@ -31,29 +31,36 @@ namespace {
 
 using engine::Log;
 
-const char* const kWatched[] = {
-    EventDefine::Eve_PlayerMessageChange, EventDefine::Eve_LevelDataChange,     EventDefine::Eve_BagItemChange,
-    EventDefine::Eve_BagEquipmentChange,  EventDefine::Eve_LevelRewardBoxChange, EventDefine::Eve_WearEquipmentChange,
-    EventDefine::Eve_LevelUpEquipment,    EventDefine::Eve_EquipageDecompose,    EventDefine::Eve_EquipmentAddQuality,
-    EventDefine::Eve_WearEquipAddQuality, EventDefine::Eve_TalentLevelChange,    EventDefine::Eve_ClaimBuildReward,
-    EventDefine::Eve_PlayerNameChange,    EventDefine::Eve_RefreshSkillList,     EventDefine::Eve_AutoLevelAction,
-    EventDefine::Eve_BuildLevelUp,        EventDefine::Eve_CSHomeInfoNtfChange};
+const char* const kWatched[] = {EventDefine::Eve_PlayerMessageChange,  EventDefine::Eve_LevelDataChange,
+                                EventDefine::Eve_BagItemChange,        EventDefine::Eve_BagEquipmentChange,
+                                EventDefine::Eve_LevelRewardBoxChange, EventDefine::Eve_WearEquipmentChange,
+                                EventDefine::Eve_LevelUpEquipment,     EventDefine::Eve_EquipageDecompose,
+                                EventDefine::Eve_EquipmentAddQuality,  EventDefine::Eve_WearEquipAddQuality,
+                                EventDefine::Eve_TalentLevelChange,    EventDefine::Eve_ClaimBuildReward,
+                                EventDefine::Eve_PlayerNameChange,     EventDefine::Eve_RefreshSkillList,
+                                EventDefine::Eve_AutoLevelAction,      EventDefine::Eve_BuildLevelUp,
+                                EventDefine::Eve_CSHomeInfoNtfChange};
 
 class HandlersTest : public SessionTest {
-protected:
+  protected:
     void SetUp() override {
         SessionTest::SetUp();
         ASSERT_TRUE(DB::ItemData::LoadFromText(R"([{"id":101,"Type":2},{"id":102,"Type":2},
             {"id":100101,"Type":1},{"id":100201,"Type":1}])"));
         ASSERT_TRUE(DB::EquipmentData::LoadFromText(R"([{"id":100101,"Part":1},{"id":100201,"Part":2}])"));
-        ASSERT_TRUE(DB::GlobalData::LoadFromText(R"([{"id":5,"StringParam":"ErrNoGold"},{"id":6,"IntParam":10}])"));
+        ASSERT_TRUE(
+            DB::GlobalData::LoadFromText(R"([{"id":5,"StringParam":"ErrNoGold"},{"id":6,"IntParam":10}])"));
         PlayerMessageManager::Instance()->Initialize();
         BagManager::Instance()->Initialize();
         for (const char* name : kWatched) {
             const std::string n = name;
             std::function<void()> plain = [this, n] { events.push_back(n); };
-            std::function<void(int64_t)> withLong = [this, n](int64_t v) { events.push_back(n + " " + std::to_string(v)); };
-            std::function<void(std::string)> withText = [this, n](std::string v) { events.push_back(n + " " + v); };
+            std::function<void(int64_t)> withLong = [this, n](int64_t v) {
+                events.push_back(n + " " + std::to_string(v));
+            };
+            std::function<void(std::string)> withText = [this, n](std::string v) {
+                events.push_back(n + " " + v);
+            };
             // A typed raise also reaches the plain handlers: each event is watched on its own channel.
             if (n == EventDefine::Eve_AutoLevelAction || n == EventDefine::Eve_BuildLevelUp)
                 EventDispatcher::RegisterEvent(n, KeyedHandler(this, "long", withLong), true);
@@ -170,10 +177,12 @@ TEST_F(HandlersTest, NullOutsideAListMakesTheBodyUnreadableAndLeavesThePlayerAlo
 }
 
 TEST_F(HandlersTest, NullListsAtAnyDepthReadAsEmpty) {
-    Deliver(R"({"CSMissionRateNtf":{"MissionRateInfoList":[{"MissionId":201,"IsComplete":1,"IsReceive":0,"Param":null}]}})");
+    Deliver(
+        R"({"CSMissionRateNtf":{"MissionRateInfoList":[{"MissionId":201,"IsComplete":1,"IsReceive":0,"Param":null}]}})");
     ASSERT_EQ(FmilyMissionManager::Instance()->AllMissions.size(), 1u);
     EXPECT_TRUE(FmilyMissionManager::Instance()->AllMissions[0].Param.empty());
-    Deliver(R"({"CSChapterInfoNtf":{"ChapterInfo":{"Id":2,"Tier":5},"ChapterBoxInfoList":[{"Id":1,"ReceiveBoxList":null}]}})");
+    Deliver(
+        R"({"CSChapterInfoNtf":{"ChapterInfo":{"Id":2,"Tier":5},"ChapterBoxInfoList":[{"Id":1,"ReceiveBoxList":null}]}})");
     Deliver(R"({"CSUserHeadDataNtf":{"UserHeadData":{"HeadImageList":null,"HeadImageBoxList":null}}})");
     Deliver(R"({"CSEquipageListNtf":{"WearEquipageInfoList":null,"NotWearEquipageInfoList":null}})");
     EXPECT_EQ(PlayerMessageManager::Instance()->MaxLevelID(), 2);
@@ -201,14 +210,17 @@ TEST_F(HandlersTest, ItemListsAddSubtractAndAbsentOrNullListsAreEmpty) {
 
 TEST_F(HandlersTest, QualityRaiseOfWornAndUnwornPieces) {
     UIManager::Instance()->Open<NoClick_Panel>();
-    Deliver(R"({"CSEquipageAddQualityAck":{"Code":0,"EquipageInfo":{"Id":7,"EquipageId":100101,"IntensifyLevel":3,"IsWear":1}}})");
-    EXPECT_EQ(events, (Events{"Eve_WearEquipAddQuality", "Eve_PlayerMessageChange", "Eve_EquipmentAddQuality"}));
+    Deliver(
+        R"({"CSEquipageAddQualityAck":{"Code":0,"EquipageInfo":{"Id":7,"EquipageId":100101,"IntensifyLevel":3,"IsWear":1}}})");
+    EXPECT_EQ(events,
+              (Events{"Eve_WearEquipAddQuality", "Eve_PlayerMessageChange", "Eve_EquipmentAddQuality"}));
     EXPECT_EQ(PlayerMessageManager::Instance()->CurWeapon()->ID, 7);
     EXPECT_EQ(PlayerMessageManager::Instance()->CurWeapon()->Level, 3);
     EXPECT_FALSE(Panel<NoClick_Panel>()->IsShowing());
     events.clear();
     UIManager::Instance()->Open<NoClick_Panel>();
-    Deliver(R"({"CSEquipageAddQualityAck":{"Code":0,"EquipageInfo":{"Id":8,"EquipageId":100201,"IntensifyLevel":1,"IsWear":0}}})");
+    Deliver(
+        R"({"CSEquipageAddQualityAck":{"Code":0,"EquipageInfo":{"Id":8,"EquipageId":100201,"IntensifyLevel":1,"IsWear":0}}})");
     EXPECT_EQ(events, (Events{"Eve_PlayerMessageChange", "Eve_EquipmentAddQuality"}));
     ASSERT_EQ(BagManager::Instance()->AllEquipments().size(), 1u);
     EXPECT_EQ(BagManager::Instance()->AllEquipments()[0]->ID, 8);
@@ -216,8 +228,10 @@ TEST_F(HandlersTest, QualityRaiseOfWornAndUnwornPieces) {
 }
 
 TEST_F(HandlersTest, OneKeyLevelAndBuildingLevelUpCarryTheirNumbers) {
-    Deliver(R"({"CSEquipageListNtf":{"NotWearEquipageInfoList":[{"Id":8,"EquipageId":100201,"IntensifyLevel":1}]}})");
-    Deliver(R"({"CSOneKeyEquipageIntensifyAck":{"Code":0,"EquipageInfo":{"Id":8,"EquipageId":100201,"IntensifyLevel":9}}})");
+    Deliver(
+        R"({"CSEquipageListNtf":{"NotWearEquipageInfoList":[{"Id":8,"EquipageId":100201,"IntensifyLevel":1}]}})");
+    Deliver(
+        R"({"CSOneKeyEquipageIntensifyAck":{"Code":0,"EquipageInfo":{"Id":8,"EquipageId":100201,"IntensifyLevel":9}}})");
     EXPECT_EQ(BagManager::Instance()->AllEquipments().at(0)->Level, 9);
     PlayerMessageManager::Instance()->CurLevelUpBuildEntityID = 12;
     Deliver(R"({"CSUpBuildAck":{"Code":0}})");
@@ -258,8 +272,8 @@ TEST_F(HandlersTest, BattleOverStoresProgressAndOpensTheResult) {
         {3, true, kMax, 7, kMax, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.maxBefore) + (c.won ? " won " : " lost ") + std::to_string(c.section) + " " +
-                     std::to_string(c.levelIdx));
+        SCOPED_TRACE(std::to_string(c.maxBefore) + (c.won ? " won " : " lost ") + std::to_string(c.section) +
+                     " " + std::to_string(c.levelIdx));
         PlayerMessageManager::Instance()->Initialize();
         if (c.maxBefore) PlayerMessageManager::Instance()->SetLevelData(c.maxBefore, 1);
         auto* level = LevelManager::Instance();
@@ -276,7 +290,8 @@ TEST_F(HandlersTest, BattleOverStoresProgressAndOpensTheResult) {
         const auto& rewards = Panel<BattleEnd_Panel>()->RewardList;
         ASSERT_EQ(rewards->numChildren(), 2);
         EXPECT_EQ(UI_Project::Child(UI_Project::Child(rewards->GetChildAt(0), "Data"), "num")->text(), "2");
-        EXPECT_EQ(UI_Project::Child(UI_Project::Child(rewards->GetChildAt(1), "Data"), "num")->text(), "<LV_1>");
+        EXPECT_EQ(UI_Project::Child(UI_Project::Child(rewards->GetChildAt(1), "Data"), "num")->text(),
+                  "<LV_1>");
         EXPECT_EQ(events, (Events{"Eve_PlayerMessageChange", "Eve_BagItemChange", "Eve_BagEquipmentChange",
                                   "Eve_LevelRewardBoxChange"}));
     }
@@ -284,10 +299,15 @@ TEST_F(HandlersTest, BattleOverStoresProgressAndOpensTheResult) {
 
 TEST_F(HandlersTest, ChapterBoxAndBuildingRewardsOpenThePopupAfterTheirEvents) {
     // The popup is filled only after the events: at each event it still holds the answer before.
-    std::function<void()> check = [this] { EXPECT_EQ(Panel<GetReward_Panel>()->RewardList->numChildren(), popupsBefore); };
-    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelRewardBoxChange, KeyedHandler(this, "check", check), true);
-    EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward, KeyedHandler(this, "check", check), true);
-    Deliver(R"({"CSReceiveChapterBoxAck":{"Code":0,"BagAddList":[{"Id":101,"Num":5}],"EquipageAddList":[]}})");
+    std::function<void()> check = [this] {
+        EXPECT_EQ(Panel<GetReward_Panel>()->RewardList->numChildren(), popupsBefore);
+    };
+    EventDispatcher::RegisterEvent(EventDefine::Eve_LevelRewardBoxChange, KeyedHandler(this, "check", check),
+                                   true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_ClaimBuildReward, KeyedHandler(this, "check", check),
+                                   true);
+    Deliver(
+        R"({"CSReceiveChapterBoxAck":{"Code":0,"BagAddList":[{"Id":101,"Num":5}],"EquipageAddList":[]}})");
     EXPECT_TRUE(Panel<GetReward_Panel>()->IsShowing());
     EXPECT_EQ(Panel<GetReward_Panel>()->RewardList->numChildren(), 1);
     popupsBefore = 1;
@@ -306,7 +326,8 @@ TEST_F(HandlersTest, ChapterBoxAndBuildingRewardsOpenThePopupAfterTheirEvents) {
 }
 
 TEST_F(HandlersTest, BuildOutputOpensTheProductionPanelOnlyWhenAskedFor) {
-    const char* frame = R"({"CSGetBuildOutputAck":{"Code":0,"BuildOutputInfoList":{"Id":2,"EndOutputTime":4102444800}}})";
+    const char* frame =
+        R"({"CSGetBuildOutputAck":{"Code":0,"BuildOutputInfoList":{"Id":2,"EndOutputTime":4102444800}}})";
     Deliver(frame);
     EXPECT_FALSE(Panel<Tavern_Panel>()->IsShowing());
     Panel<Tavern_Panel>()->OpenFlag = true;
@@ -317,15 +338,21 @@ TEST_F(HandlersTest, BuildOutputOpensTheProductionPanelOnlyWhenAskedFor) {
 }
 
 TEST_F(HandlersTest, HomePushReachesTheHomeBaseAsCompactText) {
-    Deliver(R"({"CSHomeInfoNtf" : { "BuildInfoList" : [ {"Id":1, "Level":2, "X":3, "Y":-4} ], "Extra": "kept" }})");
-    EXPECT_EQ(events, (Events{R"(Eve_CSHomeInfoNtfChange {"BuildInfoList":[{"Id":1,"Level":2,"X":3,"Y":-4}],"Extra":"kept"})"}));
+    Deliver(
+        R"({"CSHomeInfoNtf" : { "BuildInfoList" : [ {"Id":1, "Level":2, "X":3, "Y":-4} ], "Extra": "kept" }})");
+    EXPECT_EQ(
+        events,
+        (Events{
+            R"(Eve_CSHomeInfoNtfChange {"BuildInfoList":[{"Id":1,"Level":2,"X":3,"Y":-4}],"Extra":"kept"})"}));
 }
 
 TEST_F(HandlersTest, ProfilePushesFillThePlayerModel) {
     Deliver(R"({"CSUserTalentNtf":{"UserTalent":{"SmallLevel":4,"BigLevel":2}}})");
     Deliver(R"({"CSUserAssetsNtf":{"UserAssets":{"Coin":5000000000,"Diamonds":7,"Wood":8}}})");
-    Deliver(R"({"CSChapterInfoNtf":{"ChapterInfo":{"Id":2,"Tier":5},"ChapterBoxInfoList":[{"Id":1,"ReceiveBoxList":[1,3]}]}})");
-    Deliver(R"({"CSMissionRateNtf":{"MissionRateInfoList":[{"MissionId":201,"IsComplete":1,"IsReceive":0,"Param":[3]}]}})");
+    Deliver(
+        R"({"CSChapterInfoNtf":{"ChapterInfo":{"Id":2,"Tier":5},"ChapterBoxInfoList":[{"Id":1,"ReceiveBoxList":[1,3]}]}})");
+    Deliver(
+        R"({"CSMissionRateNtf":{"MissionRateInfoList":[{"MissionId":201,"IsComplete":1,"IsReceive":0,"Param":[3]}]}})");
     Deliver(R"({"CSRoleInfoNtf":{"RoleInfo":{"Atk":40,"Mhp":300,"Def":5}}})");
     auto* player = PlayerMessageManager::Instance();
     EXPECT_EQ(player->SmallTalentLevel(), 4);

@@ -19,13 +19,13 @@ namespace {
 using engine::Log;
 
 class FakeDevice : public engine::IDevice {
-public:
+  public:
     explicit FakeDevice(std::vector<engine::NetworkInterface> nics) : nics_(std::move(nics)) {}
     std::vector<engine::NetworkInterface> NetworkInterfaces() const override { return nics_; }
     std::string UniqueDeviceId() override { return "unique-device"; }
     engine::Reachability reachability() const override { return engine::Reachability::ViaLocalAreaNetwork; }
 
-private:
+  private:
     std::vector<engine::NetworkInterface> nics_;
 };
 
@@ -42,7 +42,8 @@ TEST(PlatformToolsTest, DeviceIdSkipsEmptyLoopbackAndAllZeroAddresses) {
     };
     const Case cases[] = {
         {{Nic("eth0", "0A1B2C3D4E5F"), Nic("wlan0", "AABBCCDDEEFF")}, "0A1B2C3D4E5F"},
-        {{Nic("lo", "0000000001"), Nic("eth0", "00:00:00:00:00:00"), Nic("wlan0", "aa:bb:cc:dd:ee:ff")}, "AABBCCDDEEFF"},
+        {{Nic("lo", "0000000001"), Nic("eth0", "00:00:00:00:00:00"), Nic("wlan0", "aa:bb:cc:dd:ee:ff")},
+         "AABBCCDDEEFF"},
         // An "en0" without an address stops the walk even when a later interface has one.
         {{Nic("en0", ""), Nic("eth1", "0A1B2C3D4E5F")}, "unique-device"},
         {{Nic("eth1", "0A1B2C3D4E5F"), Nic("en0", "112233445566")}, "0A1B2C3D4E5F"},
@@ -55,14 +56,16 @@ TEST(PlatformToolsTest, DeviceIdSkipsEmptyLoopbackAndAllZeroAddresses) {
 }
 
 class LoginTest : public SessionTest {
-protected:
+  protected:
     void SetUp() override {
         SessionTest::SetUp();
-        engine::Device::Set(std::make_shared<FakeDevice>(std::vector<engine::NetworkInterface>{Nic("eth0", "0A1B2C3D4E5F")}));
+        engine::Device::Set(
+            std::make_shared<FakeDevice>(std::vector<engine::NetworkInterface>{Nic("eth0", "0A1B2C3D4E5F")}));
         eng().world().RegisterScene("LoadingScene", [] {});
         LoginManager::Instance()->Initialize();
         std::function<void()> onShow = [this] { ++showLoginBtn; };
-        EventDispatcher::RegisterEvent(EventDefine::Evt_ShowLoginBtn, KeyedHandler(this, "show", onShow), true);
+        EventDispatcher::RegisterEvent(EventDefine::Evt_ShowLoginBtn, KeyedHandler(this, "show", onShow),
+                                       true);
     }
 
     // Posts the login and hands it this answer.
@@ -78,7 +81,8 @@ protected:
         LoginWithAnswer(R"({"Code":0,"Token":)" + token + R"(,"ServerAddr":"ws://127.0.0.1:9"})");
         ASSERT_FALSE(sockets.empty());
         Socket().Open();
-        Socket().Receive(R"({"CSLoginAccountAck":{"Code":0,"UserData":{"UserId":4294967297,"Nickname":"Ann","HeadImage":3,"HeadImageBox":4},"ServerTime":1700000000}})");
+        Socket().Receive(
+            R"({"CSLoginAccountAck":{"Code":0,"UserData":{"UserId":4294967297,"Nickname":"Ann","HeadImage":3,"HeadImageBox":4},"ServerTime":1700000000}})");
     }
 
     int showLoginBtn = 0;
@@ -104,10 +108,12 @@ TEST_F(LoginTest, FullLoginPresentsTheTokenAndMarksThePlayerLoggedIn) {
     Socket().Open();
     EXPECT_TRUE(called);
     ASSERT_EQ(SocketState(0)->binary.size(), 1u);
-    EXPECT_EQ(SocketState(0)->binary[0], R"({"CSLoginAccountReq":{"Token":"tok-secret-1","Device":"Windows"}})");
+    EXPECT_EQ(SocketState(0)->binary[0],
+              R"({"CSLoginAccountReq":{"Token":"tok-secret-1","Device":"Windows"}})");
     EXPECT_TRUE(static_cast<bool>(LoginManager::Instance()->LogInFail));
 
-    Socket().Receive(R"({"CSLoginAccountAck":{"Code":0,"UserData":{"UserId":4294967297,"Nickname":"Ann","HeadImage":3,"HeadImageBox":4},"ServerTime":1700000000}})");
+    Socket().Receive(
+        R"({"CSLoginAccountAck":{"Code":0,"UserData":{"UserId":4294967297,"Nickname":"Ann","HeadImage":3,"HeadImageBox":4},"ServerTime":1700000000}})");
     EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
     EXPECT_EQ(PlayerMessageManager::Instance()->Uid, 4294967297);
     EXPECT_EQ(TimeUtil::Instance()->ServerTimestamp(), 1700000000);
@@ -118,7 +124,8 @@ TEST_F(LoginTest, TokenGoesOutExactlyAsTheAnswerGaveIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"12345678901234", R"({"CSLoginAccountReq":{"Token":12345678901234,"Device":"Windows"}})"},
         // More digits than any integer or double holds: the text, not a rounded number.
-        {"123456789012345678901234", R"({"CSLoginAccountReq":{"Token":123456789012345678901234,"Device":"Windows"}})"},
+        {"123456789012345678901234",
+         R"({"CSLoginAccountReq":{"Token":123456789012345678901234,"Device":"Windows"}})"},
         {"-1234567890.50", R"({"CSLoginAccountReq":{"Token":-1234567890.50,"Device":"Windows"}})"},
         {"1234567890e3", R"({"CSLoginAccountReq":{"Token":1234567890e3,"Device":"Windows"}})"},
         {R"("a\"b")", R"({"CSLoginAccountReq":{"Token":"a\"b","Device":"Windows"}})"},
@@ -134,7 +141,8 @@ TEST_F(LoginTest, TokenGoesOutExactlyAsTheAnswerGaveIt) {
     // A repeated key: the last one counts, as it does for the reader.
     LoginWithAnswer(R"({"Code":0,"Token":1,"ServerAddr":"ws://h:1","Token":98765432109876543210987})");
     Socket().Open();
-    EXPECT_EQ(states.back()->binary.at(0), R"({"CSLoginAccountReq":{"Token":98765432109876543210987,"Device":"Windows"}})");
+    EXPECT_EQ(states.back()->binary.at(0),
+              R"({"CSLoginAccountReq":{"Token":98765432109876543210987,"Device":"Windows"}})");
 }
 
 TEST_F(LoginTest, DeviceIdWithAQuoteStaysInsideItsString) {
@@ -242,7 +250,8 @@ TEST_F(LoginTest, EventsOfAReplacedConnectionAreIgnored) {
     FullLogin();
     ASSERT_NE(NetworkMgr::Instance()->CurrentConnId(), first);
     AEventMgr::Instance()->DispathEvent(AEventMgr::Evt_CONNECT_CLOSE, AEventArgs{first, std::string("late")});
-    AEventMgr::Instance()->DispathEvent(AEventMgr::Evt_CONNECT_SUCCESS, AEventArgs{first, std::string("late")});
+    AEventMgr::Instance()->DispathEvent(AEventMgr::Evt_CONNECT_SUCCESS,
+                                        AEventArgs{first, std::string("late")});
     EXPECT_TRUE(LoginManager::Instance()->IsLogIn());
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(states.back()->binary.size(), 1u);  // no second login request

@@ -15,19 +15,42 @@ namespace {
 
 using engine::Log;
 
-const char* const kRouted[] = {
-    "CSHeartBeatAck", "CSLoginAccountAck", "CSJoinChapterAck", "CSBattleOverAck", "CSWearEquipageAck",
-    "CSEquipageIntensifyAck", "CSOneKeyEquipageIntensifyAck", "CSEquipageDecomposeAck", "CSEquipageAddQualityAck",
-    "CSEquipageDownQualityAck", "CSUpTalentAck", "CSReceiveChapterBoxAck", "CSResetBounsAck", "CSGetBuildOutputAck",
-    "CSReceiveBuildOutputAck", "CSUpBuildAck", "CSModifyNicknameAck", "CSRoleInfoNtf", "CSUserAssetsNtf",
-    "CSUserBrawnNtf", "CSUserLevelNtf", "CSUserTalentNtf", "CSUserHeadDataNtf", "CSBagInfoNtf", "CSEquipageListNtf",
-    "CSChapterInfoNtf", "CSMissionRateNtf", "CSUserUpLevelNtf", "CSHomeInfoNtf"};
+const char* const kRouted[] = {"CSHeartBeatAck",
+                               "CSLoginAccountAck",
+                               "CSJoinChapterAck",
+                               "CSBattleOverAck",
+                               "CSWearEquipageAck",
+                               "CSEquipageIntensifyAck",
+                               "CSOneKeyEquipageIntensifyAck",
+                               "CSEquipageDecomposeAck",
+                               "CSEquipageAddQualityAck",
+                               "CSEquipageDownQualityAck",
+                               "CSUpTalentAck",
+                               "CSReceiveChapterBoxAck",
+                               "CSResetBounsAck",
+                               "CSGetBuildOutputAck",
+                               "CSReceiveBuildOutputAck",
+                               "CSUpBuildAck",
+                               "CSModifyNicknameAck",
+                               "CSRoleInfoNtf",
+                               "CSUserAssetsNtf",
+                               "CSUserBrawnNtf",
+                               "CSUserLevelNtf",
+                               "CSUserTalentNtf",
+                               "CSUserHeadDataNtf",
+                               "CSBagInfoNtf",
+                               "CSEquipageListNtf",
+                               "CSChapterInfoNtf",
+                               "CSMissionRateNtf",
+                               "CSUserUpLevelNtf",
+                               "CSHomeInfoNtf"};
 
 // Handler classes exist for the first eight, but no frame reaches them; the rest have none.
-const char* const kNotRouted[] = {"CSCarryPetAck", "CSChangeHeadDataAck", "CSPetIntensifyAck", "CSPetDecomposeAck",
-                                  "CSPetAddQualityAck", "CSPetDownQualityAck", "CSReceiveHeadDataAck",
-                                  "CSReceiveMissionRewardAck", "CSMailInfoNtf", "CSAccountRepeatLoginNtf",
-                                  "CSBuildStructureAck", "CSMoveBuildAck", "cshomeinfontf", "CSHeartBeatReq"};
+const char* const kNotRouted[] = {
+    "CSCarryPetAck",      "CSChangeHeadDataAck",     "CSPetIntensifyAck",    "CSPetDecomposeAck",
+    "CSPetAddQualityAck", "CSPetDownQualityAck",     "CSReceiveHeadDataAck", "CSReceiveMissionRewardAck",
+    "CSMailInfoNtf",      "CSAccountRepeatLoginNtf", "CSBuildStructureAck",  "CSMoveBuildAck",
+    "cshomeinfontf",      "CSHeartBeatReq"};
 
 TEST(MessageRouterTable, RoutesExactlyTheHandledNames) {
     std::vector<std::string> expected(std::begin(kRouted), std::end(kRouted));
@@ -36,7 +59,7 @@ TEST(MessageRouterTable, RoutesExactlyTheHandledNames) {
 }
 
 class RoutingTest : public SessionTest {
-protected:
+  protected:
     void SetUp() override {
         SessionTest::SetUp();
         OpenConnection();
@@ -53,15 +76,17 @@ TEST_F(RoutingTest, UnroutedNameIsLoggedAsReceivedThenDropped) {
 TEST_F(RoutingTest, FirstMemberInTextOrderDecides) {
     int home = 0;
     std::function<void(std::string)> onHome = [&](std::string) { ++home; };
-    EventDispatcher::RegisterEvent(EventDefine::Eve_CSHomeInfoNtfChange, KeyedHandler(this, "home", onHome), true);
-    Socket().Receive(R"({"CSHomeInfoNtf":{"BuildInfoList":[]},"CSBagInfoNtf":{"ItemInfoList":[{"Id":1,"Num":1}]}})");
+    EventDispatcher::RegisterEvent(EventDefine::Eve_CSHomeInfoNtfChange, KeyedHandler(this, "home", onHome),
+                                   true);
+    Socket().Receive(
+        R"({"CSHomeInfoNtf":{"BuildInfoList":[]},"CSBagInfoNtf":{"ItemInfoList":[{"Id":1,"Num":1}]}})");
     Socket().Receive(R"({"CSBagInfoNtf":{"ItemInfoList":[]},"CSHomeInfoNtf":{"BuildInfoList":[]}})");
     EXPECT_EQ(home, 1);
 }
 
 TEST_F(RoutingTest, FramesThatAreNotMessagesAreLoggedAndDropped) {
-    const std::string frames[] = {"", "not json", "[1,2]", "{}", "\"text\"", "{\"a\":", "\xff\xfe{}",
-                                  std::string(200, '[')};
+    const std::string frames[] = {"",         "not json", "[1,2]",      "{}",
+                                  "\"text\"", "{\"a\":",  "\xff\xfe{}", std::string(200, '[')};
     size_t errors = 0;
     for (const auto& f : frames) {
         Socket().Receive(f);
@@ -74,7 +99,8 @@ TEST_F(RoutingTest, FramesThatAreNotMessagesAreLoggedAndDropped) {
 
 TEST_F(RoutingTest, AHandlerThatThrowsIsLoggedAndTheSessionGoesOn) {
     std::function<void()> boom = [] { throw std::runtime_error("screen broke"); };
-    EventDispatcher::RegisterEvent(EventDefine::Eve_WearEquipmentChange, KeyedHandler(this, "boom", boom), true);
+    EventDispatcher::RegisterEvent(EventDefine::Eve_WearEquipmentChange, KeyedHandler(this, "boom", boom),
+                                   true);
     Socket().Receive(R"({"CSWearEquipageAck":{"Code":0}})");
     EXPECT_TRUE(Log::Contains(engine::LogLevel::Error, "screen broke"));
     Socket().Receive(R"({"CSHeartBeatAck":{"ServerTime":9}})");

@@ -16,7 +16,7 @@ namespace {
 using engine::Log;
 
 class SdkTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         game::Settings settings;
@@ -25,7 +25,9 @@ protected:
         settings.sdkAppSecret = "very-secret";
         SessionSettings::Apply(settings);
     }
-    void WriteAsset(const std::string& text) { std::ofstream(resourcesDir() / "AdManagerSettings.json") << text; }
+    void WriteAsset(const std::string& text) {
+        std::ofstream(resourcesDir() / "AdManagerSettings.json") << text;
+    }
 };
 
 TEST_F(SdkTest, InitialisationPassesTheSettingsAndABlankChannelBecomesGooglePlay) {

@@ -11,9 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/package.h"
 #include "foundation/BaseUtility.h"
+#include "foundation/events/AEventMgr.h"
 #include "foundation/ui/MakeSure_Panel.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/events/AEventMgr.h"
 #include "session/HttpUtil.h"
 #include "session/JsonData.h"
 #include "session/NetworkMgr.h"
@@ -23,7 +23,7 @@
 namespace session_test {
 
 class FakeSocket : public SessionSocket {
-public:
+  public:
     struct Shared {
         std::string url;
         bool open = false;
@@ -73,7 +73,7 @@ struct PendingRequest {
 };
 
 class SessionTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         SessionSocket::SetFactory([this] {
@@ -82,9 +82,10 @@ protected:
             states.push_back(socket->state);
             return socket;
         });
-        HttpUtil::SetTransport([this](const HttpUtil::Request& r, std::function<void(const engine::HttpResult&)> done) {
-            requests.push_back({r, std::move(done)});
-        });
+        HttpUtil::SetTransport(
+            [this](const HttpUtil::Request& r, std::function<void(const engine::HttpResult&)> done) {
+                requests.push_back({r, std::move(done)});
+            });
         AEventMgr::Instance()->Initialize();
         NetworkMgr::Instance()->Initialize();
         InstallPanels();
@@ -187,12 +188,14 @@ struct ConnectionEvents {
     };
     std::vector<Seen> seen;
     void Listen() {
-        for (const auto& type : {AEventMgr::Evt_CONNECT_SUCCESS, AEventMgr::Evt_CONNECT_ERROR, AEventMgr::Evt_CONNECT_CLOSE}) {
-            AEventMgr::Instance()->AddEvent(type, this,
-                                            AEventAction{{this, "watch" + type}, [this, type](const void*, const AEventArgs& a) {
-                                                seen.push_back({type, AEventMgr::Arg<int32_t>(a, 0).value_or(-1),
-                                                                AEventMgr::Arg<std::string>(a, 1).value_or("")});
-                                            }});
+        for (const auto& type :
+             {AEventMgr::Evt_CONNECT_SUCCESS, AEventMgr::Evt_CONNECT_ERROR, AEventMgr::Evt_CONNECT_CLOSE}) {
+            AEventMgr::Instance()->AddEvent(
+                type, this,
+                AEventAction{{this, "watch" + type}, [this, type](const void*, const AEventArgs& a) {
+                                 seen.push_back({type, AEventMgr::Arg<int32_t>(a, 0).value_or(-1),
+                                                 AEventMgr::Arg<std::string>(a, 1).value_or("")});
+                             }});
         }
     }
 };

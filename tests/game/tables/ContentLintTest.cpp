@@ -190,25 +190,46 @@ void ExpectUniqueIds(const char* name) {
 }  // namespace
 
 TEST_F(ContentLintTest, KeysAreUniqueInEveryTable) {
-#define LINT_UNIQUE(T) ExpectUniqueIds<DB::T>(#T);
-    LINT_UNIQUE(ActorSkillData)
-    LINT_UNIQUE(BounsData) LINT_UNIQUE(BuffData) LINT_UNIQUE(BuildingData) LINT_UNIQUE(BuildingShopData)
-        LINT_UNIQUE(BulletData) LINT_UNIQUE(CardPoolData) LINT_UNIQUE(DropPackageData)
-            LINT_UNIQUE(DropPackageSettingData) LINT_UNIQUE(DungeonsConfigData) LINT_UNIQUE(DungeonsData)
-                LINT_UNIQUE(EffectData) LINT_UNIQUE(EquipmentData) LINT_UNIQUE(EquipmentNeedMaterialData)
-                    LINT_UNIQUE(EquipmentPartIconData) LINT_UNIQUE(EquipmentQualityData)
-                        LINT_UNIQUE(EquipmentTypeData) LINT_UNIQUE(GlobalData) LINT_UNIQUE(GoldOreData)
-                            LINT_UNIQUE(GuardSkillData) LINT_UNIQUE(HeadIconBoxData) LINT_UNIQUE(HeadIconData)
-                                LINT_UNIQUE(ItemData) LINT_UNIQUE(LanguageData) LINT_UNIQUE(LevelData)
-                                    LINT_UNIQUE(MainBuildingData) LINT_UNIQUE(MissionData)
-                                        LINT_UNIQUE(MonsterData) LINT_UNIQUE(MonsterSkill)
-                                            LINT_UNIQUE(NewPlayerHelpData) LINT_UNIQUE(PetData)
-                                                LINT_UNIQUE(PetNeedMaterialData) LINT_UNIQUE(PetQualityData)
-                                                    LINT_UNIQUE(PlayerDefaultData) LINT_UNIQUE(PlayerIconData)
-                                                        LINT_UNIQUE(PlayerIconFrameData)
-                                                            LINT_UNIQUE(PublicHouseData)
-                                                                LINT_UNIQUE(TalentsBigData)
-                                                                    LINT_UNIQUE(TalentsSmallData)
+#define LINT_UNIQUE(T) ExpectUniqueIds<DB::T>(#T)
+    LINT_UNIQUE(ActorSkillData);
+    LINT_UNIQUE(BounsData);
+    LINT_UNIQUE(BuffData);
+    LINT_UNIQUE(BuildingData);
+    LINT_UNIQUE(BuildingShopData);
+    LINT_UNIQUE(BulletData);
+    LINT_UNIQUE(CardPoolData);
+    LINT_UNIQUE(DropPackageData);
+    LINT_UNIQUE(DropPackageSettingData);
+    LINT_UNIQUE(DungeonsConfigData);
+    LINT_UNIQUE(DungeonsData);
+    LINT_UNIQUE(EffectData);
+    LINT_UNIQUE(EquipmentData);
+    LINT_UNIQUE(EquipmentNeedMaterialData);
+    LINT_UNIQUE(EquipmentPartIconData);
+    LINT_UNIQUE(EquipmentQualityData);
+    LINT_UNIQUE(EquipmentTypeData);
+    LINT_UNIQUE(GlobalData);
+    LINT_UNIQUE(GoldOreData);
+    LINT_UNIQUE(GuardSkillData);
+    LINT_UNIQUE(HeadIconBoxData);
+    LINT_UNIQUE(HeadIconData);
+    LINT_UNIQUE(ItemData);
+    LINT_UNIQUE(LanguageData);
+    LINT_UNIQUE(LevelData);
+    LINT_UNIQUE(MainBuildingData);
+    LINT_UNIQUE(MissionData);
+    LINT_UNIQUE(MonsterData);
+    LINT_UNIQUE(MonsterSkill);
+    LINT_UNIQUE(NewPlayerHelpData);
+    LINT_UNIQUE(PetData);
+    LINT_UNIQUE(PetNeedMaterialData);
+    LINT_UNIQUE(PetQualityData);
+    LINT_UNIQUE(PlayerDefaultData);
+    LINT_UNIQUE(PlayerIconData);
+    LINT_UNIQUE(PlayerIconFrameData);
+    LINT_UNIQUE(PublicHouseData);
+    LINT_UNIQUE(TalentsBigData);
+    LINT_UNIQUE(TalentsSmallData);
 #undef LINT_UNIQUE
 }
 
