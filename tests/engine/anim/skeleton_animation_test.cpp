@@ -204,7 +204,12 @@ TEST_F(ClipTest, APlayerRemovedInsideThePhaseLeavesItAndTheRestKeepTheirOrder) {
             [&order, n = std::string(names[i])](TrackEntry&) { order.push_back(n); });
     }
     SkeletonAnimation* b = models[1];
-    models[0]->state().Complete.Add([b](TrackEntry&) { b->gameObject().RemoveComponent(b); });
+    // Removed once: the player is gone after this phase.
+    models[0]->state().Complete.Add([b, removed = false](TrackEntry&) mutable {
+        if (removed) return;
+        removed = true;
+        b->gameObject().RemoveComponent(b);
+    });
     ASSERT_EQ(AnimSystem::Peek()->PlayerCount(), 3u);
     eng().StepFrames(31);  // the first loop ends
     EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
