@@ -132,7 +132,9 @@ void EquipmentMsg_Panel::RefreshEquipmentData(int32_t ID, int32_t Exid, int32_t 
     if (EquipMent_text) EquipMent_text->SetText(engine::Format("LV:{0}/{1}", Level, row->IntensifyMax));
     if (ATK_Btn_Message) {
         SelectPage(ATK_Btn_Message->GetController("TypeContral"), row->Type);
-        ATK_Btn_Message->SetText(std::to_string(row->TypeNum + row->IntensifyAddNum * (Level - 1)));
+        // 64-bit: a level the server sends may be far beyond the table
+        ATK_Btn_Message->SetText(
+            std::to_string(int64_t{row->TypeNum} + int64_t{row->IntensifyAddNum} * (int64_t{Level} - 1)));
     }
     if (Equipment_name->title) Equipment_name->title->SetText(row->Name);
     if (Equipment_Desc) Equipment_Desc->SetText(row->Dec);
