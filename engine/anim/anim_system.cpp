@@ -1,6 +1,7 @@
 #include "engine/anim/anim_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <string>
 
@@ -47,21 +48,64 @@ void AnimSystem::Clear() {
     closed_ = true;
     auto tweens = std::move(tweens_);
     tweens_.clear();
+    auto byTarget = std::move(tweensByTarget_);
+    tweensByTarget_.clear();
     for (auto* p : players_)
         if (p) p->playerSlot_ = SkeletonAnimation::kNoSlot;
     players_.clear();
+    awake_.clear();
     playerHoles_ = 0;
     for (auto& t : tweens) anim_detail::Stop(*t);
 }
 
 void AnimSystem::AddTween(std::shared_ptr<anim_detail::TweenCore> t) {
-    if (!closed_) tweens_.push_back(std::move(t));
+    if (closed_) return;
+    t->seq = nextTweenSeq_++;
+    if (t->hasTarget) IndexTween(t);
+    tweens_.push_back(std::move(t));
+}
+
+void AnimSystem::IndexTween(const std::shared_ptr<anim_detail::TweenCore>& t) {
+    if (closed_ || t->indexedOn != 0) return;
+    GameObject* o = t->target.get();
+    if (!o) return;
+    auto& list = tweensByTarget_[o->id()];
+    // A value tween tied to its object after it was made takes its place by age.
+    auto at = list.end();
+    while (at != list.begin() && (*std::prev(at))->seq > t->seq) --at;
+    list.insert(at, t);
+    t->indexedOn = o->id();
+}
+
+void AnimSystem::UnindexTween(const anim_detail::TweenCore& t) {
+    if (t.indexedOn == 0) return;
+    auto it = tweensByTarget_.find(t.indexedOn);
+    const_cast<anim_detail::TweenCore&>(t).indexedOn = 0;
+    if (it == tweensByTarget_.end()) return;
+    std::erase_if(it->second, [&](const auto& p) { return p.get() == &t; });
+    if (it->second.empty()) tweensByTarget_.erase(it);
+}
+
+void AnimSystem::SetAwakeBit(size_t slot, bool awake) {
+    const size_t word = slot / 64;
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (awake_.size() <= word) awake_.resize(word + 1, 0);
+    if (awake)
+        awake_[word] |= bit;
+    else
+        awake_[word] &= ~bit;
 }
 
 void AnimSystem::AddPlayer(SkeletonAnimation* player) {
     if (closed_ || !player || player->playerSlot_ != SkeletonAnimation::kNoSlot) return;
     player->playerSlot_ = players_.size();
     players_.push_back(player);
+    SetAwakeBit(player->playerSlot_, player->gameObject().activeInHierarchy());
+}
+
+void AnimSystem::SetPlayerAwake(SkeletonAnimation* player, bool awake) {
+    const size_t slot = player->playerSlot_;
+    if (slot < players_.size() && players_[slot] == player) SetAwakeBit(slot, awake);
 }
 
 void AnimSystem::RemovePlayer(SkeletonAnimation* player) {
@@ -69,6 +113,7 @@ void AnimSystem::RemovePlayer(SkeletonAnimation* player) {
     const size_t slot = player->playerSlot_;
     if (slot >= players_.size() || players_[slot] != player) return;
     players_[slot] = nullptr;
+    SetAwakeBit(slot, false);
     player->playerSlot_ = SkeletonAnimation::kNoSlot;
     ++playerHoles_;
     if (ticking_)
@@ -112,14 +157,50 @@ void AnimSystem::Tick() {
     }
     // Tweens killed from outside the loop are found at the next phase.
     if (anyDone)
-        std::erase_if(tweens_, [](const std::shared_ptr<anim_detail::TweenCore>& t) {
-            return t->phase == anim_detail::TweenCore::Phase::Done;
+        std::erase_if(tweens_, [this](const std::shared_ptr<anim_detail::TweenCore>& t) {
+            if (t->phase != anim_detail::TweenCore::Phase::Done) return false;
+            UnindexTween(*t);
+            return true;
         });
 
     // A player's own listeners may destroy it: RemovePlayer then keeps it until the loop ends.
+    // Only the places whose object is active are looked at; the bits are read as the walk goes,
+    // so a listener that wakes or parks a later player is seen, as a plain walk would see it.
     const size_t m = players_.size();
-    for (size_t i = 0; i < m && i < players_.size(); ++i) {
-        SkeletonAnimation* player = players_[i];
+    // The places awake now, only to fetch a few players ahead of the walk: each visit otherwise
+    // waits on memory (the player, its object, its tracks).
+    hints_.clear();
+    for (size_t w = 0; w < awake_.size(); ++w)
+        for (uint64_t bits = awake_[w]; bits != 0; bits &= bits - 1) {
+            const size_t k = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+            if (k < m) hints_.push_back(static_cast<uint32_t>(k));
+        }
+    size_t h = 0;
+    const auto ahead = [this](size_t at) -> SkeletonAnimation* {
+        return at < hints_.size() && hints_[at] < players_.size() ? players_[hints_[at]] : nullptr;
+    };
+    size_t i = 0;
+    while (i < m) {
+        const size_t word = i / 64;
+        if (word >= awake_.size()) break;
+        const uint64_t bits = awake_[word] >> (i % 64);
+        if (bits == 0) {
+            i = (word + 1) * 64;
+            continue;
+        }
+        i += static_cast<size_t>(std::countr_zero(bits));
+        if (i >= m || i >= players_.size()) break;
+        while (h < hints_.size() && hints_[h] <= i) ++h;
+        if (auto* p = ahead(h + 11)) {
+            __builtin_prefetch(p);
+            __builtin_prefetch(&p->state_);
+        }
+        if (auto* p = ahead(h + 7)) {
+            p->PrefetchOwner();
+            p->state_.PrefetchTracks();
+        }
+        if (auto* p = ahead(h + 3)) p->state_.PrefetchEntries();
+        SkeletonAnimation* player = players_[i++];
         if (!player || !player->IsActiveAndEnabled()) continue;
         try {
             player->state().Update(delta, frame);
@@ -131,13 +212,19 @@ void AnimSystem::Tick() {
     }
     ticking_ = false;
     if (playerHoles_ > 0) {
+        // In place: a kept player moves to a place at or before its own, whose bit was read.
         size_t out = 0;
-        for (auto* p : players_)
-            if (p) {
-                p->playerSlot_ = out;
-                players_[out++] = p;
-            }
+        for (size_t k = 0; k < players_.size(); ++k) {
+            SkeletonAnimation* p = players_[k];
+            if (!p) continue;
+            const bool awake = (awake_[k / 64] >> (k % 64)) & 1u;
+            p->playerSlot_ = out;
+            players_[out] = p;
+            SetAwakeBit(out++, awake);
+        }
         players_.resize(out);
+        awake_.resize((out + 63) / 64);
+        if (out % 64 != 0) awake_.back() &= (uint64_t{1} << (out % 64)) - 1;
         playerHoles_ = 0;
     }
     if (!keptForTick_.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -112,6 +113,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, const s
     if (const AnimationClip* clip = data_->FindAnimation(animationName)) {
         e->hasClip_ = true;
         e->durationTicks_ = Ticks(clip->duration);
+        e->nextEndTicks_ = e->durationTicks_;
     } else {
         Log::Error(HostName() + ": no clip \"" + animationName + "\"; it completes at once");
     }
@@ -178,12 +180,16 @@ void AnimationState::Update(int64_t ticks, int64_t frame) {
         }
         const int64_t before = e->trackTicks_;
         e->trackTicks_ += ticks;
+        if (e->trackTicks_ < e->nextEndTicks_) continue;
         int64_t ends = 0;
-        if (e->loop_ && e->durationTicks_ > 0)
-            ends = std::min(e->trackTicks_ / e->durationTicks_ - before / e->durationTicks_,
-                            kMaxLoopEndsPerUpdate);
-        else if (e->completions_ == 0 && e->trackTicks_ >= e->durationTicks_)
-            ends = 1;
+        if (e->loop_ && e->durationTicks_ > 0) {
+            const int64_t loops = e->trackTicks_ / e->durationTicks_;
+            ends = std::min(loops - before / e->durationTicks_, kMaxLoopEndsPerUpdate);
+            e->nextEndTicks_ = (loops + 1) * e->durationTicks_;
+        } else {
+            if (e->completions_ == 0 && e->trackTicks_ >= e->durationTicks_) ends = 1;
+            e->nextEndTicks_ = std::numeric_limits<int64_t>::max();  // a clip played once ends once
+        }
         if (ends <= 0) continue;
         std::shared_ptr<TrackEntry> hold = tracks_[i];  // a listener may replace or clear it
         for (int64_t k = 0; k < ends; ++k) {

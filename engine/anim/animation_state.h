@@ -77,6 +77,8 @@ class TrackEntry {
     int64_t mixTicks_ = 0;
     int64_t mixDurationTicks_ = 0;
     int64_t bornFrame_ = 0;
+    // The track time at which it next completes (or loops): below it a frame raises nothing.
+    int64_t nextEndTicks_ = 0;
     int completions_ = 0;
     std::shared_ptr<TrackEntry> mixingFrom_;
 };
@@ -146,6 +148,13 @@ class AnimationState {
 
     // Advances every track by `ticks` of game time; entries set during `frame` wait.
     void Update(int64_t ticks, int64_t frame);
+
+    // Hints for a walk over many players, each a step ahead of the walk: the track list, then the
+    // entries it holds. They change nothing.
+    void PrefetchTracks() const { __builtin_prefetch(tracks_.data()); }
+    void PrefetchEntries() const {
+        for (const auto& t : tracks_) __builtin_prefetch(t.get());
+    }
 
   private:
     std::string HostName() const;

@@ -28,7 +28,13 @@ SkeletonAnimation::~SkeletonAnimation() {
 }
 
 void SkeletonAnimation::Awake() {
+    WatchActivation();
     if (AnimSystem* sys = AnimSystem::Get()) sys->AddPlayer(this);
+}
+
+void SkeletonAnimation::OnHierarchyActiveChanged() {
+    if (playerSlot_ == kNoSlot) return;
+    if (AnimSystem* sys = AnimSystem::Peek()) sys->SetPlayerAwake(this, gameObject().activeInHierarchy());
 }
 
 void SkeletonAnimation::OnDestroy() {

@@ -52,6 +52,7 @@ class SkeletonAnimation : public Component {
 
     void Awake() override;
     void OnDestroy() override;
+    void OnHierarchyActiveChanged() override;
     bool ApplyTemplateFields(const json::Json& fields);
 
   private:

@@ -186,8 +186,11 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetTarget(GameObject& object) {
     if (auto t = core_.lock(); t && t->Alive() && t->kind == TweenCore::Kind::Value) {
+        AnimSystem* sys = AnimSystem::Peek();
+        if (sys) sys->UnindexTween(*t);
         t->hasTarget = true;
         t->target = ObjectRef(&object);
+        if (sys) sys->IndexTween(t);
     }
     return *this;
 }
@@ -270,7 +273,9 @@ int Tweens::Kill(GameObject& object, bool complete) {
     if (!sys) return 0;
     // Collected first: completion actions may add tweens to this very object.
     std::vector<std::shared_ptr<TweenCore>> mine;
-    for (const auto& t : sys->tweens_)
+    auto it = sys->tweensByTarget_.find(object.id());
+    if (it == sys->tweensByTarget_.end()) return 0;
+    for (const auto& t : it->second)
         if (t->IsOn(&object) && t->Alive()) mine.push_back(t);
     int killed = 0;
     for (auto& t : mine) {

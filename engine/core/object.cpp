@@ -25,7 +25,13 @@ Component::~Component() {
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroyed_ && owner_ && !owner_->IsDestroyed() && owner_->activeInHierarchy();
+    return enabled && !destroyed_ && owner_ && !owner_->IsDestroyed() && owner_->activeInHierarchy_;
+}
+
+void Component::WatchActivation() {
+    if (watchesActivation_ || !owner_) return;
+    watchesActivation_ = true;
+    ++owner_->activationWatchers_;
 }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -39,6 +45,7 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* par
     obj->world_ = &w;
     if (parent) {
         obj->parent_ = parent;
+        obj->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(obj);
     } else {
         w.AddRoot(obj);
@@ -46,10 +53,34 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* par
     return obj;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    RefreshActivity();
+}
+
+void GameObject::RefreshActivity() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (activationWatchers_ > 0) {
+        auto comps = components_;  // a watcher may add or remove components
+        for (auto& c : comps) {
+            if (!c->watchesActivation_ || c->destroyed_) continue;
+            try {
+                c->OnHierarchyActiveChanged();
+            } catch (const std::exception& e) {
+                Log::Error("activity change of a component on " + name_ + " failed: " + e.what());
+            } catch (...) {
+                Log::Error("activity change of a component on " + name_ + " failed");
+            }
+        }
+    }
+    // By index: a watcher may reparent or destroy a child meanwhile.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        auto child = children_[i];
+        child->RefreshActivity();
+    }
 }
 
 void GameObject::SetParent(GameObject* parent) {
@@ -61,11 +92,13 @@ void GameObject::SetParent(GameObject* parent) {
         }
     std::shared_ptr<GameObject> self;
     if (parent_) {
+        // From the back: an object parked under a pool's parent and taken out again is among
+        // the last children of a long list.
         auto& sib = parent_->children_;
-        auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == this; });
-        if (it != sib.end()) {
-            self = *it;
-            sib.erase(it);
+        auto rit = std::find_if(sib.rbegin(), sib.rend(), [&](const auto& c) { return c.get() == this; });
+        if (rit != sib.rend()) {
+            self = *rit;
+            sib.erase(std::next(rit).base());
         }
     } else if (world_) {
         self = world_->RemoveRoot(this);
@@ -76,6 +109,7 @@ void GameObject::SetParent(GameObject* parent) {
         parent->children_.push_back(self);
     else if (world_)
         world_->AddRoot(self);
+    RefreshActivity();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -127,6 +161,10 @@ void GameObject::RemoveComponent(Component* c) {
     if (it == components_.end()) return;
     auto keep = *it;
     components_.erase(it);
+    if (keep->watchesActivation_) {
+        keep->watchesActivation_ = false;
+        --activationWatchers_;
+    }
     keep->destroyed_ = true;
     if (keep->world_) keep->world_->UnregisterComponent(*keep);
     if (world_ && world_->InPass()) world_->KeepUntilPassEnds(keep);
@@ -176,6 +214,7 @@ void GameObject::DestroyNow() {
     } else if (world_ && !world_->sweepingRoots_) {
         world_->RemoveRoot(this);
     }
+    activeInHierarchy_ = active_;  // it has no parent any more
     children_.clear();
     components_.clear();
 }

@@ -77,6 +77,8 @@ class Component : public RoutineHost {
     bool IsDestroyed() const { return destroyed_; }
     // Active and enabled, with every ancestor active.
     bool IsActiveAndEnabled() const;
+    // A hint for walks over many components: IsActiveAndEnabled will soon read the object.
+    void PrefetchOwner() const;
 
     // Called when the component is added (Awake), before its first Update (Start), every frame,
     // late in every frame, on every fixed step, and when it is destroyed.
@@ -89,6 +91,13 @@ class Component : public RoutineHost {
 
     std::weak_ptr<Component> WeakSelf() const { return self_; }
 
+  protected:
+    // A component that watches its object's activity is told each time activeInHierarchy flips
+    // (by SetActive on it or an ancestor, or by a move to another parent); others cost nothing.
+    void WatchActivation();
+    virtual void OnHierarchyActiveChanged() {}
+
+  public:
     // The per-frame hooks; a component joins a hook's pass only when its class defines the hook.
     enum HookPass : int { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
     bool DefinesHook(HookPass h) const { return hooks_ & (1u << h); }
@@ -104,6 +113,7 @@ class Component : public RoutineHost {
     uint8_t hooks_ = (1u << kHookCount) - 1;  // a class not known at its adding gets every pass
     bool started_ = false;
     bool destroyed_ = false;
+    bool watchesActivation_ = false;
 };
 
 namespace detail {
@@ -143,8 +153,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     int layer = 0;
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    // Kept up to date by SetActive and SetParent, so reading it costs no walk up the parents.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -216,13 +227,19 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   private:
     friend class World;
+    friend class Component;
     explicit GameObject(std::string name);
     void Attach(std::shared_ptr<Component> c);
     void DestroyNow();  // runs OnDestroy hooks, stops routines, releases children
+    // Recomputes activeInHierarchy from the parent's; on a change, tells the watchers and the
+    // children.
+    void RefreshActivity();
 
     uint64_t id_ = 0;
     std::string name_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
+    uint16_t activationWatchers_ = 0;  // components that watch the activity
     bool persistent_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
@@ -232,6 +249,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::vector<std::shared_ptr<Component>> components_;
     World* world_ = nullptr;
 };
+
+inline void Component::PrefetchOwner() const {
+    if (owner_) __builtin_prefetch(&owner_->activeInHierarchy_);
+}
 
 inline GameObject* ObjectRef::get() const {
     if (obj_.expired() || raw_->IsDestroyed()) return nullptr;

@@ -81,7 +81,9 @@ namespace {
 Awaiter Suspend(RoutineState* s, WaitKind kind, int64_t target = 0) {
     s->wait = kind;
     s->target = target;
+    ++s->waitSeq;
     s->waitFrame = s->scheduler ? s->scheduler->frame() : 0;
+    if (s->scheduler) s->scheduler->NoteWait(s);
     return Awaiter{false};
 }
 
@@ -230,6 +232,12 @@ Scheduler::~Scheduler() {
     fixedWaiters_.clear();
     fixedBatch_.clear();
     for (auto& s : all) s->DestroyFrame();
+    polled_.clear();
+    polledBatch_.clear();
+    late_.clear();
+    due_.clear();
+    gameTimed_.clear();
+    realTimed_.clear();
     if (gScheduler == this) gScheduler = nullptr;
 }
 
@@ -367,7 +375,7 @@ void Scheduler::Unlink(detail::RoutineState& state) {
 }
 
 void Scheduler::Compact() {
-    if (ended_ == 0) return;
+    if (ended_ == 0 || ended_ * 2 < active_.size()) return;
     // Let go after the walk: the last owner of a state may run code that starts routines.
     size_t out = 0, kept = 0;
     for (size_t i = 0; i < active_.size(); ++i) {
@@ -430,55 +438,176 @@ void Scheduler::Finish(detail::RoutineState* state) {
     }
 }
 
+namespace {
+bool ById(const std::shared_ptr<detail::RoutineState>& a, const std::shared_ptr<detail::RoutineState>& b) {
+    return a->id < b->id;
+}
+}  // namespace
+
+bool Scheduler::WaitEntry::Current() const {
+    return state && !state->stopped && !state->done && state->waitSeq == seq;
+}
+
+void Scheduler::NoteWait(detail::RoutineState* s) {
+    using detail::WaitKind;
+    switch (s->wait) {
+        case WaitKind::Frame:
+        case WaitKind::Condition:
+        case WaitKind::Async:
+            polled_.push_back({s->shared_from_this(), s->waitSeq});
+            // Of the waits begun behind a running pass, only an operation can come due in this
+            // same pass (one may complete it further on); frame and condition waits count from
+            // the next frame, and timed ones were taken out of their queues before the pass.
+            if (walking_ && s->wait == WaitKind::Async && s->id > walkAt_ && s->id < walkEnd_) {
+                late_.push_back({s->shared_from_this(), s->waitSeq});
+                std::push_heap(late_.begin(), late_.end(),
+                               [](const WaitEntry& a, const WaitEntry& b) { return ById(b.state, a.state); });
+            }
+            break;
+        case WaitKind::GameTime:
+            PushTimed(gameTimed_, s);
+            break;
+        case WaitKind::RealTime:
+            PushTimed(realTimed_, s);
+            break;
+        default:
+            break;
+    }
+}
+
+void Scheduler::PushTimed(std::vector<TimedEntry>& queue, detail::RoutineState* s) {
+    queue.push_back({s->target, s->id, s->waitSeq, s->weak_from_this()});
+    std::push_heap(queue.begin(), queue.end(), LaterDue);
+    // Waits that ended early (stopped routines) stay queued until they are due; once they are
+    // half the queue it is rebuilt, at a constant cost per wait.
+    if (queue.size() > 64 && queue.size() > 2 * active_.size()) PruneTimed(queue, s->wait);
+}
+
+void Scheduler::PruneTimed(std::vector<TimedEntry>& queue, detail::WaitKind kind) {
+    std::erase_if(queue, [kind](const TimedEntry& e) {
+        auto s = e.state.lock();
+        return !s || s->stopped || s->done || s->waitSeq != e.seq || s->wait != kind;
+    });
+    std::make_heap(queue.begin(), queue.end(), LaterDue);
+}
+
+void Scheduler::TakeDue(std::vector<TimedEntry>& queue, int64_t now, detail::WaitKind kind) {
+    while (!queue.empty() && queue.front().target <= now) {
+        std::pop_heap(queue.begin(), queue.end(), LaterDue);
+        TimedEntry e = std::move(queue.back());
+        queue.pop_back();
+        auto s = e.state.lock();
+        if (!s || s->stopped || s->done || s->waitSeq != e.seq || s->wait != kind) continue;
+        due_.push_back({std::move(s), e.seq});
+    }
+}
+
+bool Scheduler::Visit(detail::RoutineState* s) {
+    if (s->stopped || s->done || s->running) return false;
+    const int64_t frame = frame_;
+    bool due = false;
+    switch (s->wait) {
+        case detail::WaitKind::None:
+            due = false;
+            break;
+        case detail::WaitKind::Frame:
+            due = frame > s->waitFrame;
+            break;
+        case detail::WaitKind::GameTime:
+            due = frame > s->waitFrame && gameTicks_ >= s->target;
+            break;
+        case detail::WaitKind::RealTime:
+            due = frame > s->waitFrame && realTicks_ >= s->target;
+            break;
+        case detail::WaitKind::Condition:
+            if (frame > s->waitFrame) {
+                try {
+                    due = s->condition == nullptr || s->condition->Test();
+                } catch (const std::exception& e) {
+                    Stop(s->shared_from_this(), (std::string("its condition failed: ") + e.what()).c_str());
+                    return false;
+                } catch (...) {
+                    Stop(s->shared_from_this(), "its condition failed with an unknown exception");
+                    return false;
+                }
+            }
+            break;
+        case detail::WaitKind::Routine:
+            due = false;
+            break;
+        case detail::WaitKind::Async:
+            due = !s->async || s->async->done;
+            break;
+        case detail::WaitKind::FixedStep:
+            due = false;
+            break;
+    }
+    if (due) Resume(s);
+    return due;
+}
+
 void Scheduler::Tick(int64_t frame, int64_t gameTicks, int64_t realTicks) {
     SetClock(frame, gameTicks, realTicks);
-    // The list as it stands: routines started during the pass are appended and wait for the next
-    // frame; nothing leaves the list before the compaction below, so each index stays the routine
-    // it was (a step may grow the list, so entries are read by index, never held by reference).
-    const size_t n = active_.size();
-    for (size_t i = 0; i < n; ++i) {
-        detail::RoutineState* s = active_[i].get();
-        if (s->stopped || s->done || s->running) continue;
-        bool due = false;
-        switch (s->wait) {
-            case detail::WaitKind::None:
-                due = false;
-                break;
-            case detail::WaitKind::Frame:
-                due = frame > s->waitFrame;
-                break;
-            case detail::WaitKind::GameTime:
-                due = frame > s->waitFrame && gameTicks >= s->target;
-                break;
-            case detail::WaitKind::RealTime:
-                due = frame > s->waitFrame && realTicks >= s->target;
-                break;
-            case detail::WaitKind::Condition:
-                if (frame > s->waitFrame) {
-                    try {
-                        due = s->condition == nullptr || s->condition->Test();
-                    } catch (const std::exception& e) {
-                        Stop(s->shared_from_this(),
-                             (std::string("its condition failed: ") + e.what()).c_str());
-                        continue;
-                    } catch (...) {
-                        Stop(s->shared_from_this(), "its condition failed with an unknown exception");
-                        continue;
-                    }
-                }
-                break;
-            case detail::WaitKind::Routine:
-                due = false;
-                break;
-            case detail::WaitKind::Async:
-                due = !s->async || s->async->done;
-                break;
-            case detail::WaitKind::FixedStep:
-                due = false;
-                break;
+    // The routines that may resume, visited by rising id, which is the order they were started
+    // in: the ones that test something every frame and the timed ones that have come due. Those
+    // started during the pass (ids from walkEnd_ on) wait for the next frame.
+    due_.clear();
+    TakeDue(gameTimed_, gameTicks, detail::WaitKind::GameTime);
+    TakeDue(realTimed_, realTicks, detail::WaitKind::RealTime);
+    const auto byId = [](const WaitEntry& a, const WaitEntry& b) { return ById(a.state, b.state); };
+    std::sort(due_.begin(), due_.end(), byId);
+    if (!std::is_sorted(polled_.begin(), polled_.end(), byId))
+        std::stable_sort(polled_.begin(), polled_.end(), byId);
+    polledBatch_.swap(polled_);
+    polled_.clear();  // from here on, the waits begun during the pass
+    walking_ = true;
+    walkAt_ = 0;
+    walkEnd_ = nextId_;
+    constexpr uint64_t kNone = ~uint64_t{0};
+    size_t a = 0, b = 0;
+    for (;;) {
+        const uint64_t ia = a < polledBatch_.size() ? polledBatch_[a].state->id : kNone;
+        const uint64_t ib = b < due_.size() ? due_[b].state->id : kNone;
+        const uint64_t ic = late_.empty() ? kNone : late_.front().state->id;
+        const uint64_t id = std::min({ia, ib, ic});
+        if (id == kNone) break;
+        std::shared_ptr<detail::RoutineState> lateHold;
+        detail::RoutineState* s = nullptr;
+        if (id == ia) {
+            s = polledBatch_[a++].state.get();
+        } else if (id == ib) {
+            s = due_[b++].state.get();
+        } else {
+            std::pop_heap(late_.begin(), late_.end(),
+                          [](const WaitEntry& x, const WaitEntry& y) { return ById(y.state, x.state); });
+            lateHold = std::move(late_.back().state);
+            late_.pop_back();
+            s = lateHold.get();
         }
-        if (due) Resume(s);
+        if (id <= walkAt_) continue;  // listed twice: visited once
+        walkAt_ = id;
+        Visit(s);
     }
+    walking_ = false;
+    late_.clear();
+    // Due waits that did not resume (begun in this frame, or their routine was busy) go back.
+    for (auto& e : due_)
+        if (e.Current())
+            PushTimed(e.state->wait == detail::WaitKind::GameTime ? gameTimed_ : realTimed_, e.state.get());
+    due_.clear();
+    // The tested waits that go on, merged with those begun during the pass, by id.
+    size_t kept = 0;
+    for (auto& e : polledBatch_)
+        if (e.Current()) polledBatch_[kept++] = std::move(e);
+    polledBatch_.resize(kept);
+    if (!std::is_sorted(polled_.begin(), polled_.end(), byId))
+        std::stable_sort(polled_.begin(), polled_.end(), byId);
+    polledBatch_.insert(polledBatch_.end(), std::make_move_iterator(polled_.begin()),
+                        std::make_move_iterator(polled_.end()));
+    std::inplace_merge(polledBatch_.begin(), polledBatch_.begin() + static_cast<std::ptrdiff_t>(kept),
+                       polledBatch_.end(), byId);
+    polled_.swap(polledBatch_);
+    polledBatch_.clear();
     Compact();
 }
 

@@ -97,6 +97,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stopped = false;
     bool failed = false;
     WaitKind wait = WaitKind::None;
+    uint32_t waitSeq = 0;  // counts the waits, so a stale entry in the scheduler's lists is known
     int64_t waitFrame = 0;
     int64_t target = 0;  // ticks for timed waits, the fixed step count for FixedStep
     const Until* condition = nullptr;
@@ -220,20 +221,57 @@ class Scheduler {
     std::shared_ptr<detail::RoutineState> FindState(uint64_t id) const;
     // A routine that began waiting for a fixed step: only those are walked by TickFixed.
     void AddFixedWaiter(detail::RoutineState* state);
+    // A routine that has just begun a wait: it joins the list or queue that the pass looks at
+    // for that kind of wait.
+    void NoteWait(detail::RoutineState* state);
 
     // True when the routine of this handle was stopped or failed (even long after it ended).
     bool WasStopped(RoutineHandle handle) const;
     bool HasFailed(RoutineHandle handle) const;
 
   private:
+    // One wait of one routine, as it stood when the wait began.
+    struct WaitEntry {
+        std::shared_ptr<detail::RoutineState> state;
+        uint32_t seq = 0;
+        bool Current() const;  // the routine still waits that very wait
+    };
+    // A timed wait in a queue ordered by due time; the queue does not keep the routine alive.
+    struct TimedEntry {
+        int64_t target = 0;
+        uint64_t id = 0;
+        uint32_t seq = 0;
+        std::weak_ptr<detail::RoutineState> state;
+    };
+    static bool LaterDue(const TimedEntry& a, const TimedEntry& b) {
+        return a.target != b.target ? a.target > b.target : a.id > b.id;
+    }
+    void PushTimed(std::vector<TimedEntry>& queue, detail::RoutineState* state);
+    // Moves the entries due at `now` into due_; stale ones are dropped.
+    void TakeDue(std::vector<TimedEntry>& queue, int64_t now, detail::WaitKind kind);
+    void PruneTimed(std::vector<TimedEntry>& queue, detail::WaitKind kind);
+    // Resumes the routine when what it waits for has come; false when it was left waiting.
+    bool Visit(detail::RoutineState* s);
     void Finish(detail::RoutineState* state);
     void MarkEnded() { ++ended_; }
-    // Drops the routines that ended from the active list and from their hosts' lists.
+    // Drops the routines that ended from the active list and from their hosts' lists once they
+    // are half of it, so the compaction costs a constant per ended routine.
     void Compact();
     static void Unlink(detail::RoutineState& state);
 
     std::vector<std::shared_ptr<detail::RoutineState>> active_;  // start order, so by rising id
     size_t ended_ = 0;                                           // stopped or done since the last compaction
+    // The routines a pass must test each frame (next frame, condition, asynchronous operation),
+    // by rising id between passes; entries of waits that have ended are dropped by the pass.
+    std::vector<WaitEntry> polled_, polledBatch_;
+    // Waits for game and for real seconds: a pass only looks at the ones that have come due.
+    std::vector<TimedEntry> gameTimed_, realTimed_;
+    std::vector<WaitEntry> due_;
+    // While a pass runs: the id it has reached, the first id started during it, and the routines
+    // (by id, a min-heap) that began, behind the pass, a wait that may come due in this pass.
+    bool walking_ = false;
+    uint64_t walkAt_ = 0, walkEnd_ = 0;
+    std::vector<WaitEntry> late_;
     std::vector<std::shared_ptr<detail::RoutineState>> released_;  // reused by the compaction
     // Routines that awaited a fixed step, by rising id; an entry that no longer waits for one is
     // dropped at the next fixed step.

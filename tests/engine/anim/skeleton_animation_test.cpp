@@ -245,3 +245,117 @@ TEST_F(ClipTest, TemplatesGiveTheClipsAndTheFirstClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many models whose one-shot clips all end in the same phase; records which play, in order.
+class ParkedPlayersTest : public ClipTest {
+  protected:
+    void MakeMany(int n) {
+        for (int i = 0; i < n; ++i) {
+            auto* m = MakeModel(("m" + std::to_string(i)).c_str());
+            m->state().Complete.Add([this, i](TrackEntry&) { played.push_back(i); });
+            models.push_back(m);
+        }
+    }
+    void PlayAll() {
+        for (auto* m : models)
+            if (m) m->state().SetAnimation(0, "Idle", false);
+    }
+    GameObject& Root(int i) { return *roots[static_cast<size_t>(i)]; }
+    std::vector<SkeletonAnimation*> models;
+    std::vector<int> played;
+};
+
+}  // namespace
+
+// Parked (inactive) models are skipped; woken ones play again in the order they were made,
+// across the whole list, however they were parked (on the model, or on an ancestor) and moved.
+TEST_F(ParkedPlayersTest, WokenModelsPlayInCreationOrder) {
+    MakeMany(150);
+    auto shelf = GameObject::Create("shelf");
+    shelf->SetActive(false);
+    std::vector<int> want;
+    for (int i = 0; i < 150; ++i) {
+        switch (i % 5) {
+            case 0:
+                want.push_back(i);
+                break;
+            case 1:
+                Root(i).SetActive(false);  // parked for good
+                break;
+            case 2:
+                models[static_cast<size_t>(i)]->gameObject().SetActive(false);
+                break;
+            case 3:
+                Root(i).SetParent(shelf.get());
+                break;
+            case 4:
+                Root(i).SetActive(false);
+                break;
+        }
+    }
+    PlayAll();
+    eng().StepFrames(31);
+    EXPECT_EQ(played, want);
+
+    // Wake every other kind, in reverse order, and play again.
+    for (int i = 149; i >= 0; --i) {
+        if (i % 5 == 2) models[static_cast<size_t>(i)]->gameObject().SetActive(true);
+        if (i % 5 == 3) Root(i).SetParent(nullptr);
+        if (i % 5 == 4) Root(i).SetActive(true);
+    }
+    played.clear();
+    PlayAll();
+    eng().StepFrames(31);
+    want.clear();
+    for (int i = 0; i < 150; ++i)
+        if (i % 5 != 1) want.push_back(i);
+    EXPECT_EQ(played, want);
+}
+
+// Inside the phase a listener wakes one later model (it is updated in this phase, in its place)
+// and one earlier model (its turn has passed: from the next phase on), and parks a later one.
+TEST_F(ParkedPlayersTest, ActivityChangedInsideThePhaseActsAsAPlainWalkWould) {
+    MakeMany(130);
+    Root(3).SetActive(false);
+    Root(100).SetActive(false);
+    models[70]->state().Complete.Add([this](TrackEntry&) {
+        Root(3).SetActive(true);
+        Root(100).SetActive(true);
+        Root(120).SetActive(false);
+    });
+    PlayAll();
+    eng().StepFrames(31);  // the clips of 0.5 s end in frame 30
+    std::vector<int> want;
+    for (int i = 0; i < 130; ++i)
+        if (i != 3 && i != 100 && i != 120) want.push_back(i);
+    EXPECT_EQ(played, want);
+    // The woken ones play their 30 frames from where they were woken.
+    played.clear();
+    eng().StepFrames(28);  // up to frame 59
+    EXPECT_EQ(played, std::vector<int>{100});
+    eng().StepFrame();
+    EXPECT_EQ(played, (std::vector<int>{100, 3}));
+}
+
+// Destroyed models leave holes that are squeezed out; the others keep their parked or awake state.
+TEST_F(ParkedPlayersTest, SqueezingOutDestroyedModelsKeepsWhoIsParked) {
+    MakeMany(140);
+    std::vector<int> want;
+    for (int i = 0; i < 140; ++i) {
+        if (i % 3 == 0) {
+            roots[static_cast<size_t>(i)]->Destroy();
+            models[static_cast<size_t>(i)] = nullptr;
+        } else if (i % 3 == 1) {
+            Root(i).SetActive(false);
+        } else {
+            want.push_back(i);
+        }
+    }
+    eng().StepFrames(2);  // destroyed at the end of the first, squeezed out in the next phase
+    EXPECT_EQ(AnimSystem::Peek()->PlayerCount(), 140u - 47u);
+    PlayAll();
+    eng().StepFrames(31);
+    EXPECT_EQ(played, want);
+}

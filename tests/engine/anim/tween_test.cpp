@@ -333,3 +333,32 @@ TEST_F(TweenTest, AFailingSetterEndsOnlyItsTween) {
 }
 
 }  // namespace
+
+// A value tween tied to an object after later tweens were made is killed in the order it was
+// made; one tied to another object moves with it; a kill inside a completion action sees the
+// tweens that action made.
+TEST_F(TweenTest, KillingAnObjectsTweensFollowsTheOrderTheyWereMade) {
+    auto a = Make("a"), b = Make("b");
+    std::vector<std::string> done;
+    auto note = [&done](const char* what) { return [&done, what] { done.push_back(what); }; };
+    Tween early = Tweens::Value(0, 1, 1.f, [](float) {}).OnComplete(note("early value"));
+    Tweens::Move(*a, {1, 0, 0}, 1.f).OnComplete(note("move"));
+    Tween moved = Tweens::Value(0, 1, 1.f, [](float) {}).SetTarget(*b).OnComplete(note("moved value"));
+    Tweens::Rotate(*a, {0, 0, 90}, 1.f).OnComplete([&] {
+        done.push_back("turn");
+        Tweens::LocalMove(*a, {2, 0, 0}, 1.f).OnComplete(note("made by turn"));
+    });
+    early.SetTarget(*a);
+    moved.SetTarget(*a);  // leaves b
+    eng().StepFrame();
+
+    EXPECT_EQ(Tweens::Kill(*b, true), 0);
+    EXPECT_EQ(Tweens::Kill(*a, true), 4);
+    EXPECT_EQ(done, (std::vector<std::string>{"early value", "move", "moved value", "turn"}));
+    EXPECT_EQ(Tweens::ActiveCount(), 1);  // the one the action made runs on
+    EXPECT_EQ(Tweens::Kill(*a, true), 1);
+    EXPECT_EQ(done.back(), "made by turn");
+    eng().StepFrames(3);
+    EXPECT_EQ(Tweens::Kill(*a), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}

@@ -325,3 +325,163 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineEnds, ::testing::Values(Returns, Stopped,
                          [](const auto& info) { return std::string(EndName(info.param)); });
 
 }  // namespace
+
+// ---- routines that come due in the same frame ----------------------------------------------
+
+namespace {
+
+enum class Wait { Game, Real, Frame, Cond };
+
+struct Step {
+    Wait wait;
+    double seconds;
+};
+
+struct Journal {
+    std::vector<std::pair<int, int64_t>> resumed;  // (tag, frame)
+    bool flag = true;
+};
+
+Routine Tagged(Journal* j, int tag, Step step) {
+    switch (step.wait) {
+        case Wait::Game:
+            co_await WaitForSeconds{step.seconds};
+            break;
+        case Wait::Real:
+            co_await WaitForSecondsRealtime{step.seconds};
+            break;
+        case Wait::Frame:
+            co_await NextFrame{};
+            break;
+        case Wait::Cond: {
+            auto wait = Until{[j] { return j->flag; }};
+            co_await wait;
+            break;
+        }
+    }
+    j->resumed.push_back({tag, Engine::Current().clock().FrameCount()});
+}
+
+struct DueCase {
+    const char* name;
+    std::vector<Step> steps;  // one routine each, started in this order
+    float scale;
+};
+
+class DueTogether : public RoutineTest, public ::testing::WithParamInterface<DueCase> {};
+
+}  // namespace
+
+// Whatever the waits and their lengths, routines that resume in one frame do so in start order.
+TEST_P(DueTogether, ResumeInStartOrder) {
+    const auto& c = GetParam();
+    eng().clock().SetTimeScale(c.scale);
+    Journal j;
+    for (size_t i = 0; i < c.steps.size(); ++i) host->StartRoutine(Tagged(&j, static_cast<int>(i), c.steps[i]));
+    eng().Step(0.2);  // one long frame: every wait below is over
+    std::vector<std::pair<int, int64_t>> want;
+    for (size_t i = 0; i < c.steps.size(); ++i) want.push_back({static_cast<int>(i), 1});
+    EXPECT_EQ(j.resumed, want) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DueTogether,
+    ::testing::Values(
+        DueCase{"longest game wait first",
+                {{Wait::Game, 0.15}, {Wait::Game, 0.1}, {Wait::Game, 0.05}, {Wait::Game, 0}},
+                1.0f},
+        DueCase{"game and real mixed",
+                {{Wait::Real, 0.15}, {Wait::Game, 0.01}, {Wait::Real, 0.02}, {Wait::Game, 0.12}},
+                1.0f},
+        DueCase{"timed among per-frame tests",
+                {{Wait::Frame, 0}, {Wait::Game, 0.1}, {Wait::Cond, 0}, {Wait::Real, 0.01}, {Wait::Frame, 0}},
+                1.0f},
+        DueCase{"slow game time", {{Wait::Game, 0.09}, {Wait::Real, 0.19}, {Wait::Game, 0.01}}, 0.5f}));
+
+namespace {
+struct Meddler {
+    Journal* j = nullptr;
+    Host* host = nullptr;
+    RoutineHandle victim;
+};
+// Due with the others: stops a later one and starts a new one that waits no time.
+Routine Meddle(Meddler* m) {
+    co_await WaitForSeconds{0.1};
+    m->j->resumed.push_back({0, Engine::Current().clock().FrameCount()});
+    m->host->StopRoutine(m->victim);
+    m->host->StartRoutine(Tagged(m->j, 9, Step{Wait::Game, 0}));
+}
+}  // namespace
+
+TEST_F(RoutineTest, AStepMayStopALaterDueRoutineOrStartOneThatWaitsForTheNextFrame) {
+    Journal j;
+    Meddler m{&j, host, {}};
+    host->StartRoutine(Meddle(&m));
+    host->StartRoutine(Tagged(&j, 1, Step{Wait::Real, 0.05}));
+    m.victim = host->StartRoutine(Tagged(&j, 2, Step{Wait::Game, 0.02}));
+    host->StartRoutine(Tagged(&j, 3, Step{Wait::Frame, 0}));
+    eng().Step(0.2);
+    using R = std::vector<std::pair<int, int64_t>>;
+    EXPECT_EQ(j.resumed, (R{{0, 1}, {1, 1}, {3, 1}}));
+    eng().StepFrame();
+    EXPECT_EQ(j.resumed, (R{{0, 1}, {1, 1}, {3, 1}, {9, 2}}));
+    EXPECT_FALSE(eng().scheduler().IsRunning(m.victim));
+}
+
+namespace {
+// Starts, from its first frame hook, a routine that waits no time.
+struct StartsInUpdate : Component {
+    Journal* j = nullptr;
+    Wait wait = Wait::Game;
+    int64_t startedIn = -1;
+    void Update() override {
+        if (startedIn >= 0) return;
+        startedIn = Engine::Current().clock().FrameCount();
+        StartRoutine(Tagged(j, 0, Step{wait, 0}));
+    }
+};
+}  // namespace
+
+// The clock has already reached the wait's end in the frame it began: it still waits a frame.
+TEST_F(RoutineTest, AZeroWaitBegunInAFrameHookResumesInTheNextFrame) {
+    for (Wait w : {Wait::Game, Wait::Real}) {
+        Journal j;
+        auto o = GameObject::Create("starter");
+        auto* s = o->AddComponent<StartsInUpdate>();
+        s->j = &j;
+        s->wait = w;
+        eng().StepFrame();
+        ASSERT_GE(s->startedIn, 0);
+        EXPECT_TRUE(j.resumed.empty());
+        eng().StepFrame();
+        ASSERT_EQ(j.resumed.size(), 1u);
+        EXPECT_EQ(j.resumed[0].second, s->startedIn + 1);
+        o->Destroy();
+        eng().StepFrame();
+    }
+}
+
+namespace {
+Routine Ticker(Journal* j, int tag, int times) {
+    for (int i = 0; i < times; ++i) co_await WaitForSeconds{1.0 / 60};
+    j->resumed.push_back({tag, Engine::Current().clock().FrameCount()});
+}
+}  // namespace
+
+// Many long waits stopped early, then many short waits: the ones still waiting resume on time
+// and in start order.
+TEST_F(RoutineTest, StoppedTimedWaitsDoNotDisturbTheOthers) {
+    Journal j;
+    std::vector<RoutineHandle> longs;
+    for (int i = 0; i < 300; ++i) longs.push_back(host->StartRoutine(Tagged(&j, 1000 + i, Step{Wait::Game, 2})));
+    for (int i = 0; i < 300; ++i)
+        if (i % 100 != 0) host->StopRoutine(longs[static_cast<size_t>(i)]);
+    for (int i = 0; i < 20; ++i) host->StartRoutine(Ticker(&j, i, 30 + i));
+    eng().StepFrames(119);
+    ASSERT_EQ(j.resumed.size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(j.resumed[static_cast<size_t>(i)], (std::pair<int, int64_t>{i, 30 + i}));
+    eng().StepFrame();  // 2 s
+    using R = std::vector<std::pair<int, int64_t>>;
+    EXPECT_EQ(R(j.resumed.begin() + 20, j.resumed.end()), (R{{1000, 120}, {1100, 120}, {1200, 120}}));
+    EXPECT_EQ(eng().scheduler().Count(), 0u);
+}
