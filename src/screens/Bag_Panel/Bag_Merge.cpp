@@ -220,9 +220,10 @@ void Bag_Panel::ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, co
             LevelMax_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("Level_Max"),
                                                   row->IntensifyMax, next->IntensifyMax));
         if (Num_Desc)
-            Num_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("CurProperty"),
-                                             int64_t{row->TypeNum} + int64_t{row->IntensifyAddNum} * Level,
-                                             int64_t{next->TypeNum} + int64_t{next->IntensifyAddNum} * Level));
+            Num_Desc->SetText(
+                engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("CurProperty"),
+                               int64_t{row->TypeNum} + int64_t{row->IntensifyAddNum} * Level,
+                               int64_t{next->TypeNum} + int64_t{next->IntensifyAddNum} * Level));
 
         EquipmentItems mainRow;
         mainRow.ID = Id;
