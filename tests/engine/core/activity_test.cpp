@@ -19,7 +19,7 @@ bool WalkedActivity(const GameObject& o) {
 }
 
 // Counts each time it is told that its object's activity flipped, and what it was told.
-struct Watcher : Component {
+struct ActivityWatcher : Component {
     std::vector<bool> told;
     void Awake() override { WatchActivation(); }
     void OnHierarchyActiveChanged() override { told.push_back(gameObject().activeInHierarchy()); }
@@ -32,12 +32,12 @@ class ActivityTest : public EngineTest {};
 TEST_F(ActivityTest, TheKeptFlagFollowsEveryChangeOfAnAncestor) {
     std::mt19937 rng(7);
     std::vector<std::shared_ptr<GameObject>> objs;
-    std::vector<Watcher*> watchers;
+    std::vector<ActivityWatcher*> watchers;
     std::vector<bool> last;
     for (int i = 0; i < 24; ++i) {
         GameObject* parent = i > 0 && rng() % 3 != 0 ? objs[rng() % objs.size()].get() : nullptr;
         auto o = GameObject::Create("o" + std::to_string(i), parent);
-        watchers.push_back(o->AddComponent<Watcher>());
+        watchers.push_back(o->AddComponent<ActivityWatcher>());
         objs.push_back(o);
         last.push_back(true);
     }

@@ -330,30 +330,30 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineEnds, ::testing::Values(Returns, Stopped,
 
 namespace {
 
-enum class Wait { Game, Real, Frame, Cond };
+enum class DueWait { Game, Real, Frame, Cond };
 
-struct Step {
-    Wait wait;
+struct DueStep {
+    DueWait wait;
     double seconds;
 };
 
-struct Journal {
+struct DueJournal {
     std::vector<std::pair<int, int64_t>> resumed;  // (tag, frame)
     bool flag = true;
 };
 
-Routine Tagged(Journal* j, int tag, Step step) {
+Routine TaggedWait(DueJournal* j, int tag, DueStep step) {
     switch (step.wait) {
-        case Wait::Game:
+        case DueWait::Game:
             co_await WaitForSeconds{step.seconds};
             break;
-        case Wait::Real:
+        case DueWait::Real:
             co_await WaitForSecondsRealtime{step.seconds};
             break;
-        case Wait::Frame:
+        case DueWait::Frame:
             co_await NextFrame{};
             break;
-        case Wait::Cond: {
+        case DueWait::Cond: {
             auto wait = Until{[j] { return j->flag; }};
             co_await wait;
             break;
@@ -364,7 +364,7 @@ Routine Tagged(Journal* j, int tag, Step step) {
 
 struct DueCase {
     const char* name;
-    std::vector<Step> steps;  // one routine each, started in this order
+    std::vector<DueStep> steps;  // one routine each, started in this order
     float scale;
 };
 
@@ -376,8 +376,8 @@ class DueTogether : public RoutineTest, public ::testing::WithParamInterface<Due
 TEST_P(DueTogether, ResumeInStartOrder) {
     const auto& c = GetParam();
     eng().clock().SetTimeScale(c.scale);
-    Journal j;
-    for (size_t i = 0; i < c.steps.size(); ++i) host->StartRoutine(Tagged(&j, static_cast<int>(i), c.steps[i]));
+    DueJournal j;
+    for (size_t i = 0; i < c.steps.size(); ++i) host->StartRoutine(TaggedWait(&j, static_cast<int>(i), c.steps[i]));
     eng().Step(0.2);  // one long frame: every wait below is over
     std::vector<std::pair<int, int64_t>> want;
     for (size_t i = 0; i < c.steps.size(); ++i) want.push_back({static_cast<int>(i), 1});
@@ -388,38 +388,38 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DueTogether,
     ::testing::Values(
         DueCase{"longest game wait first",
-                {{Wait::Game, 0.15}, {Wait::Game, 0.1}, {Wait::Game, 0.05}, {Wait::Game, 0}},
+                {{DueWait::Game, 0.15}, {DueWait::Game, 0.1}, {DueWait::Game, 0.05}, {DueWait::Game, 0}},
                 1.0f},
         DueCase{"game and real mixed",
-                {{Wait::Real, 0.15}, {Wait::Game, 0.01}, {Wait::Real, 0.02}, {Wait::Game, 0.12}},
+                {{DueWait::Real, 0.15}, {DueWait::Game, 0.01}, {DueWait::Real, 0.02}, {DueWait::Game, 0.12}},
                 1.0f},
         DueCase{"timed among per-frame tests",
-                {{Wait::Frame, 0}, {Wait::Game, 0.1}, {Wait::Cond, 0}, {Wait::Real, 0.01}, {Wait::Frame, 0}},
+                {{DueWait::Frame, 0}, {DueWait::Game, 0.1}, {DueWait::Cond, 0}, {DueWait::Real, 0.01}, {DueWait::Frame, 0}},
                 1.0f},
-        DueCase{"slow game time", {{Wait::Game, 0.09}, {Wait::Real, 0.19}, {Wait::Game, 0.01}}, 0.5f}));
+        DueCase{"slow game time", {{DueWait::Game, 0.09}, {DueWait::Real, 0.19}, {DueWait::Game, 0.01}}, 0.5f}));
 
 namespace {
-struct Meddler {
-    Journal* j = nullptr;
-    Host* host = nullptr;
+struct DueMeddler {
+    DueJournal* j = nullptr;
+    RoutineHost* host = nullptr;
     RoutineHandle victim;
 };
 // Due with the others: stops a later one and starts a new one that waits no time.
-Routine Meddle(Meddler* m) {
+Routine DueMeddle(DueMeddler* m) {
     co_await WaitForSeconds{0.1};
     m->j->resumed.push_back({0, Engine::Current().clock().FrameCount()});
     m->host->StopRoutine(m->victim);
-    m->host->StartRoutine(Tagged(m->j, 9, Step{Wait::Game, 0}));
+    m->host->StartRoutine(TaggedWait(m->j, 9, DueStep{DueWait::Game, 0}));
 }
 }  // namespace
 
 TEST_F(RoutineTest, AStepMayStopALaterDueRoutineOrStartOneThatWaitsForTheNextFrame) {
-    Journal j;
-    Meddler m{&j, host, {}};
-    host->StartRoutine(Meddle(&m));
-    host->StartRoutine(Tagged(&j, 1, Step{Wait::Real, 0.05}));
-    m.victim = host->StartRoutine(Tagged(&j, 2, Step{Wait::Game, 0.02}));
-    host->StartRoutine(Tagged(&j, 3, Step{Wait::Frame, 0}));
+    DueJournal j;
+    DueMeddler m{&j, host, {}};
+    host->StartRoutine(DueMeddle(&m));
+    host->StartRoutine(TaggedWait(&j, 1, DueStep{DueWait::Real, 0.05}));
+    m.victim = host->StartRoutine(TaggedWait(&j, 2, DueStep{DueWait::Game, 0.02}));
+    host->StartRoutine(TaggedWait(&j, 3, DueStep{DueWait::Frame, 0}));
     eng().Step(0.2);
     using R = std::vector<std::pair<int, int64_t>>;
     EXPECT_EQ(j.resumed, (R{{0, 1}, {1, 1}, {3, 1}}));
@@ -430,24 +430,24 @@ TEST_F(RoutineTest, AStepMayStopALaterDueRoutineOrStartOneThatWaitsForTheNextFra
 
 namespace {
 // Starts, from its first frame hook, a routine that waits no time.
-struct StartsInUpdate : Component {
-    Journal* j = nullptr;
-    Wait wait = Wait::Game;
+struct StartsWaitInUpdate : Component {
+    DueJournal* j = nullptr;
+    DueWait wait = DueWait::Game;
     int64_t startedIn = -1;
     void Update() override {
         if (startedIn >= 0) return;
         startedIn = Engine::Current().clock().FrameCount();
-        StartRoutine(Tagged(j, 0, Step{wait, 0}));
+        StartRoutine(TaggedWait(j, 0, DueStep{wait, 0}));
     }
 };
 }  // namespace
 
 // The clock has already reached the wait's end in the frame it began: it still waits a frame.
 TEST_F(RoutineTest, AZeroWaitBegunInAFrameHookResumesInTheNextFrame) {
-    for (Wait w : {Wait::Game, Wait::Real}) {
-        Journal j;
+    for (DueWait w : {DueWait::Game, DueWait::Real}) {
+        DueJournal j;
         auto o = GameObject::Create("starter");
-        auto* s = o->AddComponent<StartsInUpdate>();
+        auto* s = o->AddComponent<StartsWaitInUpdate>();
         s->j = &j;
         s->wait = w;
         eng().StepFrame();
@@ -462,7 +462,7 @@ TEST_F(RoutineTest, AZeroWaitBegunInAFrameHookResumesInTheNextFrame) {
 }
 
 namespace {
-Routine Ticker(Journal* j, int tag, int times) {
+Routine FrameTicker(DueJournal* j, int tag, int times) {
     for (int i = 0; i < times; ++i) co_await WaitForSeconds{1.0 / 60};
     j->resumed.push_back({tag, Engine::Current().clock().FrameCount()});
 }
@@ -471,12 +471,12 @@ Routine Ticker(Journal* j, int tag, int times) {
 // Many long waits stopped early, then many short waits: the ones still waiting resume on time
 // and in start order.
 TEST_F(RoutineTest, StoppedTimedWaitsDoNotDisturbTheOthers) {
-    Journal j;
+    DueJournal j;
     std::vector<RoutineHandle> longs;
-    for (int i = 0; i < 300; ++i) longs.push_back(host->StartRoutine(Tagged(&j, 1000 + i, Step{Wait::Game, 2})));
+    for (int i = 0; i < 300; ++i) longs.push_back(host->StartRoutine(TaggedWait(&j, 1000 + i, DueStep{DueWait::Game, 2})));
     for (int i = 0; i < 300; ++i)
         if (i % 100 != 0) host->StopRoutine(longs[static_cast<size_t>(i)]);
-    for (int i = 0; i < 20; ++i) host->StartRoutine(Ticker(&j, i, 30 + i));
+    for (int i = 0; i < 20; ++i) host->StartRoutine(FrameTicker(&j, i, 30 + i));
     eng().StepFrames(119);
     ASSERT_EQ(j.resumed.size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(j.resumed[static_cast<size_t>(i)], (std::pair<int, int64_t>{i, 30 + i}));
