@@ -67,19 +67,21 @@ class TrackEntry {
 
   private:
     friend class AnimationState;
-    int track_ = 0;
-    std::string name_;
-    bool loop_ = false;
-    bool hasClip_ = false;
-    bool empty_ = false;
-    int64_t durationTicks_ = 0;
-    int64_t trackTicks_ = 0;
-    int64_t mixTicks_ = 0;
-    int64_t mixDurationTicks_ = 0;
+    // What every frame's update reads comes first, so that it shares the memory the update
+    // fetches anyway.
     int64_t bornFrame_ = 0;
+    int64_t trackTicks_ = 0;
     // The track time at which it next completes (or loops): below it a frame raises nothing.
     int64_t nextEndTicks_ = 0;
+    int64_t durationTicks_ = 0;
+    bool empty_ = false;
+    bool loop_ = false;
+    bool hasClip_ = false;
     int completions_ = 0;
+    int track_ = 0;
+    int64_t mixTicks_ = 0;
+    int64_t mixDurationTicks_ = 0;
+    std::string name_;
     std::shared_ptr<TrackEntry> mixingFrom_;
 };
 
