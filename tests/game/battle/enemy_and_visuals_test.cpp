@@ -145,7 +145,7 @@ TEST_F(EnemyAndVisualsTest, VisualsLiveTheirLifetimeAndTurnTowardsTheirOrigin) {
     EXPECT_EQ(effects->AllEffects.size(), 2u);
     StepSeconds(4);
     ASSERT_EQ(effects->AllEffects.size(), 1u);
-    EXPECT_EQ(effects->AllEffects[0], forever);
+    EXPECT_EQ(effects->AllEffects.front(), forever);
     // Turns: towards the origin, kept when the origin is none or where the visual is.
     struct Turn {
         engine::Vector3 pos, origin;
