@@ -2,7 +2,9 @@
 // the battle visuals' lifetimes and turns.
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "battle/AnimBase.h"
 #include "battle/BattleEffectManager.h"
@@ -165,6 +167,34 @@ TEST_F(EnemyAndVisualsTest, VisualsLiveTheirLifetimeAndTurnTowardsTheirOrigin) {
         EXPECT_TRUE(std::isfinite(e->Obj()->transform().rotationZ()));
         effects->RemoveEffect(e);
     }
+}
+
+TEST_F(EnemyAndVisualsTest, AVisualLeavesTheListOnceAndOnlyWhileItIsListed) {
+    ASSERT_TRUE(EnterBattle(1, 101));
+    auto* effects = BattleEffectManager::Instance();
+    effects->CleanerAll();
+    auto a = effects->CreateEffect("FX_Hit_Normal", {0, 0, 0}, nullptr, -1);
+    auto b = effects->CreateEffect("FX_Hit_Fire", {0, 0, 0}, nullptr, -1);
+    auto c = effects->CreateEffect("FX_Freeze", {0, 0, 0}, nullptr, -1);
+    effects->RemoveEffect(b);
+    effects->RemoveEffect(b);
+    effects->RemoveEffect(nullptr);
+    EXPECT_TRUE(b->Recycled);
+    EXPECT_EQ(std::vector<std::shared_ptr<BattleEffect>>(effects->AllEffects.begin(), effects->AllEffects.end()),
+              (std::vector<std::shared_ptr<BattleEffect>>{a, c}))
+        << "the others stay, in the order they were shown";
+    // Emptied by the battle reset or by a re-initialisation: a later removal of a visual that was
+    // listed then finds nothing to take out.
+    effects->CleanerAll();
+    effects->RemoveEffect(a);
+    auto d = effects->CreateEffect("FX_Holy", {0, 0, 0}, nullptr, -1);
+    effects->Initialize();
+    EXPECT_TRUE(effects->AllEffects.empty());
+    effects->RemoveEffect(d);
+    EXPECT_FALSE(d->Recycled) << "not listed any more, so not this manager's to recycle";
+    auto e = effects->CreateEffect("FX_Holy", {0, 0, 0}, nullptr, -1);
+    effects->RemoveEffect(e);
+    EXPECT_TRUE(effects->AllEffects.empty());
 }
 
 TEST_F(EnemyAndVisualsTest, AnEndlessVisualOnABlockGoesWhenTheBlockIsRecycled) {
