@@ -142,13 +142,13 @@ int64_t DurationTicks(float seconds) {
     return Clock::SecondsToTicks(seconds);
 }
 
-int64_t CurrentFrame() { return Engine::Exists() ? Engine::Current().clock().FrameCount() : 0; }
+int64_t TweenFrame() { return Engine::Exists() ? Engine::Current().clock().FrameCount() : 0; }
 
 std::shared_ptr<TweenCore> Make(TweenCore::Kind kind, float duration) {
     auto t = std::make_shared<TweenCore>();
     t->kind = kind;
     t->duration = DurationTicks(duration);
-    t->bornFrame = CurrentFrame();
+    t->bornFrame = TweenFrame();
     return t;
 }
 

@@ -3,14 +3,12 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/core/error.h"
+
 namespace engine {
 namespace {
 
 constexpr char kMagic[4] = {'A', 'B', 'X', '1'};
-
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
 
 class Reader {
   public:

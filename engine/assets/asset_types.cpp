@@ -2,15 +2,12 @@
 
 #include <cstring>
 
+#include "engine/core/error.h"
 #include "engine/json/parse.h"
 #include "engine/json/record_io.h"
 
 namespace engine {
 namespace {
-
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
 
 uint32_t Le32(std::string_view b, size_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |

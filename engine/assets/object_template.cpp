@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/engine.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/json/parse.h"
 #include "engine/json/record_io.h"
@@ -19,10 +20,6 @@ struct Registry {
 Registry& Reg() {
     static Registry r;
     return r;
-}
-
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
 }
 
 bool CheckNode(const TemplateNode& node, const std::string& path, std::string* error) {

@@ -7,16 +7,13 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/error.h"
 #include "engine/core/files.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
 
 std::string ZipErrorText(zip_error_t* e) {
     const char* s = zip_error_strerror(e);

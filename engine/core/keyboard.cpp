@@ -16,17 +16,17 @@ struct KeyState {
 
 std::unique_ptr<KeyState> gKeys;
 
-int64_t Frame() { return Engine::Current().clock().FrameCount(); }
+int64_t KeyFrame() { return Engine::Current().clock().FrameCount(); }
 
-KeyState* State() {
+KeyState* Keys() {
     if (!Engine::Exists()) return nullptr;
     if (!gKeys) {
         gKeys = std::make_unique<KeyState>();
-        gKeys->updateMark = Frame();
+        gKeys->updateMark = KeyFrame();
         Engine::Current().AddFrameHook(FramePhase::Async, [] {
             if (!gKeys) return;
-            gKeys->updateMark = Frame();
-            std::erase_if(gKeys->presses, [](const auto& p) { return p.second < Frame(); });
+            gKeys->updateMark = KeyFrame();
+            std::erase_if(gKeys->presses, [](const auto& p) { return p.second < KeyFrame(); });
         });
         Engine::AtReset([] { gKeys.reset(); });
     }
@@ -36,17 +36,17 @@ KeyState* State() {
 }  // namespace
 
 bool Keyboard::GetKeyDown(int32_t key) {
-    const KeyState* s = State();
+    const KeyState* s = Keys();
     if (!s) return false;
     for (const auto& [k, frame] : s->presses)
-        if (k == key && frame == Frame()) return true;
+        if (k == key && frame == KeyFrame()) return true;
     return false;
 }
 
 void Keyboard::KeyDown(int32_t key) {
-    KeyState* s = State();
+    KeyState* s = Keys();
     if (!s) return;
-    const int64_t frame = Frame();
+    const int64_t frame = KeyFrame();
     s->presses.emplace_back(key, s->updateMark >= frame ? frame + 1 : frame);
 }
 

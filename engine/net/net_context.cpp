@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<NetContext>& Slot() {
+std::unique_ptr<NetContext>& ContextSlot() {
     static std::unique_ptr<NetContext> current;
     return current;
 }
@@ -55,19 +55,19 @@ NetContext::~NetContext() {
 }
 
 NetContext& NetContext::Current() {
-    auto& slot = Slot();
+    auto& slot = ContextSlot();
     if (!slot) {
         Engine& engine = Engine::Current();
         slot.reset(new NetContext());
         slot->state_->hook = engine.AddFrameHook(FramePhase::Poll, [] {
-            if (Slot()) Slot()->Poll();
+            if (ContextSlot()) ContextSlot()->Poll();
         });
-        Engine::AtReset([] { Slot().reset(); });
+        Engine::AtReset([] { ContextSlot().reset(); });
     }
     return *slot;
 }
 
-bool NetContext::Exists() { return Slot() != nullptr; }
+bool NetContext::Exists() { return ContextSlot() != nullptr; }
 
 boost::asio::io_context& NetContext::io() { return net_detail::Io(); }
 

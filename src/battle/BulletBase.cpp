@@ -14,7 +14,7 @@
 
 namespace {
 
-float SpriteAngle(float dx, float dy) { return 360.0f + std::atan2(dx, dy) * -57.29578f; }
+float BallSpriteAngle(float dx, float dy) { return 360.0f + std::atan2(dx, dy) * -57.29578f; }
 
 void TurnSprite(Bullet& bullet, float angle) {
     if (std::fabs(angle - 360.0f) <= 0.01f) return;
@@ -75,7 +75,7 @@ void BulletBase::Fire() {
     if (!b) return;
     // No direction would leave the ball at rest for good: it goes straight up.
     if (_fireDir.x * _fireDir.x + _fireDir.y * _fireDir.y < 1e-10f) _fireDir = {0, 1, 0};
-    TurnSprite(*b, SpriteAngle(_fireDir.x, _fireDir.y));
+    TurnSprite(*b, BallSpriteAngle(_fireDir.x, _fireDir.y));
     b->EnableBullet();
     if (auto* body = b->Body()) {
         body->SetVelocity({0, 0});

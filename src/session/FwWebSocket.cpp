@@ -13,7 +13,7 @@
 
 namespace {
 
-int64_t NowTicks() { return engine::Engine::Current().clock().RealTicks(); }
+int64_t RealTicksNow() { return engine::Engine::Current().clock().RealTicks(); }
 float TicksToFloatSeconds(int64_t ticks) { return static_cast<float>(engine::Clock::TicksToSeconds(ticks)); }
 
 std::string Compact(const JsonData& json) {
@@ -46,7 +46,7 @@ void FwWebSocket::Connect() {
     webSocket = SessionSocket::Make();
     Hook(*webSocket);
     webSocket->Connect(address);
-    lastRecieveTicks_ = lastSendTicks_ = NowTicks();
+    lastRecieveTicks_ = lastSendTicks_ = RealTicksNow();
     lastRecieveTime = lastSendTime = TicksToFloatSeconds(lastSendTicks_);
     LogUtility::Info("开始连接服务器: " + address);
 }
@@ -91,7 +91,7 @@ void FwWebSocket::DropSocket() {
 
 void FwWebSocket::OnConnCheckUpdate() {
     if (!webSocket || !webSocket->IsOpen()) return;
-    const int64_t now = NowTicks();
+    const int64_t now = RealTicksNow();
     if (now - lastRecieveTicks_ > engine::Clock::SecondsToTicks(heartRecvCheckTime)) {
         LogUtility::Info("WebSocket连接心跳超时：Id=" + std::to_string(Id));
         Close();
@@ -108,7 +108,7 @@ void FwWebSocket::OnConnCheckUpdate() {
 
 void FwWebSocket::CheckPingAck(const std::string& msg) {
     if (!FwUtil::Contains(msg, "CSHeartBeatAck")) return;
-    lastRecieveTicks_ = NowTicks();
+    lastRecieveTicks_ = RealTicksNow();
     lastRecieveTime = TicksToFloatSeconds(lastRecieveTicks_);
 }
 
@@ -147,7 +147,7 @@ void FwWebSocket::OnBinaryReceived(const std::string& data) {
     auto tree = engine::json::ParseOrdered(data, options, &why);
     const bool isObject = tree && tree->is_object();
     if (isObject && tree->contains("CSHeartBeatAck")) {
-        lastRecieveTicks_ = NowTicks();
+        lastRecieveTicks_ = RealTicksNow();
         lastRecieveTime = TicksToFloatSeconds(lastRecieveTicks_);
     } else {
         LogUtility::Info("<<<<<<<<<<<<<<<== 收到网络消息 " + session_log::ForLog(data) + " ");

@@ -18,6 +18,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "foundation/ui/UIManager.h"
+#include "integration/battle_turns.h"
 #include "integration/startup_fixture.h"
 #include "player/PlayerMessageManager.h"
 #include "session/NetworkMgr.h"
@@ -72,30 +73,13 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
         }));
     EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, onDeath, true);
     int32_t maxWave = 0, hits = 0;
-    auto onBoard = [] {
-        std::vector<std::shared_ptr<EnemyBase>> enemies;
-        for (const auto& b : BlockManager::Instance()->AllBlocks)
-            if (auto e = std::dynamic_pointer_cast<EnemyBase>(b)) enemies.push_back(e);
-        return enemies;
-    };
     for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                // A level box's bonus choice: the first column, once the columns have stopped.
-                auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
-                if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1)
-                    hud->SkillListItemClick(0);
-                return level->IsGameOver ||
-                       (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
-                        PlayerBattleManager::Instance()->IsCanFire);
-            },
-            20 * 60))
-            << "turn " << turn;
+        ASSERT_TRUE(StepUntil(ReadyToFireOrOver, 20 * 60)) << "turn " << turn;
         if (level->IsGameOver) break;
         EXPECT_FALSE(UIManager::Instance()->GetUI<NoClick_Panel>()->IsShowing())
             << "the HUD closed the blocker";
         maxWave = std::max(maxWave, level->CurLevelIdx);
-        for (const auto& enemy : onBoard()) {
+        for (const auto& enemy : EnemiesOnBoard()) {
             enemy->DoHurt(hit, 1, true, false);
             ++hits;
         }
@@ -104,7 +88,7 @@ TEST_F(BattleRunTest, ChapterOneRunsToItsEndAndReportsOnce) {
     EventDispatcher::RegisterEvent(EventDefine::Evt_EnemyDeath, onDeath, false);
     ASSERT_TRUE(level->IsGameOver) << "the battle never ended";
     // What a win's sweep kills still carries its drops.
-    for (const auto& enemy : onBoard())
+    for (const auto& enemy : EnemiesOnBoard())
         for (const auto& [id, n] : enemy->DropDic) dropped[id] += n;
     ASSERT_TRUE(StepUntil([&] { return !server->FramesNamed("CSBattleOverReq").empty(); }, 5 * 60));
     StepFrames(3 * 60);  // no second report follows

@@ -21,6 +21,7 @@
 #include "home/CameraController.h"
 #include "home/EntityManager.h"
 #include "home/EntityViewManager.h"
+#include "integration/battle_turns.h"
 #include "integration/startup_fixture.h"
 #include "player/MissionManager.h"
 #include "player/PlayerMessageManager.h"
@@ -172,27 +173,13 @@ class ReturningWalkTest : public StartUpTest {
         EnterChapter();
         if (HasFatalFailure()) return;
         for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
-            ASSERT_TRUE(StepUntil(
-                [&] {
-                    // A level box's bonus choice: the first column, once the columns have stopped.
-                    auto* hud = ui().GetUI<FightUI_Panel>();
-                    if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1)
-                        hud->SkillListItemClick(0);
-                    return level->IsGameOver ||
-                           (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
-                            PlayerBattleManager::Instance()->IsCanFire);
-                },
-                20 * 60))
-                << "turn " << turn;
+            ASSERT_TRUE(StepUntil(ReadyToFireOrOver, 20 * 60)) << "turn " << turn;
             if (level->IsGameOver) break;
             if (!toTheEnd) {
                 ui().GetUI<FightUI_Panel>()->GiveUpCallBack();
                 break;
             }
-            std::vector<std::shared_ptr<EnemyBase>> enemies;
-            for (const auto& b : BlockManager::Instance()->AllBlocks)
-                if (auto e = std::dynamic_pointer_cast<EnemyBase>(b)) enemies.push_back(e);
-            for (const auto& enemy : enemies) enemy->DoHurt(100000, 1, true, false);
+            for (const auto& enemy : EnemiesOnBoard()) enemy->DoHurt(100000, 1, true, false);
             level->PlayerAttackOver();
         }
         if (toTheEnd) {

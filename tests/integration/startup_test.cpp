@@ -288,17 +288,17 @@ TEST_F(StartUpTest, HostileFramesAreDroppedAndAnOversizedOneTakesTheErrorPath) {
 }
 
 // What must not grow from one session to the next.
-struct Census {
+struct SessionCensus {
     size_t namedEventHandlers = 0;
     size_t connectionHandlers = 0;
     std::vector<std::string> openWindows;
     size_t routines = 0;
     size_t pooledActive = 0, pooledIdle = 0, pooledIdleObjects = 0, poolTable = 0;
     size_t sceneObjects = 0;
-    bool operator==(const Census&) const = default;
+    bool operator==(const SessionCensus&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Census& c) {
+std::ostream& operator<<(std::ostream& out, const SessionCensus& c) {
     out << "{events " << c.namedEventHandlers << ", connection events " << c.connectionHandlers
         << ", windows [";
     for (auto& w : c.openWindows) out << w << " ";
@@ -322,7 +322,7 @@ TEST_F(StartUpTest, FiveReLoginsInOneProcessLeaveNothingBehind) {
     Boot(PlayerKind::Returning);
     auto take = [&] {
         StepFrames(30);  // let the delayed actions of the boot or the entry run out
-        Census c;
+        SessionCensus c;
         c.namedEventHandlers = EventDispatcher::TotalHandlerCount();
         c.connectionHandlers = AEventMgr::Instance()->TotalCount();
         c.openWindows = UIManager::Instance()->GetAllOpenWindows();
@@ -337,22 +337,22 @@ TEST_F(StartUpTest, FiveReLoginsInOneProcessLeaveNothingBehind) {
     };
     // Two points of each session: waiting at the start button, and in the main menu.
     ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
-    const Census firstAtStart = take();
+    const SessionCensus firstAtStart = take();
     ASSERT_TRUE(LogInAndEnter());
-    const Census firstInGame = take();
+    const SessionCensus firstInGame = take();
     EXPECT_EQ(AEventMgr::Instance()->Count(AEventMgr::Evt_CONNECT_CLOSE), 1u);
     // The main menu, made at the first entry, keeps its handlers for the rest of the run: the
     // starts after a re-login carry them, and are compared with the first of them.
-    std::optional<Census> againAtStart;
+    std::optional<SessionCensus> againAtStart;
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(server->CloseConnection(0, 1000, "relogin"));
         ASSERT_TRUE(AnswerNoServer());
         ASSERT_TRUE(StepUntil([&] { return StartButtonShown(); }));
-        const Census atStart = take();
+        const SessionCensus atStart = take();
         if (!againAtStart) {
             againAtStart = atStart;
-            Census lasting = firstAtStart;
+            SessionCensus lasting = firstAtStart;
             lasting.namedEventHandlers = atStart.namedEventHandlers;
             // So does the bag's hero model, made once at the first entry.
             lasting.sceneObjects += BagModelObjects();

@@ -20,6 +20,7 @@
 #include "foundation/ui/Binding.h"
 #include "foundation/ui/NoClick_Panel.h"
 #include "home/EntityManager.h"
+#include "integration/battle_turns.h"
 #include "integration/startup_fixture.h"
 #include "player/BagManager.h"
 #include "player/PlayerMessageManager.h"
@@ -149,23 +150,9 @@ class StrandedAnswerTest : public StartUpTest, public testing::WithParamInterfac
         ASSERT_TRUE(StepUntil(
             [&] { return eng().world().ActiveSceneName() == "GameMain" && !level->IsGameOver; }, 20 * 60));
         for (int turn = 0; turn < 40 && !level->IsGameOver; ++turn) {
-            ASSERT_TRUE(StepUntil(
-                [&] {
-                    // A level box's bonus choice: the first column, once the columns have stopped.
-                    auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
-                    if (hud->CanChoiseSkill && hud->BuffSelectColtrol->selectedIndex() == 1)
-                        hud->SkillListItemClick(0);
-                    return level->IsGameOver ||
-                           (level->CurState() == LevelState::PlayerAtk && !level->IsAttackFinish() &&
-                            PlayerBattleManager::Instance()->IsCanFire);
-                },
-                20 * 60))
-                << "turn " << turn;
+            ASSERT_TRUE(StepUntil(ReadyToFireOrOver, 20 * 60)) << "turn " << turn;
             if (level->IsGameOver) break;
-            std::vector<std::shared_ptr<EnemyBase>> enemies;
-            for (const auto& b : BlockManager::Instance()->AllBlocks)
-                if (auto e = std::dynamic_pointer_cast<EnemyBase>(b)) enemies.push_back(e);
-            for (const auto& enemy : enemies) enemy->DoHurt(100000, 1, true, false);
+            for (const auto& enemy : EnemiesOnBoard()) enemy->DoHurt(100000, 1, true, false);
             level->PlayerAttackOver();
         }
         ASSERT_TRUE(level->IsGameOver) << "the battle never ended";

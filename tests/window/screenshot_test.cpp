@@ -237,7 +237,7 @@ TEST_F(GameWindowTest, AReturningPlayersMainMenuShowsTheHomeMapItsTilesAndTheTow
            "waitfor MainMenu_Panel/StartGame_Btn 30\n";
     const fs::path shot = dir.path() / "menu.png";
     ASSERT_EQ(Run("--software-renderer --script " + Quote((dir.path() / "start.script").string()) +
-                  " --screenshot " + Quote(shot.string()) + " --screenshot-at 7 --exit-after 8"),
+                  " --screenshot " + Quote(shot.string()) + " --screenshot-at 12 --exit-after 13"),
               0)
         << log;
     ASSERT_NE(log.find("scene: MainMenu_UI"), std::string::npos) << log;

@@ -20,6 +20,9 @@ class List;
 
 namespace UI_Project::bag_rules {
 
+// The item type of materials (ores and scrolls), as the item table gives it.
+inline constexpr int32_t kMaterialType = 2;
+
 // Lays a list out once when it goes, however many rows a rebuild or a sort moved meanwhile.
 class ListBatch {
   public:

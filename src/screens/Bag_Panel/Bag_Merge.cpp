@@ -27,9 +27,7 @@ namespace UI_Project {
 
 namespace {
 
-constexpr int32_t kMaterialType = 2;
-
-void Sfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
+void MergeSfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
 
 int Page(const ObjectPtr& obj, const char* controller) {
     auto c = ChildController(obj, controller);
@@ -65,7 +63,7 @@ int32_t TypeOf(int32_t itemId) {
 }  // namespace
 
 void Bag_Panel::Click_Merge() {
-    Sfx("Button_Click_Small");
+    MergeSfx("Button_Click_Small");
     if (!NormalView()) {
         Click_MakeSureMerge();
         return;
@@ -109,7 +107,7 @@ void Bag_Panel::RefreshEquipment_ListData() {
     for (const auto& slot : PlayerMessageManager::Instance()->GetCurPlayerEquipments())
         addPiece(slot->ID, slot->ExcelID, slot->Level, true);
     for (const auto& [id, stack] : BagManager::Instance()->AllIems()) {
-        if (stack->type != kMaterialType) continue;
+        if (stack->type != bag_rules::kMaterialType) continue;
         auto item = DataList->AddItemFromPool();
         if (!item) break;
         item->SetName(RowName(0, stack->ExcelId));
@@ -146,7 +144,7 @@ void Bag_Panel::SetEquipmentData_Merge(const ObjectPtr& item, int32_t CurLevel, 
         auto cell = weak.lock();
         if (!cell) return;
         ChoiseEquipmentItem(CurExID, ID, CurLevel, cell, IsEquipment);
-        Sfx("Button_Click_Small");
+        MergeSfx("Button_Click_Small");
     });
 }
 
@@ -220,9 +218,10 @@ void Bag_Panel::ChoiseEquipmentItem(int32_t _exId, int32_t Id, int32_t Level, co
             LevelMax_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("Level_Max"),
                                                   row->IntensifyMax, next->IntensifyMax));
         if (Num_Desc)
-            Num_Desc->SetText(engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("CurProperty"),
-                                             int64_t{row->TypeNum} + int64_t{row->IntensifyAddNum} * Level,
-                                             int64_t{next->TypeNum} + int64_t{next->IntensifyAddNum} * Level));
+            Num_Desc->SetText(
+                engine::Format("{0}{1}->{2}", BaseUtility::GetLanguage("CurProperty"),
+                               int64_t{row->TypeNum} + int64_t{row->IntensifyAddNum} * Level,
+                               int64_t{next->TypeNum} + int64_t{next->IntensifyAddNum} * Level));
 
         EquipmentItems mainRow;
         mainRow.ID = Id;
@@ -369,7 +368,7 @@ void Bag_Panel::UnPick(const ObjectPtr& slot, bool sound) {
     if (!filled) return;
     const SlotPick pick = *filled;
     slot->data.reset();
-    if (sound) Sfx("Button_Click_Small");
+    if (sound) MergeSfx("Button_Click_Small");
     --CurAddNum;
     if (OneKeyMerge_Btn) OneKeyMerge_Btn->SetText(BaseUtility::GetLanguage("OnePutIn"));
     SelectPage(CanmergeControl, 0);
@@ -465,7 +464,7 @@ bool Bag_Panel::DropVanishedPicks() {
 
 void Bag_Panel::Click_MakeSureMerge() {
     LogUtility::Info("点合成");
-    Sfx("Button_Click_Small");
+    MergeSfx("Button_Click_Small");
     // The blocker stands from the request to its answer: a merge is never sent twice.
     if (UIManager::Instance()->IsOpenWindow(NoClick_Panel::Name)) {
         LogUtility::Info("合成请求已发送，等待服务器回复");
@@ -499,7 +498,7 @@ void Bag_Panel::EquipmentAddQuality() {
 }
 
 void Bag_Panel::MergeControl_Normal() {
-    Sfx("Button_Click_Small");
+    MergeSfx("Button_Click_Small");
     PanelState_Normal();
 }
 
@@ -536,7 +535,7 @@ void Bag_Panel::Click_AutoMerge() {
         return;
     }
     if (OneKeyMerge_Btn) OneKeyMerge_Btn->SetText(BaseUtility::GetLanguage("OnePutIn"));
-    Sfx("Button_Click_Small");
+    MergeSfx("Button_Click_Small");
     auto chosen = bag_rules::OneKeyMainPiece(CanMergeEquipments, [](size_t n) {
         return static_cast<size_t>(engine::Engine::Current().random().Range(0, static_cast<int32_t>(n)));
     });
@@ -585,7 +584,7 @@ void Bag_Panel::PutInMaterial(int32_t exId, int32_t id) {
 }
 
 void Bag_Panel::Tip_Click() {
-    Sfx("Button_Click_Small");
+    MergeSfx("Button_Click_Small");
     UIManager::Instance()->Open<MergeEquipmentRule_Panel>();
 }
 

@@ -27,8 +27,6 @@ namespace UI_Project {
 
 namespace {
 
-constexpr int32_t kMaterialType = 2;
-
 void Sfx(const std::string& name) { AudioManager::Instance()->PlaySfx(name); }
 
 }  // namespace
@@ -299,7 +297,7 @@ void Bag_Panel::RefreshNormalListdata() {
     }
     DataList->AddItemFromPool(BagPackage::ListItemTip::URL);
     for (const auto& [id, stack] : BagManager::Instance()->AllIems()) {
-        if (stack->type != kMaterialType) continue;
+        if (stack->type != bag_rules::kMaterialType) continue;
         auto item = DataList->AddItemFromPool();
         auto cell = CellOf(item);
         if (!cell) break;
@@ -471,7 +469,7 @@ void Bag_Panel::RefreshMergeEquipRedPoint() {
         for (const auto& slot : PlayerMessageManager::Instance()->GetCurPlayerEquipments())
             add(slot->ID, slot->ExcelID, slot->Level);
         for (const auto& [id, stack] : BagManager::Instance()->AllIems()) {
-            if (stack->type != kMaterialType) continue;
+            if (stack->type != bag_rules::kMaterialType) continue;
             EquipmentItems row;
             row.ID = stack->ID;
             row.ExcelId = stack->ExcelId;

@@ -63,10 +63,8 @@ std::shared_ptr<Entity> FindEntity(int32_t id) {
     return entity;
 }
 
-std::string Icon(const std::string& name) { return FIconHelper::GetIconUrl(name, "Sprite"); }
-
-void SetIcon(const ObjectPtr& obj, const std::string& name) {
-    if (obj) obj->SetIcon(Icon(name));
+void SetSpriteIcon(const ObjectPtr& obj, const std::string& name) {
+    if (obj) obj->SetIcon(FIconHelper::GetIconUrl(name));
 }
 
 // The bar of the timer: the time against the production span. A span that is not positive means
@@ -145,7 +143,7 @@ void Tavern_Panel::OpenTaven_Panel(const BuildOutputInfo& data) {
 
     auto building = DB::BuildingData::Get(data.Id);  // a missing row is logged by the table
     if (building) {
-        SetIcon(Build_Icon, building->Icon);
+        SetSpriteIcon(Build_Icon, building->Icon);
         SetText(Build_Name, building->BuildingName);
     }
     SetText(Build_Level, BaseUtility::GetLanguage("MorePassMoreGift"));
@@ -217,15 +215,15 @@ void Tavern_Panel::ShowRewards(const BuildOutputInfo& data) {
             auto& cell = *family.Data;
             SelectPage(cell.EquipmentControl, piece ? 0 : 1);
             for (const auto& loader : {cell.BGIcon, cell.Icon, cell.Circle, cell.Quality})
-                SetIcon(loader, "");
+                SetSpriteIcon(loader, "");
             if (item) {
-                SetIcon(cell.BGIcon, item->RarityIcon);
-                SetIcon(cell.Icon, item->Icon);
-                if (piece) SetIcon(cell.Circle, item->CircleIcon);
+                SetSpriteIcon(cell.BGIcon, item->RarityIcon);
+                SetSpriteIcon(cell.Icon, item->Icon);
+                if (piece) SetSpriteIcon(cell.Circle, item->CircleIcon);
             }
             if (piece)
                 if (auto equipment = DB::EquipmentData::Get(info.Id))
-                    SetIcon(cell.Quality, equipment->EquipmentQualityIcon);
+                    SetSpriteIcon(cell.Quality, equipment->EquipmentQualityIcon);
             SetText(cell.num, count);
         };
         const int64_t wanted = info.Id >= kFirstPieceId ? std::max<int64_t>(info.Num, 0) : 1;

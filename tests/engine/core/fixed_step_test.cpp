@@ -8,16 +8,16 @@ using testing_support::EngineTest;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
+std::vector<std::string>* gStepTrace = nullptr;
 
 struct FixedCounter : Component {
     int fixed = 0;
     void FixedUpdate() override {
         ++fixed;
-        if (gTrace) gTrace->push_back("fixed");
+        if (gStepTrace) gStepTrace->push_back("fixed");
     }
     void Update() override {
-        if (gTrace) gTrace->push_back("update");
+        if (gStepTrace) gStepTrace->push_back("update");
     }
 };
 
@@ -83,12 +83,12 @@ TEST(FixedStepTest, DeltaIsTwoHundredthsOfASecond) {
 Routine EveryFixedStep() {
     for (;;) {
         co_await WaitForFixedUpdate{};
-        gTrace->push_back("resume " + std::to_string(Engine::Current().FixedStepCount()));
+        gStepTrace->push_back("resume " + std::to_string(Engine::Current().FixedStepCount()));
     }
 }
 Routine OnceAfterFixedStep() {
     co_await WaitForFixedUpdate{};
-    gTrace->push_back("once " + std::to_string(Engine::Current().FixedStepCount()));
+    gStepTrace->push_back("once " + std::to_string(Engine::Current().FixedStepCount()));
 }
 
 struct StartsInFixedUpdate : Component {
@@ -104,11 +104,11 @@ class FixedStepWait : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gTrace = &trace;
+        gStepTrace = &trace;
     }
     void TearDown() override {
         EngineTest::TearDown();
-        gTrace = nullptr;
+        gStepTrace = nullptr;
     }
     std::vector<std::string> trace;
 };

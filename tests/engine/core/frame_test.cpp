@@ -8,29 +8,29 @@ using testing_support::EngineTest;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
+std::vector<std::string>* gFrameTrace = nullptr;
 
 struct Recorder : Component {
     std::string tag_;
     explicit Recorder(std::string t) : tag_(std::move(t)) {}
-    void Start() override { gTrace->push_back(tag_ + ".start"); }
-    void Update() override { gTrace->push_back(tag_ + ".update"); }
-    void LateUpdate() override { gTrace->push_back(tag_ + ".late"); }
-    void FixedUpdate() override { gTrace->push_back(tag_ + ".fixed"); }
-    void OnDestroy() override { gTrace->push_back(tag_ + ".destroy"); }
+    void Start() override { gFrameTrace->push_back(tag_ + ".start"); }
+    void Update() override { gFrameTrace->push_back(tag_ + ".update"); }
+    void LateUpdate() override { gFrameTrace->push_back(tag_ + ".late"); }
+    void FixedUpdate() override { gFrameTrace->push_back(tag_ + ".fixed"); }
+    void OnDestroy() override { gFrameTrace->push_back(tag_ + ".destroy"); }
 };
 
 Routine Step(std::string tag) {
     for (;;) {
         co_await NextFrame{};
-        gTrace->push_back(tag);
+        gFrameTrace->push_back(tag);
     }
 }
 
 Routine FixedStep(std::string tag) {
     for (;;) {
         co_await WaitForFixedUpdate{};
-        gTrace->push_back(tag);
+        gFrameTrace->push_back(tag);
     }
 }
 
@@ -38,11 +38,11 @@ class FrameTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gTrace = &trace;
+        gFrameTrace = &trace;
     }
     void TearDown() override {
         EngineTest::TearDown();
-        gTrace = nullptr;
+        gFrameTrace = nullptr;
     }
     std::vector<std::string> trace;
 };

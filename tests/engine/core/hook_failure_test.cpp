@@ -8,7 +8,7 @@ using testing_support::EngineTest;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
+std::vector<std::string>* gHookTrace = nullptr;
 
 enum class Hook { Awake, OnDestroy, Completion, Condition };
 
@@ -27,18 +27,18 @@ struct Thrower : Component {
 struct Marker : Component {
     std::string tag;
     explicit Marker(std::string t) : tag(std::move(t)) {}
-    void Awake() override { gTrace->push_back(tag + ".awake"); }
-    void OnDestroy() override { gTrace->push_back(tag + ".destroy"); }
+    void Awake() override { gHookTrace->push_back(tag + ".awake"); }
+    void OnDestroy() override { gHookTrace->push_back(tag + ".destroy"); }
 };
 
 Routine AwaitThrowingCondition() {
     auto wait = Until{[]() -> bool { throw 42; }};
     co_await wait;
-    gTrace->push_back("condition passed");
+    gHookTrace->push_back("condition passed");
 }
 Routine NextFrameMark(std::string tag) {
     co_await NextFrame{};
-    gTrace->push_back(tag);
+    gHookTrace->push_back(tag);
 }
 Routine AwaitLoad(AsyncOperation op, int* seen) {
     co_await op;
@@ -49,13 +49,13 @@ class HookFailures : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gTrace = &trace;
+        gHookTrace = &trace;
         eng().AddFrameHook(FramePhase::EndOfFrame, [this] { trace.push_back("frame end"); });
         eng().world().RegisterScene("Good", [] { GameObject::Create("good-object"); });
     }
     void TearDown() override {
         EngineTest::TearDown();
-        gTrace = nullptr;
+        gHookTrace = nullptr;
     }
     bool Traced(const std::string& s) const {
         return std::find(trace.begin(), trace.end(), s) != trace.end();

@@ -8,7 +8,7 @@ using testing_support::EngineTest;
 
 namespace {
 
-struct Host : Component {};
+struct RoutineHost_ : Component {};
 
 struct Trace {
     std::vector<int64_t> frames;
@@ -52,11 +52,11 @@ class RoutineTest : public EngineTest {
         EngineTest::SetUp();
         obj = GameObject::Create("host");
         obj->DontDestroyOnLoad();
-        host = obj->AddComponent<Host>();
+        host = obj->AddComponent<RoutineHost_>();
         eng().world().RegisterScene("Next", [] {});
     }
     std::shared_ptr<GameObject> obj;
-    Host* host = nullptr;
+    RoutineHost_* host = nullptr;
 };
 
 struct WaitCase {
@@ -163,7 +163,7 @@ TEST_F(RoutineTest, StopsByHandleObjectSelfAndHostDeath) {
     EXPECT_EQ(c, 3);
 
     auto other = GameObject::Create("other");
-    auto* h2 = other->AddComponent<Host>();
+    auto* h2 = other->AddComponent<RoutineHost_>();
     h2->StartRoutine(Counter(&d));
     eng().StepFrame();
     other->Destroy();

@@ -11,7 +11,7 @@ using testing_support::EngineTest;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+void ExpectNearV(Vector3 a, Vector3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -69,8 +69,8 @@ TEST_F(RenderComponentsTest, TemplatesBuildCamerasSpritesMeshesAndLines) {
     EXPECT_NEAR(block->DrawnSize().x, 2.7f, 1e-5);
     EXPECT_NEAR(block->DrawnSize().y, 3.855f, 1e-5);
     const Bounds b = block->bounds();
-    ExpectNear(b.center, {1, 2, 0});
-    ExpectNear(b.size(), {2.7f, 3.855f, 0});
+    ExpectNearV(b.center, {1, 2, 0});
+    ExpectNearV(b.size(), {2.7f, 3.855f, 0});
     // Flipped in x: the texture's left edge is on the right.
     const auto corners = block->WorldCorners();
     EXPECT_NEAR(corners.p[0].x, 1 + 1.35f, 1e-5);
@@ -87,7 +87,7 @@ TEST_F(RenderComponentsTest, TemplatesBuildCamerasSpritesMeshesAndLines) {
     auto* mesh = root->FindChild("Enemy")->GetComponent<MeshRenderer>();
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->sortingOrder, 3);
-    ExpectNear(mesh->bounds().size(), {1.2f, 1.4f, 0});
+    ExpectNearV(mesh->bounds().size(), {1.2f, 1.4f, 0});
 
     auto* line = root->FindChild("AimLine")->GetComponent<LineRenderer>();
     ASSERT_TRUE(line);
@@ -156,10 +156,10 @@ TEST_F(RenderComponentsTest, LinesInLocalSpaceFollowTheirObject) {
     line->SetPosition(5, {9, 9, 9});  // out of range: ignored
     const auto points = line->WorldPositions();
     ASSERT_EQ(points.size(), 2u);
-    ExpectNear(points[0], {1, 1, 0});
-    ExpectNear(points[1], {1, 3, 0});
+    ExpectNearV(points[0], {1, 1, 0});
+    ExpectNearV(points[1], {1, 3, 0});
     line->widthMultiplier = 0.5f;
-    ExpectNear(line->bounds().size(), {0.5f, 2.5f, 0});
+    ExpectNearV(line->bounds().size(), {0.5f, 2.5f, 0});
 }
 
 TEST_F(RenderComponentsTest, MaterialTextureSlotsByPropertyId) {

@@ -19,7 +19,7 @@ using engine::window::MouseAction;
 using engine::window::Window;
 
 // A name field and a button below it; the window is half the design size.
-const char* kPackage = R"({"format":1,"name":"Form","id":"frm00001","items":[
+const char* kFocusPackage = R"({"format":1,"name":"Form","id":"frm00001","items":[
   {"id":"i0","name":"Form","type":"component","size":[1080,1920],
    "children":[{"name":"Name","type":"input","xy":[200,400],"size":[680,120]},
                {"name":"Ok","type":"button","xy":[200,1200],"size":[680,200]}]}]})";
@@ -29,7 +29,7 @@ class FocusWindowTest : public testing_support::EngineTest {
     void SetUp() override {
         UseOffscreenVideo();
         EngineTest::SetUp();
-        WriteText(resourcesDir() / "FGUI" / "Form.json", kPackage);
+        WriteText(resourcesDir() / "FGUI" / "Form.json", kFocusPackage);
         auto& root = engine::ui::Root::Get();
         root.SetContentScaleFactor(1080, 1920);
         ASSERT_TRUE(root.packages().Add("FGUI/Form"));

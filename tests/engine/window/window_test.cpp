@@ -19,7 +19,7 @@ using namespace window_test;
 using engine::window::MouseAction;
 using engine::window::Window;
 
-const char* kPackage = R"({"format":1,"name":"Pad","id":"pad00001","items":[
+const char* kPadPackage = R"({"format":1,"name":"Pad","id":"pad00001","items":[
   {"id":"i0","name":"Pad","type":"component","size":[1080,1920],
    "children":[{"name":"Hit","type":"button","xy":[300,800],"size":[480,320]},
                {"name":"Mark","type":"graph","xy":[300,800],"size":[480,320],"color":"#FF0000","touchable":false}]}]})";
@@ -29,7 +29,7 @@ class SdlWindowTest : public testing_support::EngineTest {
     void SetUp() override {
         UseOffscreenVideo();
         EngineTest::SetUp();
-        WriteText(resourcesDir() / "FGUI" / "Pad.json", kPackage);
+        WriteText(resourcesDir() / "FGUI" / "Pad.json", kPadPackage);
         auto& root = engine::ui::Root::Get();
         root.SetContentScaleFactor(1080, 1920);
         ASSERT_TRUE(root.packages().Add("FGUI/Pad"));

@@ -24,6 +24,20 @@ class EditorTest : public BuildingsTest {
                 if (!grid().GetOverritePutable(at + Vector3Int(x, y, 0))) return false;
         return true;
     }
+    // The town hall, the gold ore and the garden on the map.
+    void EnterWithThree() {
+        Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":2,"X":6,"Y":-2},
+                                    {"Id":5,"Level":1,"X":-2,"Y":6}]})");
+        Enter();
+    }
+    // The same, with the gold ore picked up by a long press.
+    FreeBuildEntityView* EnterHoldingTheGoldOre() {
+        EnterWithThree();
+        FreeBuildEntityView* ore = FreeView(kGoldOre);
+        if (!ore) return nullptr;
+        Hold(LookAt(ore->UIFocus()->WorldPosition()), 1.0);
+        return ore;
+    }
     // Drags the view being edited from its bubble's anchor to a cell.
     void DragTo(Vector3Int cell) {
         const engine::Vector2 from = LookAt(editor().CurEntityView()->UIFocus()->WorldPosition());
@@ -129,9 +143,7 @@ TEST_F(EditorTest, ABoughtBuildingIsDraggedToFreeCellsAndPlacedWithItsOwnView) {
 }
 
 TEST_F(EditorTest, ALongPressPicksABuildingUpToMoveItAndCancellingPutsItBack) {
-    Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":2,"X":6,"Y":-2},
-                                {"Id":5,"Level":1,"X":-2,"Y":6}]})");
-    Enter();
+    EnterWithThree();
     FreeBuildEntityView* ore = FreeView(kGoldOre);
     ASSERT_NE(ore, nullptr);
 
@@ -196,12 +208,8 @@ TEST_F(EditorTest, AHomeNotificationLeavesTheHeldBuildingInHandAndItsCellsFree) 
                           Case{"listed elsewhere, confirmed", {8, -2, 0}, true},
                           Case{"listed elsewhere, cancelled", {8, -2, 0}, false}}) {
         SCOPED_TRACE(c.name);
-        Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":2,"X":6,"Y":-2},
-                                    {"Id":5,"Level":1,"X":-2,"Y":6}]})");
-        Enter();
-        FreeBuildEntityView* ore = FreeView(kGoldOre);
+        FreeBuildEntityView* ore = EnterHoldingTheGoldOre();
         ASSERT_NE(ore, nullptr);
-        Hold(LookAt(ore->UIFocus()->WorldPosition()), 1.0);
         ASSERT_EQ(editor().CurEntityView(), ore);
         DragTo(dropped);
         ASSERT_EQ(ore->PosInt(), dropped);
@@ -237,12 +245,8 @@ TEST_F(EditorTest, AHomeNotificationLeavesTheHeldBuildingInHandAndItsCellsFree) 
 // The server's list no longer holds the building in hand: its view goes, and so do the marks of
 // its footprint, though the editor has no view left to release.
 TEST_F(EditorTest, AHeldBuildingThatTheListDropsTakesItsMarksWithIt) {
-    Notify(R"({"BuildInfoList":[{"Id":1,"Level":2,"X":0,"Y":0},{"Id":3,"Level":2,"X":6,"Y":-2},
-                                {"Id":5,"Level":1,"X":-2,"Y":6}]})");
-    Enter();
-    FreeBuildEntityView* ore = FreeView(kGoldOre);
+    FreeBuildEntityView* ore = EnterHoldingTheGoldOre();
     ASSERT_NE(ore, nullptr);
-    Hold(LookAt(ore->UIFocus()->WorldPosition()), 1.0);
     ASSERT_EQ(editor().CurEntityView(), ore);
     DragTo({-2, 6, 0});  // onto the garden
     ASSERT_FALSE(editor().canBuild);
