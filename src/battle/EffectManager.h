@@ -61,7 +61,8 @@ class EffectManager : public BaseMonoManager<EffectManager> {
     int32_t maxHit_ = 0;
     int64_t hits_ = 0;
     struct ReadParm {
-        std::shared_ptr<const DB::EffectData> row;  // held, so that a row read is never mistaken for a new one
+        // Held, so that a row once read is never mistaken for a new one at the same address.
+        std::shared_ptr<const DB::EffectData> row;
         std::shared_ptr<const std::vector<int32_t>> numbers;
     };
     std::unordered_map<int32_t, ReadParm> parms_;

@@ -2,9 +2,7 @@
 // the battle visuals' lifetimes and turns.
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "battle/AnimBase.h"
 #include "battle/BattleEffectManager.h"
@@ -180,8 +178,7 @@ TEST_F(EnemyAndVisualsTest, AVisualLeavesTheListOnceAndOnlyWhileItIsListed) {
     effects->RemoveEffect(b);
     effects->RemoveEffect(nullptr);
     EXPECT_TRUE(b->Recycled);
-    EXPECT_EQ(std::vector<std::shared_ptr<BattleEffect>>(effects->AllEffects.begin(), effects->AllEffects.end()),
-              (std::vector<std::shared_ptr<BattleEffect>>{a, c}))
+    EXPECT_EQ(effects->AllEffects, (BattleEffectList{a, c}))
         << "the others stay, in the order they were shown";
     // Emptied by the battle reset or by a re-initialisation: a later removal of a visual that was
     // listed then finds nothing to take out.
