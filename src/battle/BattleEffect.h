@@ -1,6 +1,8 @@
 #pragma once
 // One showing of a named visual: a pooled scene object from the template of that name, placed at
 // a point or under a parent, turned towards an origin when one is given.
+#include <list>
+#include <memory>
 #include <string>
 
 #include "engine/core/object.h"
@@ -8,6 +10,10 @@
 
 class EnemyBase;
 class Bullet;
+class BattleEffect;
+
+// The visuals shown, in the order they were shown.
+using BattleEffectList = std::list<std::shared_ptr<BattleEffect>>;
 
 class BattleEffect : public BaseObject {
   public:
@@ -28,6 +34,11 @@ class BattleEffect : public BaseObject {
     void OnRecycle() override;
 
   private:
+    friend class BattleEffectManager;
+    // Its place in the manager's list while listed, so that unlisting it needs no search.
+    bool listed_ = false;
+    BattleEffectList::iterator listedAt_;
+
     engine::ObjectRef _obj;
     EnemyBase* _targetEnemy = nullptr;
     Bullet* _bullet = nullptr;

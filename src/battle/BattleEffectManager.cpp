@@ -1,14 +1,21 @@
 #include "battle/BattleEffectManager.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "battle/SceneFind.h"
 #include "foundation/pool/ObjectPoolManager.h"
 
 void BattleEffectManager::OnInitialize() {
     // Visuals of an earlier run are forgotten with the pool's table of handed-out objects.
-    AllEffects.clear();
+    Unlist();
     rootObj = {};
+}
+
+BattleEffectList BattleEffectManager::Unlist() {
+    BattleEffectList all;
+    all.swap(AllEffects);
+    for (const auto& e : all) e->listed_ = false;
+    return all;
 }
 
 std::shared_ptr<BattleEffect> BattleEffectManager::CreateEffect(const std::string& effectName,
@@ -25,14 +32,17 @@ std::shared_ptr<BattleEffect> BattleEffectManager::CreateEffect(const std::strin
     const float lifetime = delayTime == 0 ? DestroyDelayTime : delayTime;
     effect->InitEffect(effectName, pos, parent, lifetime, father == nullptr, originPos);
     AllEffects.push_back(effect);
+    effect->listed_ = true;
+    effect->listedAt_ = std::prev(AllEffects.end());
     return effect;
 }
 
 void BattleEffectManager::RemoveEffect(const std::shared_ptr<BattleEffect>& effect) {
-    auto it = std::find(AllEffects.begin(), AllEffects.end(), effect);
-    if (it == AllEffects.end()) return;
-    AllEffects.erase(it);
-    effect->Destroy();
+    if (!effect || !effect->listed_) return;
+    auto keep = effect;  // the caller's reference may be the listed one
+    keep->listed_ = false;
+    AllEffects.erase(keep->listedAt_);
+    keep->Destroy();
 }
 
 void BattleEffectManager::RemoveEffectsUnder(const engine::GameObject* obj) {
@@ -49,7 +59,5 @@ void BattleEffectManager::RemoveEffectsUnder(const engine::GameObject* obj) {
 }
 
 void BattleEffectManager::CleanerAll() {
-    auto all = std::move(AllEffects);
-    AllEffects.clear();
-    for (const auto& e : all) e->Destroy();
+    for (const auto& e : Unlist()) e->Destroy();
 }

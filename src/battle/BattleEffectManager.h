@@ -3,7 +3,6 @@
 // their holder's request or at the battle reset.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "battle/BattleEffect.h"
 #include "foundation/BaseMonoManager.h"
@@ -12,7 +11,9 @@ class BattleEffectManager : public BaseMonoManager<BattleEffectManager> {
   public:
     static constexpr float DestroyDelayTime = 5.0f;
 
-    std::vector<std::shared_ptr<BattleEffect>> AllEffects;
+    // Many are up in a heavy volley and each goes after its own lifetime: a list, from which
+    // one is taken out where it stands.
+    BattleEffectList AllEffects;
 
     // delayTime 0: DestroyDelayTime; below 0: no timed removal. With a father the visual sits at
     // the father's origin and moves with it; otherwise at world pos under "Main/EffecttRoot".
@@ -28,5 +29,8 @@ class BattleEffectManager : public BaseMonoManager<BattleEffectManager> {
     void OnInitialize() override;
 
   private:
+    // Empties the list; its visuals are no longer listed (they are not recycled here).
+    BattleEffectList Unlist();
+
     engine::ObjectRef rootObj;
 };

@@ -34,7 +34,7 @@ void SortBySize(std::vector<std::shared_ptr<BlockBase>>& blocks) {
     });
 }
 
-FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
+FightUI_Panel* Hud() { return FightUI_Panel::Get(); }
 
 }  // namespace
 

@@ -21,9 +21,7 @@
 namespace {
 
 // The HUD when it exists: a reset outside a battle makes none.
-FightUI_Panel* HudIfMade() {
-    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin("FightUI_Panel"));
-}
+FightUI_Panel* HudIfMade() { return FightUI_Panel::Made(); }
 
 std::shared_ptr<BulletBase> RequestBulletOfType(int32_t type) {
     auto* pool = ObjectPoolManager::Instance();

@@ -165,8 +165,8 @@ void Effect::Run() {
     auto self = std::static_pointer_cast<Effect>(shared_from_this());
     _excelData = DB::EffectData::Get(EffectId);  // a missing row logs the table's own text
     if (_excelData) {
-        const std::string what = "EffectData " + std::to_string(EffectId) + " Parm";
-        auto parm = DB::ParseIntList(_excelData->Parm, what);
+        // Held here: an effect this one starts may read its own row meanwhile.
+        const auto parm = EffectManager::Instance()->ParmOf(_excelData);
         const size_t need = ParmCount(_excelData->Type);
         if (parm && parm->size() < need)
             LogUtility::ErrorFormat("效果 {0} 的 Parm \"{1}\" 少于类型 {2} 需要的 {3} 个参数", EffectId,

@@ -6,10 +6,27 @@
 #include "foundation/LogUtility.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/pool/ObjectPoolManager.h"
+#include "tables/Columns.h"
 
 void EffectManager::OnInitialize() {
     allEffects.clear();
+    parms_.clear();
     ++generation_;
+}
+
+std::shared_ptr<const std::vector<int32_t>> EffectManager::ParmOf(
+    const std::shared_ptr<const DB::EffectData>& row) {
+    if (!row) return nullptr;
+    auto& known = parms_[row->id];
+    if (known.row == row) {
+        if (!known.numbers) DB::ParseIntList(row->Parm, "EffectData " + std::to_string(row->id) + " Parm");
+        return known.numbers;
+    }
+    known.row = row;
+    known.numbers = nullptr;
+    if (auto numbers = DB::ParseIntList(row->Parm, "EffectData " + std::to_string(row->id) + " Parm"))
+        known.numbers = std::make_shared<const std::vector<int32_t>>(std::move(*numbers));
+    return known.numbers;
 }
 
 std::shared_ptr<Effect> EffectManager::Enter(int32_t effectId) {

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/Effect.h"
 #include "engine/core/math.h"
 #include "foundation/BaseMonoManager.h"
+#include "tables/EffectData.h"
 
 class EnemyBase;
 class BulletBase;
@@ -41,6 +44,11 @@ class EffectManager : public BaseMonoManager<EffectManager> {
 
     int Depth() const { return depth_; }
 
+    // The numbers of a row's Parm, read once per row: every hit runs an effect, and a reload of
+    // the table gives new rows, which are read again. None when the text is not a list; that
+    // error is logged at every use, as it was when each use read the text.
+    std::shared_ptr<const std::vector<int32_t>> ParmOf(const std::shared_ptr<const DB::EffectData>& row);
+
   protected:
     void OnInitialize() override;
 
@@ -52,4 +60,10 @@ class EffectManager : public BaseMonoManager<EffectManager> {
     uint64_t hitEpoch_ = 0;
     int32_t maxHit_ = 0;
     int64_t hits_ = 0;
+    struct ReadParm {
+        // Held, so that a row once read is never mistaken for a new one at the same address.
+        std::shared_ptr<const DB::EffectData> row;
+        std::shared_ptr<const std::vector<int32_t>> numbers;
+    };
+    std::unordered_map<int32_t, ReadParm> parms_;
 };

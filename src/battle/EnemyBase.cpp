@@ -24,7 +24,7 @@
 
 using battle_math::Saturate;
 
-FightUI_Panel* EnemyBase::Fight_Panel() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
+FightUI_Panel* EnemyBase::Fight_Panel() { return FightUI_Panel::Get(); }
 
 void EnemyBase::OnInit() {
     BuffMgr = ObjectPoolManager::Instance()->Request<BuffManager>();

@@ -23,7 +23,7 @@
 namespace {
 
 LevelManager* Level() { return LevelManager::Instance(); }
-FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
+FightUI_Panel* Hud() { return FightUI_Panel::Get(); }
 
 // The action that moves this battle's machine on; nothing once the machine or the battle is gone.
 std::function<void()> EnterLater(const std::weak_ptr<FSMLevelStep>& fsm, LevelState next) {

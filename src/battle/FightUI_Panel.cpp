@@ -4,6 +4,7 @@
 
 #include "battle/LevelManager.h"
 #include "battle/PlayerBattleManager.h"
+#include "engine/core/engine.h"
 #include "engine/core/text_format.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_ui.h"
@@ -62,9 +63,49 @@ engine::Routine DelayToEnqueue(std::weak_ptr<engine::ui::Component> weak) {
 
 FightUI_Panel::FightUI_Panel() : spinRandom_(0x5EED5EEDu) {}
 
+FightUI_Panel::~FightUI_Panel() {
+    if (known_ == this) known_ = nullptr;
+}
+
+void FightUI_Panel::OnDestroy() {
+    // Unregistered from here on: the next request makes a new HUD.
+    if (known_ == this) known_ = nullptr;
+    UIBase::OnDestroy();
+}
+
+void FightUI_Panel::Remember(FightUI_Panel* hud) {
+    if (!hud || known_ == hud) return;
+    static bool armed = false;
+    if (!armed && engine::Engine::Exists()) {
+        armed = true;
+        engine::Engine::AtReset([] {
+            known_ = nullptr;
+            armed = false;
+        });
+    }
+    known_ = hud;
+}
+
 FightUI_Panel* FightUI_Panel::Live() {
+    if (known_) return known_;
     if (!UIManager::Exists()) return nullptr;
-    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(Name));
+    auto* hud = dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(Name));
+    Remember(hud);
+    return hud;
+}
+
+FightUI_Panel* FightUI_Panel::Made() {
+    if (known_) return known_;
+    auto* hud = dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(Name));
+    Remember(hud);
+    return hud;
+}
+
+FightUI_Panel* FightUI_Panel::Get() {
+    if (known_) return known_;
+    auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();
+    Remember(hud);
+    return hud;
 }
 
 // ---- set-up ----
@@ -275,10 +316,12 @@ void FightUI_Panel::SetHurtText(engine::Vector3 worldPos, int32_t hurt, int32_t 
         _gCom->AddChild(number);
         ++HurtTextMade;
     }
-    Hurt_Text bound(number);
+    auto known = HurtTextBound.find(number.get());
+    if (known == HurtTextBound.end()) known = HurtTextBound.try_emplace(number.get(), number).first;
+    const Hurt_Text& bound = known->second;
     number->SetVisible(true);
     SelectPage(bound.BaojiControl, IsCir ? 1 : 0);
-    const std::string shown = engine::Format("-{0}", hurt);
+    const std::string shown = "-" + std::to_string(hurt);
     if (IsCir) {
         SetText(bound.CirText, shown);
     } else {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/BoundsManager.h"
@@ -42,6 +43,7 @@ class FightUI_Panel : public UIBase {
     static constexpr float HurtTextSeconds = 0.5f;
 
     FightUI_Panel();
+    ~FightUI_Panel() override;
 
     std::string WinName() const override { return Name; }
     std::string PanelName() const override { return BundleName; }
@@ -49,6 +51,7 @@ class FightUI_Panel : public UIBase {
     void Init() override;
     void OnInit() override;
     void OnShow() override;
+    void OnDestroy() override;
 
     // ---- what the battle calls ----
     void UpDateShowComboNum();
@@ -76,6 +79,11 @@ class FightUI_Panel : public UIBase {
     // The HUD as it is now (none before it is made), for delayed actions and routines that
     // outlive a call.
     static FightUI_Panel* Live();
+    // The HUD, made on first use (UIManager::GetUI). Every hit reaches it, so it is remembered
+    // until it is destroyed rather than looked up by name each time.
+    static FightUI_Panel* Get();
+    // The HUD when it has been made; none otherwise (nothing is made).
+    static FightUI_Panel* Made();
 
     // ---- the panel's own buttons and events ----
     void GiveUpBtnClick();
@@ -173,6 +181,8 @@ class FightUI_Panel : public UIBase {
     bool ResetPending = false;
     // Every damage number made so far (the pool's size).
     int HurtTextMade = 0;
+    // The bindings of the numbers made, so that a reused one is not bound by name again.
+    std::unordered_map<const engine::ui::Component*, UI_Project::FightUIPackage::Hurt_Text> HurtTextBound;
 
     // The number of the current fill of the columns; a spin of an earlier fill stops.
     uint64_t FillNumber() const { return fill_; }
@@ -191,6 +201,9 @@ class FightUI_Panel : public UIBase {
     void PlaceDrawnIcon(const ListPtr& list, int index);
     void SpinEnded(int index);
 
+    static void Remember(FightUI_Panel* hud);
+
+    static inline FightUI_Panel* known_ = nullptr;  // the registered HUD, while it is
     uint64_t fill_ = 0;
     std::vector<engine::RoutineHandle> spins_;
     engine::Random spinRandom_;  // where a strip starts is for the eye only, off the battle's draws

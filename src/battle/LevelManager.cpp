@@ -33,11 +33,9 @@
 #include "tables/DungeonsConfigData.h"
 
 namespace {
-FightUI_Panel* Hud() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
+FightUI_Panel* Hud() { return FightUI_Panel::Get(); }
 // The HUD when it exists: a reset outside a battle (a re-login) makes none.
-FightUI_Panel* HudIfMade() {
-    return dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin("FightUI_Panel"));
-}
+FightUI_Panel* HudIfMade() { return FightUI_Panel::Made(); }
 }  // namespace
 
 void LevelManager::OnInitialize() {

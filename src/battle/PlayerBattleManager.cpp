@@ -40,7 +40,7 @@ std::function<void()> InThisBattle(std::function<void()> action) {
 
 }  // namespace
 
-FightUI_Panel* PlayerBattleManager::Panel() { return UIManager::Instance()->GetUI<FightUI_Panel>(); }
+FightUI_Panel* PlayerBattleManager::Panel() { return FightUI_Panel::Get(); }
 
 AimTarget* PlayerBattleManager::Aim() const { return _aimTarget.get(); }
 
@@ -278,8 +278,7 @@ void PlayerBattleManager::UpDateHpText() {
 void PlayerBattleManager::LateUpdate() {
     // The HP bar follows the hero; a re-login's reset makes no HUD for it.
     if (!_playerObj) return;
-    if (auto* hud = dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin("FightUI_Panel")))
-        hud->RefreshPlayerXuetiaoPos(GetPlayerCurPos());
+    if (auto* hud = FightUI_Panel::Made()) hud->RefreshPlayerXuetiaoPos(GetPlayerCurPos());
 }
 
 engine::Vector3 PlayerBattleManager::GetPlayerCurPos() const {

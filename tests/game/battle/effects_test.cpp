@@ -529,6 +529,30 @@ TEST_F(EffectsTest, ABrokenRowIsLoggedAndDoesNothing) {
     EXPECT_TRUE(EffectManager::Instance()->allEffects.empty()) << "every effect went back to the pool";
 }
 
+TEST_F(EffectsTest, AReloadedRowIsReadAgainAndABrokenOneIsLoggedAtEveryHit) {
+    auto a = Enemy({0, 0}, 1000);
+    auto& hero = Stats();
+    hero.Atk = 10, hero.Cri = 0;
+    struct Step {
+        const char* parm;
+        int32_t hurt;
+        size_t errors;
+    };
+    const Step steps[] = {{"1,10000", 10, 0}, {"1,10000", 10, 0}, {"1,30000", 30, 0},
+                          {"1,x", 0, 1},      {"1,x", 0, 1},      {"1,20000", 20, 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.parm);
+        AddEffects({EffectRow(990060, 101, s.parm)});
+        for (int hit = 0; hit < 2; ++hit) {
+            engine::Log::Clear();
+            a->EnemyAttr.HpCur = 1000;
+            Run(990060, a);
+            EXPECT_EQ(a->EnemyAttr.HpCur, 1000 - s.hurt);
+            EXPECT_EQ(engine::Log::CountLevel(engine::LogLevel::Error), s.errors);
+        }
+    }
+}
+
 TEST_F(EffectsTest, ATypeWithoutACalculationShowsItsVisualAndDoesNothingElse) {
     AddEffects({{{"id", 990050}, {"Type", 999}, {"Parm", ""}, {"MainEffect", "FX_Holy"}},
                 {{"id", 990051}, {"Type", 201}, {"Parm", ""}}});

@@ -145,7 +145,7 @@ TEST_F(EnemyAndVisualsTest, VisualsLiveTheirLifetimeAndTurnTowardsTheirOrigin) {
     EXPECT_EQ(effects->AllEffects.size(), 2u);
     StepSeconds(4);
     ASSERT_EQ(effects->AllEffects.size(), 1u);
-    EXPECT_EQ(effects->AllEffects[0], forever);
+    EXPECT_EQ(effects->AllEffects.front(), forever);
     // Turns: towards the origin, kept when the origin is none or where the visual is.
     struct Turn {
         engine::Vector3 pos, origin;
@@ -165,6 +165,33 @@ TEST_F(EnemyAndVisualsTest, VisualsLiveTheirLifetimeAndTurnTowardsTheirOrigin) {
         EXPECT_TRUE(std::isfinite(e->Obj()->transform().rotationZ()));
         effects->RemoveEffect(e);
     }
+}
+
+TEST_F(EnemyAndVisualsTest, AVisualLeavesTheListOnceAndOnlyWhileItIsListed) {
+    ASSERT_TRUE(EnterBattle(1, 101));
+    auto* effects = BattleEffectManager::Instance();
+    effects->CleanerAll();
+    auto a = effects->CreateEffect("FX_Hit_Normal", {0, 0, 0}, nullptr, -1);
+    auto b = effects->CreateEffect("FX_Hit_Fire", {0, 0, 0}, nullptr, -1);
+    auto c = effects->CreateEffect("FX_Freeze", {0, 0, 0}, nullptr, -1);
+    effects->RemoveEffect(b);
+    effects->RemoveEffect(b);
+    effects->RemoveEffect(nullptr);
+    EXPECT_TRUE(b->Recycled);
+    EXPECT_EQ(effects->AllEffects, (BattleEffectList{a, c}))
+        << "the others stay, in the order they were shown";
+    // Emptied by the battle reset or by a re-initialisation: a later removal of a visual that was
+    // listed then finds nothing to take out.
+    effects->CleanerAll();
+    effects->RemoveEffect(a);
+    auto d = effects->CreateEffect("FX_Holy", {0, 0, 0}, nullptr, -1);
+    effects->Initialize();
+    EXPECT_TRUE(effects->AllEffects.empty());
+    effects->RemoveEffect(d);
+    EXPECT_FALSE(d->Recycled) << "not listed any more, so not this manager's to recycle";
+    auto e = effects->CreateEffect("FX_Holy", {0, 0, 0}, nullptr, -1);
+    effects->RemoveEffect(e);
+    EXPECT_TRUE(effects->AllEffects.empty());
 }
 
 TEST_F(EnemyAndVisualsTest, AnEndlessVisualOnABlockGoesWhenTheBlockIsRecycled) {

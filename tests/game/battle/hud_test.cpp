@@ -122,6 +122,28 @@ TEST_F(HudTest, DamageNumbersComeBackToTheirPoolAndAreReused) {
     EXPECT_FALSE(crit.Text->IsDisplayed());
 }
 
+TEST_F(HudTest, ADestroyedHudIsNeverReachedAgainAndTheNextHitMakesANewOne) {
+    auto* old = FightUI_Panel::Get();
+    ASSERT_EQ(old, Hud());
+    EXPECT_EQ(FightUI_Panel::Live(), old);
+    UIManager::Instance()->Destroy<FightUI_Panel>();
+    EXPECT_EQ(FightUI_Panel::Live(), nullptr);
+    EXPECT_EQ(FightUI_Panel::Made(), nullptr);
+    // The old panel is kept until the late hook, so the new one cannot take its address.
+    Board()->CleanerAll();
+    auto enemy = std::dynamic_pointer_cast<EnemyBase>(Board()->CreateBlock(1001, 1, {2, 2}));
+    ASSERT_TRUE(enemy);
+    enemy->EnemyAttr.HpCur = enemy->EnemyAttr.HpMax = 1000;
+    enemy->DoHurt(7, 1, true, false);
+    auto* made = dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(FightUI_Panel::Name));
+    ASSERT_TRUE(made);
+    EXPECT_NE(made, old);
+    EXPECT_EQ(FightUI_Panel::Get(), made);
+    EXPECT_EQ(made->HurtTextMade, 1) << "the hit's number is on the new HUD";
+    StepSeconds(0.1);
+    EXPECT_EQ(FightUI_Panel::Live(), made);
+}
+
 TEST_F(HudTest, HpBarsArePooledAndAFormerOwnerCannotTouchAGivenBackBar) {
     auto* hud = Hud();
     hud->ClearAllXueXiao();
