@@ -25,7 +25,7 @@ struct TweenCore {
     int64_t delayLeft = 0;  // ticks
     int64_t elapsed = 0;    // ticks
     int64_t bornFrame = 0;
-    uint64_t seq = 0;       // the order it was made in
+    uint64_t seq = 0;        // the order it was made in
     uint64_t indexedOn = 0;  // the object id whose list holds it, 0 for none
     std::function<void(float)> setter;
     std::function<void()> onComplete;

@@ -377,7 +377,8 @@ TEST_P(DueTogether, ResumeInStartOrder) {
     const auto& c = GetParam();
     eng().clock().SetTimeScale(c.scale);
     DueJournal j;
-    for (size_t i = 0; i < c.steps.size(); ++i) host->StartRoutine(TaggedWait(&j, static_cast<int>(i), c.steps[i]));
+    for (size_t i = 0; i < c.steps.size(); ++i)
+        host->StartRoutine(TaggedWait(&j, static_cast<int>(i), c.steps[i]));
     eng().Step(0.2);  // one long frame: every wait below is over
     std::vector<std::pair<int, int64_t>> want;
     for (size_t i = 0; i < c.steps.size(); ++i) want.push_back({static_cast<int>(i), 1});
@@ -394,9 +395,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {{DueWait::Real, 0.15}, {DueWait::Game, 0.01}, {DueWait::Real, 0.02}, {DueWait::Game, 0.12}},
                 1.0f},
         DueCase{"timed among per-frame tests",
-                {{DueWait::Frame, 0}, {DueWait::Game, 0.1}, {DueWait::Cond, 0}, {DueWait::Real, 0.01}, {DueWait::Frame, 0}},
+                {{DueWait::Frame, 0},
+                 {DueWait::Game, 0.1},
+                 {DueWait::Cond, 0},
+                 {DueWait::Real, 0.01},
+                 {DueWait::Frame, 0}},
                 1.0f},
-        DueCase{"slow game time", {{DueWait::Game, 0.09}, {DueWait::Real, 0.19}, {DueWait::Game, 0.01}}, 0.5f}));
+        DueCase{
+            "slow game time", {{DueWait::Game, 0.09}, {DueWait::Real, 0.19}, {DueWait::Game, 0.01}}, 0.5f}));
 
 namespace {
 struct DueMeddler {
@@ -473,13 +479,15 @@ Routine FrameTicker(DueJournal* j, int tag, int times) {
 TEST_F(RoutineTest, StoppedTimedWaitsDoNotDisturbTheOthers) {
     DueJournal j;
     std::vector<RoutineHandle> longs;
-    for (int i = 0; i < 300; ++i) longs.push_back(host->StartRoutine(TaggedWait(&j, 1000 + i, DueStep{DueWait::Game, 2})));
+    for (int i = 0; i < 300; ++i)
+        longs.push_back(host->StartRoutine(TaggedWait(&j, 1000 + i, DueStep{DueWait::Game, 2})));
     for (int i = 0; i < 300; ++i)
         if (i % 100 != 0) host->StopRoutine(longs[static_cast<size_t>(i)]);
     for (int i = 0; i < 20; ++i) host->StartRoutine(FrameTicker(&j, i, 30 + i));
     eng().StepFrames(119);
     ASSERT_EQ(j.resumed.size(), 20u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(j.resumed[static_cast<size_t>(i)], (std::pair<int, int64_t>{i, 30 + i}));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(j.resumed[static_cast<size_t>(i)], (std::pair<int, int64_t>{i, 30 + i}));
     eng().StepFrame();  // 2 s
     using R = std::vector<std::pair<int, int64_t>>;
     EXPECT_EQ(R(j.resumed.begin() + 20, j.resumed.end()), (R{{1000, 120}, {1100, 120}, {1200, 120}}));
