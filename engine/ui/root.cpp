@@ -72,7 +72,10 @@ Root::~Root() {
         for (auto id : hooks_) Engine::Current().RemoveFrameHook(id);
     script_.reset();
     for (auto& w : playing_)
-        if (auto t = w.lock()) t->Stop();
+        if (auto t = w.lock()) {
+            t->trackedBy_ = nullptr;
+            t->Stop();
+        }
     playing_.clear();
     root_->Dispose();
     if (modalWaitPane_) modalWaitPane_->Dispose();
@@ -172,8 +175,8 @@ void Root::CloseModalWait() {
 bool Root::modalWaiting() const { return modalWaitPane_ && modalWaitPane_->parent() == root_.get(); }
 
 void Root::TrackTransition(const std::shared_ptr<Transition>& transition) {
-    for (auto& w : playing_)
-        if (w.lock() == transition) return;
+    if (transition->trackedBy_ == this) return;
+    transition->trackedBy_ = this;
     playing_.push_back(transition);
 }
 
@@ -187,14 +190,17 @@ size_t Root::PlayingTransitionCount() const {
 void Root::TickTransitions() {
     std::erase_if(playing_, [](const std::weak_ptr<Transition>& w) {
         auto t = w.lock();
-        return !t || !t->playing();
+        if (t && t->playing()) return false;
+        if (t) t->trackedBy_ = nullptr;
+        return true;
     });
     if (playing_.empty()) return;
     auto& clock = Engine::Current().clock();
     const float scaled = clock.DeltaTime(), real = clock.UnscaledDeltaTime();
-    auto snapshot = playing_;  // hooks may start or stop transitions
-    for (auto& w : snapshot)
-        if (auto t = w.lock()) t->Advance(t->ignoreEngineTimeScale ? real : scaled);
+    // Hooks may start transitions (appended, first advanced next frame) or stop them; nothing
+    // leaves the list before the next tick.
+    for (size_t i = 0, n = playing_.size(); i < n; ++i)
+        if (auto t = playing_[i].lock()) t->Advance(t->ignoreEngineTimeScale ? real : scaled);
 }
 
 bool Root::RunScript(std::string_view text, const std::string& name) {

@@ -12,6 +12,7 @@
 namespace engine::ui {
 
 class Component;
+class Root;
 
 class Transition : public std::enable_shared_from_this<Transition> {
   public:
@@ -49,6 +50,7 @@ class Transition : public std::enable_shared_from_this<Transition> {
     void SetOwner(Component* owner) { owner_ = owner; }
 
   private:
+    friend class Root;
     void FireLabels(double from, double to, bool includeFrom);
     void RunHook(const std::string& label);
 
@@ -63,6 +65,8 @@ class Transition : public std::enable_shared_from_this<Transition> {
     int playCount_ = 0;
     uint64_t playId_ = 0;
     Component* owner_ = nullptr;
+    // The root whose list of playing transitions holds this one, so that a replay needs no search.
+    const Root* trackedBy_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -213,6 +213,28 @@ TEST_F(RootTest, TransitionsAdvanceWithTheFrameAndRunTheirLabelHooks) {
     EXPECT_FALSE(t->playing());
 }
 
+// Replaying a transition the root still lists, or one a hook starts, keeps one entry: each
+// advances once a frame, the one started inside the tick from the next frame on.
+TEST_F(RootTest, AReplayedOrHookStartedTransitionAdvancesOnceAFrame) {
+    auto com = std::make_shared<Component>();
+    auto a = com->AddTransition("A", 1.0f, {{"Tick", 0.05f}});
+    auto b = com->AddTransition("B", 1.0f, {{"Half", 0.5f}});
+    int halves = 0;
+    b->SetHook("Half", [&] { ++halves; });
+    a->SetHook("Tick", [&] { b->Play(); });
+    for (int i = 0; i < 3; ++i) {
+        a->Play();
+        a->Stop();
+        a->Play();
+    }
+    eng().StepFrames(3);  // 0.05 s: a's hook starts b inside the tick
+    EXPECT_TRUE(b->playing());
+    eng().StepFrames(29);  // b has run 29 frames, 0.483 s
+    EXPECT_EQ(halves, 0);
+    eng().StepFrame();
+    EXPECT_EQ(halves, 1);
+}
+
 TEST_F(RootTest, DisposeTakesAnObjectOutAndSilencesIt) {
     auto& root = Root::Get();
     auto panel = std::make_shared<Component>();
