@@ -20,9 +20,6 @@
 
 namespace {
 
-// The HUD when it exists: a reset outside a battle makes none.
-FightUI_Panel* HudIfMade() { return FightUI_Panel::Made(); }
-
 std::shared_ptr<BulletBase> RequestBulletOfType(int32_t type) {
     auto* pool = ObjectPoolManager::Instance();
     switch (type) {
@@ -185,7 +182,7 @@ void BulletManager::Update() {
     if (_bulletAttackTime > _maxBulletAttackCanResaveTime && !_isShowRetrieveAllBulletBtn) {
         _isShowRetrieveAllBulletBtn = true;
         const uint64_t epoch = battle_epoch::Current();
-        if (auto* hud = HudIfMade())
+        if (auto* hud = FightUI_Panel::Live())
             hud->ShowRecycle_Btn(true, [epoch] {
                 if (epoch == battle_epoch::Current()) Instance()->RetrieveAllBulletBtnClick();
             });
@@ -332,7 +329,7 @@ void BulletManager::AllBulletRemoved() {
     _isCurFiring = false;
     _isBulletUpSpeed = false;
     _isShowRetrieveAllBulletBtn = false;
-    if (auto* hud = HudIfMade()) hud->ShowRecycle_Btn(false, nullptr);
+    if (auto* hud = FightUI_Panel::Live()) hud->ShowRecycle_Btn(false, nullptr);
 }
 
 void BulletManager::ClearAllEnemyBullets() {

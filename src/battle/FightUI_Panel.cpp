@@ -94,13 +94,6 @@ FightUI_Panel* FightUI_Panel::Live() {
     return hud;
 }
 
-FightUI_Panel* FightUI_Panel::Made() {
-    if (known_) return known_;
-    auto* hud = dynamic_cast<FightUI_Panel*>(UIManager::Instance()->GetWin(Name));
-    Remember(hud);
-    return hud;
-}
-
 FightUI_Panel* FightUI_Panel::Get() {
     if (known_) return known_;
     auto* hud = UIManager::Instance()->GetUI<FightUI_Panel>();

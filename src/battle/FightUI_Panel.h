@@ -76,14 +76,12 @@ class FightUI_Panel : public UIBase {
     void ClearAllXueXiao();
     // The UI root's point of a world position, through the main camera; false without one.
     static bool WorldToUIPoint(engine::Vector3 worldPos, engine::Vector2& uiPoint);
-    // The HUD as it is now (none before it is made), for delayed actions and routines that
-    // outlive a call.
+    // The HUD as it is now (none before it is made, so a reset outside a battle makes none), for
+    // delayed actions and routines that outlive a call.
     static FightUI_Panel* Live();
     // The HUD, made on first use (UIManager::GetUI). Every hit reaches it, so it is remembered
     // until it is destroyed rather than looked up by name each time.
     static FightUI_Panel* Get();
-    // The HUD when it has been made; none otherwise (nothing is made).
-    static FightUI_Panel* Made();
 
     // ---- the panel's own buttons and events ----
     void GiveUpBtnClick();

@@ -34,8 +34,6 @@
 
 namespace {
 FightUI_Panel* Hud() { return FightUI_Panel::Get(); }
-// The HUD when it exists: a reset outside a battle (a re-login) makes none.
-FightUI_Panel* HudIfMade() { return FightUI_Panel::Made(); }
 }  // namespace
 
 void LevelManager::OnInitialize() {
@@ -82,7 +80,7 @@ void LevelManager::ReSetGame() {
     BattleEffectManager::Instance()->CleanerAll();
     PlayerSkillManager::Instance()->CleanerAll();
     EffectManager::Instance()->CleanerAll();
-    if (auto* hud = HudIfMade()) hud->ClearAllXueXiao();
+    if (auto* hud = FightUI_Panel::Live()) hud->ClearAllXueXiao();
     ObjectPoolManager::Instance()->ClearAllCacheObj();
 }
 

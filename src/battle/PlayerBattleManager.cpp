@@ -278,7 +278,7 @@ void PlayerBattleManager::UpDateHpText() {
 void PlayerBattleManager::LateUpdate() {
     // The HP bar follows the hero; a re-login's reset makes no HUD for it.
     if (!_playerObj) return;
-    if (auto* hud = FightUI_Panel::Made()) hud->RefreshPlayerXuetiaoPos(GetPlayerCurPos());
+    if (auto* hud = FightUI_Panel::Live()) hud->RefreshPlayerXuetiaoPos(GetPlayerCurPos());
 }
 
 engine::Vector3 PlayerBattleManager::GetPlayerCurPos() const {

@@ -128,7 +128,7 @@ TEST_F(HudTest, ADestroyedHudIsNeverReachedAgainAndTheNextHitMakesANewOne) {
     EXPECT_EQ(FightUI_Panel::Live(), old);
     UIManager::Instance()->Destroy<FightUI_Panel>();
     EXPECT_EQ(FightUI_Panel::Live(), nullptr);
-    EXPECT_EQ(FightUI_Panel::Made(), nullptr);
+    EXPECT_EQ(FightUI_Panel::Live(), nullptr);
     // The old panel is kept until the late hook, so the new one cannot take its address.
     Board()->CleanerAll();
     auto enemy = std::dynamic_pointer_cast<EnemyBase>(Board()->CreateBlock(1001, 1, {2, 2}));
